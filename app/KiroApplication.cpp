@@ -1,0 +1,45 @@
+#include "app/KiroApplication.h"
+
+#include <QMessageBox>
+
+#include "support/Erros.h"
+#include "viewers/PlayerAmbiente.h"
+
+namespace {
+void exibirErroPadrao(const QString &mensagem)
+{
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), mensagem);
+}
+KiroApplication::ExibidorErro gExibidorErro = exibirErroPadrao;
+} // namespace
+
+KiroApplication::KiroApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName("KIRO");
+}
+
+void KiroApplication::prepararAmbiente()
+{
+    prepararAmbientePlayer();
+}
+
+bool KiroApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const ErroKiro &e) {
+        mostrarErro(e.mensagem());
+    } catch (const std::exception &e) {
+        mostrarErro(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void KiroApplication::mostrarErro(const QString &mensagem) { gExibidorErro(mensagem); }
+
+KiroApplication::ExibidorErro KiroApplication::definirExibidorErro(ExibidorErro exibidor)
+{
+    auto anterior = gExibidorErro;
+    gExibidorErro = exibidor ? exibidor : exibirErroPadrao;
+    return anterior;
+}

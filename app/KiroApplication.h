@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. Its notify() is the top-level error handler: an exception that
+// leaves an event handler is shown in a standard message box and the run goes on.
+class KiroApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    KiroApplication(int &argc, char **argv);
+
+    // What must be settled before the application object exists (the player's URL
+    // scheme, shared GL contexts, the engine's sandbox flag).
+    static void prepararAmbiente();
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // Shows an error the way the top-level handler does; tests replace it.
+    static void mostrarErro(const QString &mensagem);
+    using ExibidorErro = void (*)(const QString &);
+    static ExibidorErro definirExibidorErro(ExibidorErro exibidor);
+};

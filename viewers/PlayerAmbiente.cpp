@@ -1,0 +1,3 @@
+#include "viewers/PlayerAmbiente.h"
+
+void prepararAmbientePlayer() {}
