@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+#include <array>
+
+// Geometry of the main window's frame, computed from the outer width W.
+namespace LayoutPrincipal {
+
+constexpr int AlturaTopo = 64;
+constexpr int AlturaBarra = 40;
+constexpr int AlturaMenuTop = 65;
+constexpr int AlturaMenuBottom = 100;
+constexpr int LarguraLogo = 200;
+constexpr int AlturaLogo = 64;
+constexpr int TopoBotaoSelecao = 2;
+constexpr int AlturaBotaoSelecao = 60;
+
+QRect logo(int W);
+QRect titulo(int W); // left 10, up to 10 pixels before the logo, as high as the bar
+std::array<QRect, 9> menuInferior(int W);
+std::array<QRect, 3> menuSuperior(int larguraMenuTop);
+
+} // namespace LayoutPrincipal

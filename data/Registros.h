@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// Plain value records a loader copies out of the database and hands to a viewer.
+
+enum class TTipoInfo { Falhas, Sintomas, Verificacoes, Sinais };
+enum class TTipoComp { Sensor, Atuador, Outros };
+
+struct TFalha {
+    int32_t Cod = 0;
+    QString CodPC;
+    QString Titulo;
+    QString Texto;
+    QString Imagem;
+};
+
+struct TSintoma {
+    QString Titulo;
+    QString Texto;
+};
+
+struct TSinal {
+    QString Texto;
+    QString Imagem;
+};
+
+struct TTerminalUCE {
+    QString Pino;
+    QString Descricao;
+    TSinal Sinal;
+};
+
+using TListaSinais = std::vector<TSinal>;
+
+struct TVerificacao {
+    QString Titulo;
+    QString Texto;
+    QString Imagem;
+    QString Video;
+    QString Texto_Video;
+    TListaSinais Sinais;
+};
+
+struct TComponente {
+    QString Titulo;
+    QString Texto;
+    QString Imagem;
+    QString Video;
+    QString Texto_Video;
+    QString Sinal; // a file name, unlike the nested record of a terminal
+    QString Imagem_Verif;
+    QString Texto_Verif;
+    TTipoComp Tipo = TTipoComp::Outros;
+};
+
+using TListaFalhas = std::vector<TFalha>;
+using TListaSintomas = std::vector<TSintoma>;
+using TListaVerificacoes = std::vector<TVerificacao>;
+using TListaTerminais = std::vector<TTerminalUCE>;
+using TListaComponentes = std::vector<TComponente>;
+using TArrayStr = QStringList;
+
+// The kind of a component from its stored code, compared after trimming.
+inline TTipoComp TipoComponenteDeCodigo(const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    if (c == "1")
+        return TTipoComp::Atuador;
+    if (c == "2")
+        return TTipoComp::Sensor;
+    return TTipoComp::Outros;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QPushButton>
+
+// Large touch button with a picture, a caption and a face colour. Deriving from QPushButton
+// keeps its role, caption and enabled state visible to accessibility tools.
+class TBotaoImagem : public QPushButton
+{
+    Q_OBJECT
+public:
+    enum class PosicaoImagem { Acima, Esquerda, Centro };
+
+    explicit TBotaoImagem(QWidget *parent = nullptr);
+    TBotaoImagem(const QString &nome, const QString &legenda, QWidget *parent);
+
+    void setImagem(const QPixmap &imagem);
+    void setPosicaoImagem(PosicaoImagem p);
+    PosicaoImagem posicaoImagem() const { return FPosicao; }
+    // Caption alignment within the area the picture leaves free.
+    void setAlinhamentoTexto(Qt::Alignment a);
+    void setCor(const QColor &cor);
+    QColor Cor() const { return FCor; }
+
+    QSize sizeHint() const override;
+
+    static QColor corFacePadrao();
+    static QColor corPressionado(); // the highlight of the option last pressed
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPixmap FImagem;
+    PosicaoImagem FPosicao = PosicaoImagem::Acima;
+    Qt::Alignment FAlinhamento = Qt::AlignCenter;
+    QColor FCor;
+};

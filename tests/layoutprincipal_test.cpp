@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "app/LayoutPrincipal.h"
+
+struct CasoLayout {
+    int W;
+    int larguraOpcao;
+    std::vector<int> leftsOpcao;
+    int larguraSelecao;
+    std::vector<int> leftsSelecao;
+};
+
+class LayoutPrincipalTest : public ::testing::TestWithParam<CasoLayout>
+{
+};
+
+TEST_P(LayoutPrincipalTest, ButtonsFollowTheWindowWidth)
+{
+    const CasoLayout c = GetParam();
+    const auto opcao = LayoutPrincipal::menuInferior(c.W);
+    for (size_t i = 0; i < opcao.size(); ++i) {
+        EXPECT_EQ(opcao[i].width(), c.larguraOpcao);
+        EXPECT_EQ(opcao[i].top(), 6);
+        EXPECT_EQ(opcao[i].height(), 89);
+        if (!c.leftsOpcao.empty())
+            EXPECT_EQ(opcao[i].left(), c.leftsOpcao[i]) << "button " << i;
+    }
+    const auto selecao = LayoutPrincipal::menuSuperior(c.W);
+    for (size_t i = 0; i < selecao.size(); ++i) {
+        EXPECT_EQ(selecao[i].width(), c.larguraSelecao);
+        EXPECT_EQ(selecao[i].left(), c.leftsSelecao[i]);
+        EXPECT_EQ(selecao[i].top(), selecao[0].top());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, LayoutPrincipalTest,
+                         ::testing::Values(CasoLayout{1024, 108, {5, 118, 231, 344, 457, 570, 683, 796, 909}, 330,
+                                                      {8, 346, 684}},
+                                           CasoLayout{600, 61, {5, 71, 137, 203, 269, 335, 401, 467, 533}, 189,
+                                                      {8, 205, 402}}));
+
+TEST(LayoutPrincipal, LogoAndTitleShareTheBar)
+{
+    EXPECT_EQ(LayoutPrincipal::logo(1024), QRect(823, 0, 200, 64));
+    EXPECT_EQ(LayoutPrincipal::titulo(1024), QRect(10, 0, 813, 40));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+// Carries the one-page print of a screen picture; never shown itself.
+class TfrmRpt : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmRpt(QWidget *owner = nullptr);
+    ~TfrmRpt() override;
+};
+
+extern TfrmRpt *frmRpt;
