@@ -1,0 +1,213 @@
+#include "tools/import/Csv.h"
+
+#include <QStringDecoder>
+#include <array>
+
+namespace {
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unassigned bytes keep
+// their Latin-1 (control) meaning.
+constexpr std::array<char16_t, 32> kCp1252Alto = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int linhaDaPosicao(const QByteArray &bytes, qsizetype pos)
+{
+    return int(bytes.left(pos).count('\n')) + 1;
+}
+} // namespace
+
+ErroCsv::ErroCsv(int linha, int coluna, const QString &motivo)
+    : std::runtime_error(motivo.toStdString()), FLinha(linha), FColuna(coluna), FMotivo(motivo)
+{
+}
+
+bool lerNomeCodificacao(const QString &nome, CodificacaoCsv &codificacao)
+{
+    const QString n = nome.trimmed().toLower().remove('-').remove('_');
+    if (n == QLatin1String("utf8")) {
+        codificacao = CodificacaoCsv::Utf8;
+        return true;
+    }
+    if (n == QLatin1String("windows1252") || n == QLatin1String("cp1252") || n == QLatin1String("ansi")) {
+        codificacao = CodificacaoCsv::Windows1252;
+        return true;
+    }
+    return false;
+}
+
+QString decodificarCsv(const QByteArray &bytes, CodificacaoCsv codificacao)
+{
+    if (codificacao == CodificacaoCsv::Windows1252) {
+        QString texto(bytes.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            texto[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252Alto[b - 0x80]) : QChar(b);
+        }
+        return texto;
+    }
+    QByteArray dados = bytes;
+    if (dados.startsWith("\xEF\xBB\xBF"))
+        dados.remove(0, 3);
+    QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texto = decodificador.decode(dados);
+    if (!decodificador.hasError())
+        return texto;
+    // Find the first bad byte sequence to name its line.
+    qsizetype inicio = 0;
+    while (inicio < dados.size()) {
+        qsizetype fim = dados.indexOf('\n', inicio);
+        if (fim < 0)
+            fim = dados.size();
+        QStringDecoder linha(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString parte = linha.decode(dados.mid(inicio, fim - inicio));
+        if (linha.hasError()) {
+            const qsizetype ruim = parte.indexOf(QChar::ReplacementCharacter);
+            const QString antes = parte.left(ruim < 0 ? 0 : ruim);
+            const int coluna = int(std::max(antes.count(','), antes.count(';'))) + 1;
+            throw ErroCsv(linhaDaPosicao(dados, inicio), coluna,
+                          QStringLiteral("o texto não é UTF-8 válido (para arquivos do Windows use "
+                                         "--encoding windows-1252)"));
+        }
+        inicio = fim + 1;
+    }
+    throw ErroCsv(0, 0, QStringLiteral("o texto não é UTF-8 válido"));
+}
+
+QByteArray codificarCsv(const QString &texto, CodificacaoCsv codificacao)
+{
+    if (codificacao == CodificacaoCsv::Utf8)
+        return texto.toUtf8();
+    QByteArray bytes(texto.size(), Qt::Uninitialized);
+    int linha = 1;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c == '\n')
+            ++linha;
+        int byte = -1;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            byte = c;
+        } else {
+            for (int k = 0; k < 32; ++k)
+                if (kCp1252Alto[k] == c)
+                    byte = 0x80 + k;
+        }
+        if (byte < 0)
+            throw ErroCsv(linha, 0,
+                          QStringLiteral("o caractere U+%1 não existe em Windows-1252")
+                              .arg(int(c), 4, 16, QLatin1Char('0')));
+        bytes[i] = char(byte);
+    }
+    return bytes;
+}
+
+LeitorCsv::LeitorCsv(const QString &texto, QChar separador) : FTexto(texto), FSeparador(separador) {}
+
+QChar LeitorCsv::separadorDoCabecalho(const QString &texto)
+{
+    for (const QChar c : texto) {
+        if (c == ',' || c == ';')
+            return c;
+        if (c == '\n' || c == '\r')
+            break;
+    }
+    return ',';
+}
+
+bool LeitorCsv::quebraDeLinha(qsizetype pos, qsizetype *tamanho) const
+{
+    if (pos >= FTexto.size())
+        return false;
+    if (FTexto[pos] == '\n') {
+        *tamanho = 1;
+        return true;
+    }
+    if (FTexto[pos] == '\r') {
+        *tamanho = (pos + 1 < FTexto.size() && FTexto[pos + 1] == '\n') ? 2 : 1;
+        return true;
+    }
+    return false;
+}
+
+bool LeitorCsv::proximo(RegistroCsv &registro)
+{
+    qsizetype t = 0;
+    while (quebraDeLinha(FPos, &t)) { // blank lines
+        FPos += t;
+        ++FLinha;
+    }
+    if (FPos >= FTexto.size())
+        return false;
+    registro = RegistroCsv();
+    registro.linha = FLinha;
+    for (;;) {
+        CampoCsv campo;
+        campo.linha = FLinha;
+        const int coluna = int(registro.campos.size()) + 1;
+        if (FPos < FTexto.size() && FTexto[FPos] == '"') {
+            campo.entreAspas = true;
+            ++FPos;
+            for (;;) {
+                if (FPos >= FTexto.size())
+                    throw ErroCsv(campo.linha, coluna,
+                                  QStringLiteral("aspas abertas e não fechadas (arquivo truncado?)"));
+                const QChar c = FTexto[FPos];
+                if (c == '"') {
+                    if (FPos + 1 < FTexto.size() && FTexto[FPos + 1] == '"') {
+                        campo.texto += '"';
+                        FPos += 2;
+                        continue;
+                    }
+                    ++FPos;
+                    break;
+                }
+                if (quebraDeLinha(FPos, &t)) {
+                    campo.texto += FTexto.mid(FPos, t);
+                    FPos += t;
+                    ++FLinha;
+                    continue;
+                }
+                campo.texto += c;
+                ++FPos;
+            }
+            if (FPos < FTexto.size() && FTexto[FPos] != FSeparador && !quebraDeLinha(FPos, &t))
+                throw ErroCsv(FLinha, coluna, QStringLiteral("texto depois das aspas de fechamento"));
+        } else {
+            const qsizetype inicio = FPos;
+            while (FPos < FTexto.size() && FTexto[FPos] != FSeparador && !quebraDeLinha(FPos, &t))
+                ++FPos;
+            campo.texto = FTexto.mid(inicio, FPos - inicio);
+        }
+        registro.campos.append(campo);
+        if (FPos < FTexto.size() && FTexto[FPos] == FSeparador) {
+            ++FPos;
+            continue;
+        }
+        if (quebraDeLinha(FPos, &t)) {
+            FPos += t;
+            ++FLinha;
+        }
+        return true;
+    }
+}
+
+QString linhaCsv(const QList<CampoCsv> &campos)
+{
+    QString linha;
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+        if (i)
+            linha += ',';
+        const CampoCsv &c = campos[i];
+        const QString &t = c.texto;
+        const bool aspas = c.entreAspas &&
+                           (t.isEmpty() || t.contains(',') || t.contains(';') || t.contains('"') ||
+                            t.contains('\n') || t.contains('\r') || t.front().isSpace() || t.back().isSpace());
+        if (aspas) {
+            QString dentro = t;
+            linha += '"' + dentro.replace('"', QStringLiteral("\"\"")) + '"';
+        } else {
+            linha += t;
+        }
+    }
+    return linha + QStringLiteral("\r\n");
+}

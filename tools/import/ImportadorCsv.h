@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "support/Erros.h"
+#include "tools/import/Csv.h"
+
+// A rejected import: the file, and where in it, when known (0 otherwise).
+class ErroImportacao : public ErroKiro
+{
+public:
+    ErroImportacao(const QString &arquivo, int linha, int coluna, const QString &motivo);
+    const QString &arquivo() const { return FArquivo; }
+    int linha() const { return FLinha; }
+    int coluna() const { return FColuna; }
+
+private:
+    QString FArquivo;
+    int FLinha, FColuna;
+};
+
+struct ResumoImportacao {
+    QList<QPair<QString, int>> linhasPorTabela; // tables that had a file, in schema order
+};
+
+// Builds pastaInstalacao/db/kiro.db from one CSV file per table (named after the table, with
+// a header row of column names). Tables without a file stay empty. Nothing is replaced unless
+// every file was read without fault.
+ResumoImportacao importarCsv(const QString &pastaCsv, const QString &pastaInstalacao,
+                             CodificacaoCsv codificacao = CodificacaoCsv::Utf8);
+
+// Writes one CSV file per table of the database of pastaInstalacao into pastaSaida, in the
+// form importarCsv reads back to an equal database.
+void exportarCsv(const QString &pastaInstalacao, const QString &pastaSaida,
+                 CodificacaoCsv codificacao = CodificacaoCsv::Utf8);
+
+QString caminhoBanco(const QString &pastaInstalacao);

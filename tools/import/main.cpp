@@ -1,0 +1,74 @@
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "support/Erros.h"
+#include "tools/import/ImportadorCsv.h"
+
+namespace {
+void escrever(FILE *saida, const QString &texto)
+{
+    std::fputs(texto.toUtf8().constData(), saida);
+    std::fputc('\n', saida);
+}
+
+int uso()
+{
+    escrever(stderr, QStringLiteral(
+                         "uso: kiro-import PASTA_CSV PASTA_INSTALACAO [--encoding utf-8|windows-1252]\n"
+                         "     kiro-import --export PASTA_INSTALACAO PASTA_CSV [--encoding utf-8|windows-1252]\n"
+                         "Um arquivo por tabela (MODELOS.csv, falhas.csv, ...), com a linha de cabeçalho dos\n"
+                         "nomes das colunas; campos separados por ',' ou ';'. Um campo vazio sem aspas é nulo;\n"
+                         "\"\" é texto vazio. O banco db/kiro.db só é substituído quando tudo foi lido sem erro."));
+    return 2;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList posicionais;
+    CodificacaoCsv codificacao = CodificacaoCsv::Utf8;
+    bool exportar = false;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--export")) {
+            exportar = true;
+        } else if (a == QLatin1String("--encoding") || a.startsWith(QLatin1String("--encoding="))) {
+            const QString nome = a.contains('=') ? a.section('=', 1) : (i + 1 < args.size() ? args[++i] : QString());
+            if (!lerNomeCodificacao(nome, codificacao)) {
+                escrever(stderr, QStringLiteral("kiro-import: codificação desconhecida \"%1\"").arg(nome));
+                return uso();
+            }
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            uso();
+            return 0;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            escrever(stderr, QStringLiteral("kiro-import: opção desconhecida %1").arg(a));
+            return uso();
+        } else {
+            posicionais.append(a);
+        }
+    }
+    if (posicionais.size() != 2)
+        return uso();
+    try {
+        if (exportar) {
+            exportarCsv(posicionais[0], posicionais[1], codificacao);
+            escrever(stdout, QStringLiteral("kiro-import: tabelas exportadas para %1").arg(posicionais[1]));
+            return 0;
+        }
+        const ResumoImportacao resumo = importarCsv(posicionais[0], posicionais[1], codificacao);
+        for (const auto &[tabela, linhas] : resumo.linhasPorTabela)
+            escrever(stdout, QStringLiteral("%1: %2 linhas").arg(tabela).arg(linhas));
+        escrever(stdout, QStringLiteral("kiro-import: %1 gravado").arg(caminhoBanco(posicionais[1])));
+        return 0;
+    } catch (const ErroKiro &e) {
+        escrever(stderr, QStringLiteral("kiro-import: ") + e.mensagem());
+    } catch (const std::exception &e) {
+        escrever(stderr, QStringLiteral("kiro-import: ") + QString::fromLocal8Bit(e.what()));
+    }
+    escrever(stderr, QStringLiteral("kiro-import: nada foi alterado"));
+    return 1;
+}
