@@ -22,8 +22,9 @@ TEST_P(LayoutPrincipalTest, ButtonsFollowTheWindowWidth)
         EXPECT_EQ(opcao[i].width(), c.larguraOpcao);
         EXPECT_EQ(opcao[i].top(), 6);
         EXPECT_EQ(opcao[i].height(), 89);
-        if (!c.leftsOpcao.empty())
+        if (!c.leftsOpcao.empty()) {
             EXPECT_EQ(opcao[i].left(), c.leftsOpcao[i]) << "button " << i;
+        }
     }
     const auto selecao = LayoutPrincipal::menuSuperior(c.W);
     for (size_t i = 0; i < selecao.size(); ++i) {
