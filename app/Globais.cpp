@@ -7,7 +7,19 @@ QString PathGlyphConfirma;
 QString PathGlyphInforma;
 TSelecao *Selecao = nullptr;
 
-QString PastaExecutavel() { return QCoreApplication::applicationDirPath() + '/'; }
+namespace {
+QString gPastaInstalacao;
+}
+
+void definirPastaInstalacao(const QString &pasta)
+{
+    gPastaInstalacao = pasta.isEmpty() || pasta.endsWith('/') ? pasta : pasta + '/';
+}
+
+QString PastaExecutavel()
+{
+    return gPastaInstalacao.isEmpty() ? QCoreApplication::applicationDirPath() + '/' : gPastaInstalacao;
+}
 
 void IniciarGlobais()
 {

@@ -12,5 +12,7 @@ extern TSelecao *Selecao; // owned by the main window from its first show to its
 
 // Computes the glyph paths from the executable's folder.
 void IniciarGlobais();
-// The executable's folder with a trailing '/'.
+// The installation folder: the executable's folder with a trailing '/'.
 QString PastaExecutavel();
+// Lets a tool or a test run on an installation elsewhere; empty restores the executable's folder.
+void definirPastaInstalacao(const QString &pasta);

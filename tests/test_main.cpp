@@ -14,5 +14,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     KiroApplication::prepararAmbiente();
     KiroApplication app(argc, argv);
+    KiroApplication::setQuitOnLastWindowClosed(false); // tests close main windows on purpose
     return RUN_ALL_TESTS();
 }
