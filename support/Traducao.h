@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+// Languages by position in the dispatcher, from 1.
+enum TIdioma { IdiomaPT = 1, IdiomaEN = 2, IdiomaES = 3, IdiomaID = 4 };
+constexpr int NumeroIdiomas = 4;
+
+// Name of a language position ("PT", "EN", "ES", "ID"); empty outside 1..4.
+QString NomeDoIdioma(int posicao);
+
+// One entry of a translation table: one text per language position (PT, EN, ES, ID).
+struct TEntradaTraducao {
+    QString Chave;
+    std::array<QString, NumeroIdiomas> Textos;
+};
+
+// The translator of one window class: the captions of its controls (control name, or the
+// class name for the window title) and its named strings.
+class TsiLang : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TsiLang(const QString &classeJanela, bool ligadoAoDispatcher = true,
+                     QObject *parent = nullptr);
+    ~TsiLang() override;
+
+    QString ClasseJanela() const { return FClasse; }
+    bool LigadoAoDispatcher() const { return FLigado; }
+
+    // Text of a named string in the active language, as stored: no fallback, no "¤" rule.
+    QString Texto(const QString &chave) const;
+    QString TextoEm(const QString &chave, int idioma) const;
+    // Caption of a control in the active language (empty when none).
+    QString Legenda(const QString &controle) const;
+    QString LegendaEm(const QString &controle, int idioma) const;
+
+    int Idioma() const { return FIdioma; }
+    // The dispatcher calls this on linked translators; captions of the bound window follow.
+    void DefinirIdioma(int posicao);
+
+    // Controls this window keeps out of translation (the class name stands for the title).
+    QStringList Excluidos() const { return FExcluidos; }
+
+    // Writes the captions of the active language into the children of janela found by
+    // objectName; a caption without text in the active language falls back to Portuguese.
+    void AplicarLegendas(QWidget *janela, const QStringList &excluidos = {}) const;
+    // Applies the captions now and again at every change of language.
+    void Vincular(QWidget *janela, const QStringList &excluidos = {});
+
+    // Adds or replaces an entry (tables beyond the built-in ones, tests).
+    void DefinirTexto(const QString &chave, const std::array<QString, NumeroIdiomas> &textos);
+    void DefinirLegenda(const QString &controle, const std::array<QString, NumeroIdiomas> &textos);
+
+signals:
+    void IdiomaAlterado(int idioma);
+
+private:
+    static const TEntradaTraducao *procurar(const std::vector<TEntradaTraducao> &tabela,
+                                            const QString &chave);
+    static void definir(std::vector<TEntradaTraducao> &tabela, const QString &chave,
+                        const std::array<QString, NumeroIdiomas> &textos);
+
+    QString FClasse;
+    bool FLigado;
+    int FIdioma = IdiomaPT;
+    std::vector<TEntradaTraducao> FLegendas;
+    std::vector<TEntradaTraducao> FTextos;
+    QStringList FExcluidos;
+    QPointer<QWidget> FJanelaVinculada;
+    QStringList FExcluidosVinculo;
+};
+
+// The text of a key: active language, else Portuguese, else the key; every "¤" becomes CR.
+QString TraduzTexto(const TsiLang &tradutor, const QString &chave);
+
+// Holds the active language and passes it to every linked translator.
+class TsiLangDispatcher
+{
+public:
+    void DefinirIdiomaAtivo(int posicao);
+    int IdiomaAtivo() const { return FIdioma; }
+    QString NomeIdioma() const { return NomeDoIdioma(FIdioma); }
+
+    void Registrar(TsiLang *tradutor);
+    void Remover(TsiLang *tradutor);
+
+private:
+    int FIdioma = IdiomaPT;
+    std::vector<TsiLang *> FTradutores;
+};
+
+TsiLangDispatcher &silDispatcher();
+
+// Language code of the reference database's translated texts for an interface language.
+int CodigoIdiomaConteudo(const QString &nomeIdioma);
+
+// Built-in tables of a window class (empty for an unknown class).
+std::vector<TEntradaTraducao> LegendasDaClasse(const QString &classeJanela);
+std::vector<TEntradaTraducao> TextosDaClasse(const QString &classeJanela);
+QStringList ExcluidosDaClasse(const QString &classeJanela);
