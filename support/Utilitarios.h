@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Left zero padding of a whole number given as text; the sign is kept in front and not
+// counted in the width. A text that is no whole number is reported and taken as "0".
+QString ZerosEsq(const QString &numero, int largura);
+
+// Replaces the error box of ZerosEsq (tests); nullptr restores the box. Returns the previous one.
+using AvisoErro = void (*)(const QString &);
+AvisoErro definirAvisoZerosEsq(AvisoErro aviso);
+
+// "a.b.c.d" from the version stamp our build embeds in an executable; empty without one.
+QString VersaoArquivo(const QString &caminho);
+
+// " - SP " followed by the service-pack text stamped in the executable (" - SP " alone without).
+QString SPInfo(const QString &executavel);
+
+// Everything before the first "{", untrimmed; the text unchanged without one.
+QString CortaEmChave(const QString &texto);
