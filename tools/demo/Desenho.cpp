@@ -6,8 +6,10 @@
 #include <QPolygonF>
 #include <QtMath>
 
-namespace desenho {
-namespace {
+namespace desenho
+{
+namespace
+{
 constexpr qreal kAltura = 1.0;
 
 struct Letra {
@@ -97,7 +99,8 @@ void seta(QPainter &p, QPointF de, QPointF para, const QColor &cor)
     p.setPen(QPen(cor, 3.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(de, recuo);
     QPolygonF ponta;
-    ponta << ponto << ponto - dir * cabeca + normal * (cabeca * 0.5) << ponto - dir * cabeca - normal * (cabeca * 0.5);
+    ponta << ponto << ponto - dir * cabeca + normal * (cabeca * 0.5)
+          << ponto - dir * cabeca - normal * (cabeca * 0.5);
     p.setPen(QPen(Qt::white, 1.5));
     p.setBrush(cor);
     p.drawPolygon(ponta);
@@ -121,8 +124,10 @@ void palavra(QPainter &p, const QString &texto, const QRectF &caixa, const QPen 
         return;
     // Leave room for the pen so strokes are not clipped at the box edge.
     const qreal margem = pena.widthF();
-    const qreal escala = std::min((caixa.width() - 2 * margem) / largura, (caixa.height() - 2 * margem) / kAltura);
-    const QPointF origem(caixa.center().x() - largura * escala / 2, caixa.center().y() - kAltura * escala / 2);
+    const qreal escala =
+        std::min((caixa.width() - 2 * margem) / largura, (caixa.height() - 2 * margem) / kAltura);
+    const QPointF origem(caixa.center().x() - largura * escala / 2,
+                         caixa.center().y() - kAltura * escala / 2);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPen escalada = pena;

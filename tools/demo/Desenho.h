@@ -10,7 +10,8 @@
 
 // Drawing helpers shared by the generated pictures. They draw no font text, so a picture
 // comes out the same on every machine.
-namespace desenho {
+namespace desenho
+{
 
 // An arrow whose head touches 'para', with a ring around the place it points at.
 void seta(QPainter &p, QPointF de, QPointF para, const QColor &cor = QColor(0xD0, 0x10, 0x10));

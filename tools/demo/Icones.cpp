@@ -7,8 +7,10 @@
 
 #include "tools/demo/Desenho.h"
 
-namespace icones {
-namespace {
+namespace icones
+{
+namespace
+{
 const QColor kTraco(0xFF, 0xFF, 0xFF);
 const QColor kRealce(0xFF, 0xB0, 0x40); // the one warm accent, used sparingly
 
@@ -183,7 +185,8 @@ void sinais(QPainter &p)
     p.drawRoundedRect(QRectF(4, 8, 40, 30), 3, 3);
     p.drawLine(QPointF(16, 44), QPointF(32, 44));
     p.setPen(pena(2.5, kRealce));
-    p.drawPolyline(QPolygonF({{9, 30}, {15, 30}, {15, 16}, {23, 16}, {23, 30}, {31, 30}, {31, 16}, {39, 16}}));
+    p.drawPolyline(
+        QPolygonF({{9, 30}, {15, 30}, {15, 16}, {23, 16}, {23, 30}, {31, 30}, {31, 16}, {39, 16}}));
 }
 
 void fechar(QPainter &p)
@@ -281,7 +284,10 @@ void sair(QPainter &p)
     p.drawPolyline(QPolygonF({{35, 16}, {43, 24}, {35, 32}}));
 }
 
-void pesquisar(QPainter &p) { lupa(p); }
+void pesquisar(QPainter &p)
+{
+    lupa(p);
+}
 
 QImage barra()
 {

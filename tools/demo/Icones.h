@@ -7,7 +7,8 @@
 
 // The pictures of the main window and the viewers: icons drawn in light lines for buttons
 // with a dark blue face, the two bar backgrounds and the maker's wordmark.
-namespace icones {
+namespace icones
+{
 
 struct Icone {
     QString nome; // file name without ".png"

@@ -6,8 +6,10 @@
 
 #include "tools/demo/Desenho.h"
 
-namespace localizacoes {
-namespace {
+namespace localizacoes
+{
+namespace
+{
 constexpr int kLargura = 250;
 constexpr int kAlturaVista = 190;
 constexpr int kEntreVistas = 8;
@@ -62,7 +64,10 @@ const QHash<QString, Lugar> &lugaresMotor()
     return lugares;
 }
 
-QPen contorno(qreal largura = 2) { return QPen(kContorno, largura, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen contorno(qreal largura = 2)
+{
+    return QPen(kContorno, largura, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void desenharPainel(QPainter &p)
 {
@@ -276,7 +281,8 @@ QImage vistas(const QStringList &partes)
     if (comMotor) {
         if (topo) {
             p.setPen(QPen(QColor(0x9A, 0x9A, 0x9A), 1, Qt::DashLine));
-            p.drawLine(QPointF(10, topo - kEntreVistas / 2.0), QPointF(kLargura - 10, topo - kEntreVistas / 2.0));
+            p.drawLine(QPointF(10, topo - kEntreVistas / 2.0),
+                       QPointF(kLargura - 10, topo - kEntreVistas / 2.0));
         }
         p.translate(0, topo);
         desenharMotor(p);
@@ -289,13 +295,16 @@ QImage vistas(const QStringList &partes)
 
 QStringList codigos()
 {
-    return {"",    "1",   "2",   "3",   "4",   "5",   "6",   "7",     "8",     "9",     "10",
-            "12",  "13",  "1_3", "1_6", "1_11", "3_6", "4_6", "9_11", "12_3", "1_B",  "1_C",
-            "1_H", "9_B", "9_F", "A",   "A_1", "ACK_1", "B",  "C",    "C_6",  "D",     "E",
-            "E_B", "F",   "G",   "H",   "K",   "L",   "KOMBI", "VOL_1", "VOL_2", "__"};
+    return {"",    "1",   "2",   "3",   "4",    "5",     "6",     "7",     "8",     "9",   "10",
+            "12",  "13",  "1_3", "1_6", "1_11", "3_6",   "4_6",   "9_11",  "12_3",  "1_B", "1_C",
+            "1_H", "9_B", "9_F", "A",   "A_1",  "ACK_1", "B",     "C",     "C_6",   "D",   "E",
+            "E_B", "F",   "G",   "H",   "K",    "L",     "KOMBI", "VOL_1", "VOL_2", "__"};
 }
 
-QString nomeRecurso(const QString &codigo) { return QStringLiteral("LOC_GEN_") + codigo; }
+QString nomeRecurso(const QString &codigo)
+{
+    return QStringLiteral("LOC_GEN_") + codigo;
+}
 
 QImage desenhar(const QString &codigo)
 {

@@ -6,7 +6,8 @@
 
 // The connector-location pictures compiled into the program, one per location code as the
 // connectors window looks it up ("LOC_GEN_" + code, parts joined by '_').
-namespace localizacoes {
+namespace localizacoes
+{
 
 QStringList codigos(); // the 43 codes, "" and "__" included
 // Digit parts point at the dashboard and console, letter parts at the engine compartment;

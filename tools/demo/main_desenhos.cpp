@@ -9,19 +9,22 @@
 #include "tools/demo/Icones.h"
 #include "tools/demo/Localizacoes.h"
 
-namespace {
+namespace
+{
 bool gravar(const QString &caminho, const QByteArray &bytes)
 {
     QSaveFile f(caminho);
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
         return true;
-    std::fprintf(stderr, "kiro-desenhos: cannot write %s: %s\n", qPrintable(caminho), qPrintable(f.errorString()));
+    std::fprintf(stderr, "kiro-desenhos: cannot write %s: %s\n", qPrintable(caminho),
+                 qPrintable(f.errorString()));
     return false;
 }
 
 QByteArray qrc(const QString &prefixo, const QList<QPair<QString, QString>> &arquivos)
 {
-    QByteArray texto = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"" + prefixo.toUtf8() + "\">\n";
+    QByteArray texto =
+        "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"" + prefixo.toUtf8() + "\">\n";
     for (const auto &[alias, arquivo] : arquivos)
         texto += "    <file alias=\"" + alias.toUtf8() + "\">" + arquivo.toUtf8() + "</file>\n";
     return texto + "  </qresource>\n</RCC>\n";

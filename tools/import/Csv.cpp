@@ -3,7 +3,8 @@
 #include <QStringDecoder>
 #include <array>
 
-namespace {
+namespace
+{
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unassigned bytes keep
 // their Latin-1 (control) meaning.
 constexpr std::array<char16_t, 32> kCp1252Alto = {
@@ -199,9 +200,9 @@ QString linhaCsv(const QList<CampoCsv> &campos)
             linha += ',';
         const CampoCsv &c = campos[i];
         const QString &t = c.texto;
-        const bool aspas = c.entreAspas &&
-                           (t.isEmpty() || t.contains(',') || t.contains(';') || t.contains('"') ||
-                            t.contains('\n') || t.contains('\r') || t.front().isSpace() || t.back().isSpace());
+        const bool aspas = c.entreAspas && (t.isEmpty() || t.contains(',') || t.contains(';') ||
+                                            t.contains('"') || t.contains('\n') || t.contains('\r') ||
+                                            t.front().isSpace() || t.back().isSpace());
         if (aspas) {
             QString dentro = t;
             linha += '"' + dentro.replace('"', QStringLiteral("\"\"")) + '"';

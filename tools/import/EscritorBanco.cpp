@@ -77,6 +77,9 @@ void EscritorBanco::concluir()
     FInsercoes.clear();
     FBanco->fechar();
     FBanco.reset();
+    // The reservation was private to its owner; the database is for every user to read.
+    QFile::setPermissions(FTemporario,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     std::error_code erro;
     std::filesystem::rename(std::filesystem::path(FTemporario.toStdU16String()),
                             std::filesystem::path(FDestino.toStdU16String()), erro);

@@ -5,16 +5,19 @@
 extern const unsigned char kiro_esquema_sql[];
 extern const unsigned int kiro_esquema_sql_tamanho;
 
-namespace {
+namespace
+{
 ColunaEsquema::Tipo tipoPorDeclaracao(const QString &declarado)
 {
     // SQLite's own affinity rules, in their order.
     const QString t = declarado.toUpper();
     if (t.contains(QLatin1String("INT")))
         return ColunaEsquema::Tipo::Inteiro;
-    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+        t.contains(QLatin1String("TEXT")))
         return ColunaEsquema::Tipo::Texto;
-    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")))
         return ColunaEsquema::Tipo::Real;
     return ColunaEsquema::Tipo::Texto;
 }
@@ -30,8 +33,8 @@ int TabelaEsquema::indiceColuna(const QString &nomeProcurado) const
 
 const EsquemaKiro &EsquemaKiro::padrao()
 {
-    static const EsquemaKiro esquema(QString::fromUtf8(reinterpret_cast<const char *>(kiro_esquema_sql),
-                                                       int(kiro_esquema_sql_tamanho)));
+    static const EsquemaKiro esquema(
+        QString::fromUtf8(reinterpret_cast<const char *>(kiro_esquema_sql), int(kiro_esquema_sql_tamanho)));
     return esquema;
 }
 

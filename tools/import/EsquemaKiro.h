@@ -27,7 +27,7 @@ public:
 
     const QString &sql() const { return FSql; }
     const QList<TabelaEsquema> &tabelas() const { return FTabelas; } // in declaration order
-    const TabelaEsquema *tabela(const QString &nome) const;           // case-insensitive
+    const TabelaEsquema *tabela(const QString &nome) const;          // case-insensitive
 
 private:
     QString FSql;

@@ -10,7 +10,8 @@
 
 #include "tools/import/EscritorBanco.h"
 
-namespace {
+namespace
+{
 QString textoErro(const QString &arquivo, int linha, int coluna, const QString &motivo)
 {
     QString onde = QStringLiteral("arquivo %1").arg(arquivo);
@@ -56,14 +57,16 @@ int importarArquivo(const ArquivoTabela &arquivo, CodificacaoCsv codificacao, Es
 {
     QFile f(arquivo.caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw ErroImportacao(arquivo.nome, 0, 0, QStringLiteral("não foi possível ler: %1").arg(f.errorString()));
+        throw ErroImportacao(arquivo.nome, 0, 0,
+                             QStringLiteral("não foi possível ler: %1").arg(f.errorString()));
     const TabelaEsquema &tabela = *arquivo.tabela;
     try {
         const QString texto = decodificarCsv(f.readAll(), codificacao);
         LeitorCsv leitor(texto, LeitorCsv::separadorDoCabecalho(texto));
         RegistroCsv cabecalho;
         if (!leitor.proximo(cabecalho))
-            throw ErroCsv(1, 0, QStringLiteral("arquivo vazio: falta a linha de cabeçalho com os nomes das colunas"));
+            throw ErroCsv(
+                1, 0, QStringLiteral("arquivo vazio: falta a linha de cabeçalho com os nomes das colunas"));
         // colunaDoCampo[k]: the schema column that field k of every row fills.
         QList<int> colunaDoCampo;
         for (int k = 0; k < cabecalho.campos.size(); ++k) {
@@ -73,7 +76,8 @@ int importarArquivo(const ArquivoTabela &arquivo, CodificacaoCsv codificacao, Es
                 throw ErroCsv(cabecalho.linha, k + 1,
                               QStringLiteral("a tabela %1 não tem a coluna \"%2\"").arg(tabela.nome, nome));
             if (colunaDoCampo.contains(indice))
-                throw ErroCsv(cabecalho.linha, k + 1, QStringLiteral("a coluna %1 aparece duas vezes").arg(nome));
+                throw ErroCsv(cabecalho.linha, k + 1,
+                              QStringLiteral("a coluna %1 aparece duas vezes").arg(nome));
             colunaDoCampo.append(indice);
         }
         for (int i = 0; i < tabela.colunas.size(); ++i)
@@ -94,8 +98,9 @@ int importarArquivo(const ArquivoTabela &arquivo, CodificacaoCsv codificacao, Es
                                   .arg(esperados)
                                   .arg(tabela.colunas[colunaDoCampo[lidos]].nome));
             if (lidos > esperados)
-                throw ErroCsv(registro.linha, esperados + 1,
-                              QStringLiteral("a linha tem %1 campos e o cabeçalho só %2").arg(lidos).arg(esperados));
+                throw ErroCsv(
+                    registro.linha, esperados + 1,
+                    QStringLiteral("a linha tem %1 campos e o cabeçalho só %2").arg(lidos).arg(esperados));
             QList<Valor> valores(tabela.colunas.size());
             for (int k = 0; k < lidos; ++k) {
                 const CampoCsv &campo = registro.campos[k];
@@ -121,14 +126,16 @@ int importarArquivo(const ArquivoTabela &arquivo, CodificacaoCsv codificacao, Es
                     double d = 0;
                     if (!lerReal(campo.texto, d))
                         throw ErroCsv(campo.linha, k + 1,
-                                      QStringLiteral("\"%1\" não é um número (coluna %2)").arg(campo.texto, coluna.nome));
+                                      QStringLiteral("\"%1\" não é um número (coluna %2)")
+                                          .arg(campo.texto, coluna.nome));
                     valor = d;
                 }
             }
             for (int i = 0; i < tabela.colunas.size(); ++i)
                 if (tabela.colunas[i].obrigatoria && valorNulo(valores[i]))
-                    throw ErroCsv(registro.linha, 0,
-                                  QStringLiteral("a coluna %1 não pode ficar vazia").arg(tabela.colunas[i].nome));
+                    throw ErroCsv(
+                        registro.linha, 0,
+                        QStringLiteral("a coluna %1 não pode ficar vazia").arg(tabela.colunas[i].nome));
             escritor.inserir(tabela.nome, valores);
             ++linhas;
         }
@@ -149,7 +156,8 @@ QString caminhoBanco(const QString &pastaInstalacao)
     return QDir(pastaInstalacao).filePath(QStringLiteral("db/kiro.db"));
 }
 
-ResumoImportacao importarCsv(const QString &pastaCsv, const QString &pastaInstalacao, CodificacaoCsv codificacao)
+ResumoImportacao importarCsv(const QString &pastaCsv, const QString &pastaInstalacao,
+                             CodificacaoCsv codificacao)
 {
     const EsquemaKiro &esquema = EsquemaKiro::padrao();
     const QDir pasta(pastaCsv);
@@ -160,10 +168,12 @@ ResumoImportacao importarCsv(const QString &pastaCsv, const QString &pastaInstal
     for (const QFileInfo &info : arquivos) {
         if (info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0)
             continue;
-        ArquivoTabela arquivo{info.absoluteFilePath(), info.fileName(), esquema.tabela(info.completeBaseName())};
+        ArquivoTabela arquivo{info.absoluteFilePath(), info.fileName(),
+                              esquema.tabela(info.completeBaseName())};
         if (!arquivo.tabela)
-            throw ErroImportacao(arquivo.nome, 0, 0,
-                                 QStringLiteral("não há tabela \"%1\" no banco de referência").arg(info.completeBaseName()));
+            throw ErroImportacao(
+                arquivo.nome, 0, 0,
+                QStringLiteral("não há tabela \"%1\" no banco de referência").arg(info.completeBaseName()));
         if (porTabela.contains(arquivo.tabela))
             throw ErroImportacao(arquivo.nome, 0, 0,
                                  QStringLiteral("a tabela %1 já vem do arquivo %2")
@@ -229,6 +239,7 @@ void exportarCsv(const QString &pastaInstalacao, const QString &pastaSaida, Codi
             throw ErroImportacao(nomeArquivo, e.linha(), e.coluna(), e.motivo());
         }
         if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.commit())
-            throw ErroArquivo(QStringLiteral("não foi possível gravar %1: %2").arg(saida.fileName(), saida.errorString()));
+            throw ErroArquivo(
+                QStringLiteral("não foi possível gravar %1: %2").arg(saida.fileName(), saida.errorString()));
     }
 }

@@ -5,7 +5,10 @@
 
 #include "support/Erros.h"
 
-bool valorNulo(const Valor &valor) { return std::holds_alternative<std::monostate>(valor); }
+bool valorNulo(const Valor &valor)
+{
+    return std::holds_alternative<std::monostate>(valor);
+}
 
 QString descreverValor(const Valor &valor)
 {
@@ -26,11 +29,12 @@ QString identificadorSql(const QString &nome)
 
 BancoSqlite::BancoSqlite(const QString &arquivo, Modo modo) : FArquivo(arquivo)
 {
-    const int flags = modo == Modo::Leitura ? SQLITE_OPEN_READONLY
-                                            : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags =
+        modo == Modo::Leitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(arquivo.toUtf8().constData(), &FDb, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = FDb ? QString::fromUtf8(sqlite3_errmsg(FDb)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString msg =
+            FDb ? QString::fromUtf8(sqlite3_errmsg(FDb)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(FDb);
         FDb = nullptr;
         throw ErroBanco(QStringLiteral("%1: %2").arg(arquivo, msg));
@@ -73,11 +77,15 @@ void BancoSqlite::fechar()
 ComandoSqlite::ComandoSqlite(BancoSqlite &banco, const QString &sql) : FBanco(banco), FSql(sql)
 {
     const QByteArray texto = sql.toUtf8();
-    if (sqlite3_prepare_v2(banco.handle(), texto.constData(), int(texto.size()), &FStmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(banco.handle(), texto.constData(), int(texto.size()), &FStmt, nullptr) !=
+        SQLITE_OK)
         banco.falhar(sql);
 }
 
-ComandoSqlite::~ComandoSqlite() { sqlite3_finalize(FStmt); }
+ComandoSqlite::~ComandoSqlite()
+{
+    sqlite3_finalize(FStmt);
+}
 
 void ComandoSqlite::ligar(int posicao, const Valor &valor)
 {
@@ -119,7 +127,10 @@ void ComandoSqlite::reiniciar()
         FBanco.falhar(FSql);
 }
 
-int ComandoSqlite::colunas() const { return sqlite3_column_count(FStmt); }
+int ComandoSqlite::colunas() const
+{
+    return sqlite3_column_count(FStmt);
+}
 
 Valor ComandoSqlite::valor(int coluna) const
 {

@@ -5,7 +5,8 @@
 #include "support/Erros.h"
 #include "tools/import/ImportadorCsv.h"
 
-namespace {
+namespace
+{
 void escrever(FILE *saida, const QString &texto)
 {
     std::fputs(texto.toUtf8().constData(), saida);
@@ -14,12 +15,13 @@ void escrever(FILE *saida, const QString &texto)
 
 int uso()
 {
-    escrever(stderr, QStringLiteral(
-                         "uso: kiro-import PASTA_CSV PASTA_INSTALACAO [--encoding utf-8|windows-1252]\n"
-                         "     kiro-import --export PASTA_INSTALACAO PASTA_CSV [--encoding utf-8|windows-1252]\n"
-                         "Um arquivo por tabela (MODELOS.csv, falhas.csv, ...), com a linha de cabeçalho dos\n"
-                         "nomes das colunas; campos separados por ',' ou ';'. Um campo vazio sem aspas é nulo;\n"
-                         "\"\" é texto vazio. O banco db/kiro.db só é substituído quando tudo foi lido sem erro."));
+    escrever(stderr,
+             QStringLiteral(
+                 "uso: kiro-import PASTA_CSV PASTA_INSTALACAO [--encoding utf-8|windows-1252]\n"
+                 "     kiro-import --export PASTA_INSTALACAO PASTA_CSV [--encoding utf-8|windows-1252]\n"
+                 "Um arquivo por tabela (MODELOS.csv, falhas.csv, ...), com a linha de cabeçalho dos\n"
+                 "nomes das colunas; campos separados por ',' ou ';'. Um campo vazio sem aspas é nulo;\n"
+                 "\"\" é texto vazio. O banco db/kiro.db só é substituído quando tudo foi lido sem erro."));
     return 2;
 }
 } // namespace
@@ -36,7 +38,8 @@ int main(int argc, char **argv)
         if (a == QLatin1String("--export")) {
             exportar = true;
         } else if (a == QLatin1String("--encoding") || a.startsWith(QLatin1String("--encoding="))) {
-            const QString nome = a.contains('=') ? a.section('=', 1) : (i + 1 < args.size() ? args[++i] : QString());
+            const QString nome =
+                a.contains('=') ? a.section('=', 1) : (i + 1 < args.size() ? args[++i] : QString());
             if (!lerNomeCodificacao(nome, codificacao)) {
                 escrever(stderr, QStringLiteral("kiro-import: codificação desconhecida \"%1\"").arg(nome));
                 return uso();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+
+#include "tools/demo/Midia.h"
+
+class EscritorBanco;
+
+// The content of the demo installation: fictional automakers, models and systems whose rows
+// exercise every option of the program, with the media files the rows name.
+namespace dados_demo
+{
+
+// Writes every demo row and appends the media files that must exist.
+void escrever(EscritorBanco &banco, QList<midia::Pedido> &midias);
+// Files (relative to the installation) that rows name on purpose and that must not exist.
+QStringList arquivosAusentes();
+
+// Bulk rows for measuring the loaders: 50 more automakers, 2,000 models, 20,000 model/system
+// pairs, a system with 10,000 faults and 1,000 checks.
+void escreverCarga(EscritorBanco &banco);
+
+} // namespace dados_demo
