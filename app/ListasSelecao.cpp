@@ -1,0 +1,178 @@
+#include "app/ListasSelecao.h"
+
+#include "data/TvBdDiag.h"
+#include "support/Utilitarios.h"
+
+namespace ListasSelecao {
+
+QString SqlEmpresaMontadoras() { return "select * from assoc_empresa_montadora where id_empresa = 0"; }
+
+QString SqlMontadoras(const QString &listaIn)
+{
+    return "SELECT * FROM MONTADORAS WHERE LIBERADO = 'S' AND CODIGO_MONTADORA IN " + listaIn +
+           " ORDER BY NOME_MONTADORA";
+}
+
+QString SqlModelos(int codigoMontadora)
+{
+    return "SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = " + QString::number(codigoMontadora) +
+           " AND LIBERADO = 'S' ORDER BY NOME_MODELO";
+}
+
+QStringList SqlSistemas(int codigoModelo)
+{
+    return {
+        "select associacao_modelo_grupos.codigo_modelo, associacao_modelo_grupos.codigo_sistema, "
+        "sistemas.nome_sistema, associacao_modelo_grupos.ano_de, associacao_modelo_grupos.ano_ate,",
+        "associacao_modelo_grupos.ID_CARACTERISTICA, associacao_modelo_grupos.id_grupo_componentes,",
+        "associacao_modelo_grupos.id_grupo_ee, associacao_modelo_grupos.id_grupo_info_falhas, "
+        "associacao_modelo_grupos.codigo_grupo_falhas,",
+        "associacao_modelo_grupos.id_grupo_sintomas, associacao_modelo_grupos.id_grupo_terminais_sinais,",
+        "associacao_modelo_grupos.codigo_grupo_parametros,",
+        "associacao_modelo_grupos.codigo_grupo_visualgraph,",
+        "associacao_modelo_grupos.codigo_grupo_atuadores,",
+        "associacao_modelo_grupos.codigo_grupo_ajustes,",
+        "associacao_modelo_grupos.id_grupo_verificacoes,",
+        "associacao_modelo_grupos.local_conect,",
+        "associacao_modelo_grupos.codigo_modelo_diag, sistemas.liberado, sistemas.sis_em_desenv",
+        "from sistemas inner join associacao_modelo_grupos on (sistemas.codigo_sistema = "
+        "associacao_modelo_grupos.codigo_sistema)",
+        "where associacao_modelo_grupos.codigo_modelo = " + QString::number(codigoModelo),
+        "and LIBERADO = 'S'",
+    };
+}
+
+QString SqlSistemaDiesel(int codigoSistema)
+{
+    return "SELECT * FROM SISTEMAS WHERE CODIGO_SISTEMA = " + QString::number(codigoSistema);
+}
+
+QString ListaIn(const QStringList &valores)
+{
+    QStringList codigos;
+    for (const QString &v : valores) {
+        bool ok = false;
+        const int n = v.trimmed().toInt(&ok);
+        if (ok)
+            codigos << QString::number(n);
+    }
+    return '(' + codigos.join(',') + ')';
+}
+
+QString FormatarAnos(const QString &anoDe, const QString &anoAte)
+{
+    QString r = "(";
+    r += anoDe == "--" ? QString("->") : anoDe;
+    r += anoAte == "--" ? QString(" ->") : " - " + anoAte;
+    return r + ')';
+}
+
+QString EntradaSistema(const QString &nome, const QString &anoDe, const QString &anoAte)
+{
+    return CortaEmChave(nome).toUpper() + ' ' + FormatarAnos(anoDe, anoAte);
+}
+
+namespace {
+Lista listaVazia(const QString &voltar)
+{
+    Lista l;
+    l.entradas << voltar.toUpper() << QString();
+    l.codigos << -1 << -1;
+    TSistemaRec fixo;
+    fixo.id_sistema = -1;
+    l.sistemas << fixo << fixo;
+    return l;
+}
+} // namespace
+
+Lista LerMontadoras(TQuery &q, const QString &voltar)
+{
+    Lista l = listaVazia(voltar);
+    ExecutaSql(&q, SqlEmpresaMontadoras());
+    QStringList valores;
+    for (q.First(); !q.Eof(); q.Next())
+        valores << q.FieldByName("id_montadora").AsString();
+    const QString in = ListaIn(valores);
+    // An empty IN list is no valid statement: the list then holds the fixed entries only.
+    if (in != "()") {
+        ExecutaSql(&q, SqlMontadoras(in));
+        for (q.First(); !q.Eof(); q.Next()) {
+            l.entradas << q.FieldByName("NOME_MONTADORA").AsString().toUpper();
+            l.codigos << q.FieldByName("CODIGO_MONTADORA").AsInteger();
+        }
+    }
+    q.Close();
+    return l;
+}
+
+Lista LerModelos(TQuery &q, int codigoMontadora, const QString &voltar)
+{
+    Lista l = listaVazia(voltar);
+    ExecutaSql(&q, SqlModelos(codigoMontadora));
+    for (q.First(); !q.Eof(); q.Next()) {
+        l.entradas << q.FieldByName("NOME_MODELO").AsString().toUpper();
+        l.codigos << q.FieldByName("CODIGO_MODELO").AsInteger();
+    }
+    q.Close();
+    return l;
+}
+
+Lista LerSistemas(TQuery &q, int codigoModelo, const QString &voltar)
+{
+    Lista l = listaVazia(voltar);
+    q.Close();
+    q.LimparSQL();
+    for (const QString &linha : SqlSistemas(codigoModelo))
+        q.AdicionarSQL(linha);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        l.entradas << EntradaSistema(q.FieldByName("nome_sistema").AsString(),
+                                     q.FieldByName("ano_de").AsString(), q.FieldByName("ano_ate").AsString());
+        TSistemaRec r;
+        r.id_sistema = q.FieldByName("CODIGO_SISTEMA").AsInteger();
+        r.id_caracteristica = q.FieldByName("ID_CARACTERISTICA").AsInteger();
+        r.id_grupo_componentes = q.FieldByName("id_grupo_componentes").AsInteger();
+        r.id_grupo_ee = q.FieldByName("id_grupo_ee").AsInteger();
+        r.id_grupo_info_falhas = q.FieldByName("id_grupo_info_falhas").AsInteger();
+        r.id_grupo_sintomas = q.FieldByName("id_grupo_sintomas").AsInteger();
+        r.id_grupo_terminais_sinais = q.FieldByName("id_grupo_terminais_sinais").AsInteger();
+        r.id_grupo_verificacoes = q.FieldByName("id_grupo_verificacoes").AsInteger();
+        r.codigo_grupo_parametros = q.FieldByName("codigo_grupo_parametros").AsInteger();
+        r.codigo_grupo_visualgraph = q.FieldByName("codigo_grupo_visualgraph").AsInteger();
+        r.codigo_grupo_atuadores = q.FieldByName("codigo_grupo_atuadores").AsInteger();
+        r.codigo_grupo_ajustes = q.FieldByName("codigo_grupo_ajustes").AsInteger();
+        r.codigo_grupo_falhas = q.FieldByName("codigo_grupo_falhas").AsInteger();
+        r.local_conect = q.FieldByName("local_conect").AsString();
+        l.sistemas << r;
+    }
+    q.Close();
+    return l;
+}
+
+bool LerSistemaDiesel(TQuery &q, int codigoSistema)
+{
+    ExecutaSql(&q, SqlSistemaDiesel(codigoSistema));
+    return !q.Eof() && q.FieldByName("OTTO_OU_DIESEL").AsString().toUpper() == "D";
+}
+
+void AplicarSistema(TSistema &s, const QString &nome, const TSistemaRec &rec, bool diesel)
+{
+    s.setNome(nome);
+    s.setCodigo(rec.id_sistema);
+    s.setDieselPesado(diesel);
+    s.setId_caracteristica(rec.id_caracteristica);
+    s.setId_grupo_componentes(rec.id_grupo_componentes);
+    s.setId_grupo_ee(rec.id_grupo_ee);
+    s.setId_grupo_info_falhas(rec.id_grupo_info_falhas);
+    s.setId_grupo_sintomas(rec.id_grupo_sintomas);
+    s.setId_grupo_terminais_sinais(rec.id_grupo_terminais_sinais);
+    s.setId_grupo_verificacoes(rec.id_grupo_verificacoes);
+    s.setCodigo_grupo_parametros(rec.codigo_grupo_parametros);
+    s.setCodigo_grupo_visualgraph(rec.codigo_grupo_visualgraph);
+    s.setCodigo_grupo_atuadores(rec.codigo_grupo_atuadores);
+    s.setCodigo_grupo_ajustes(rec.codigo_grupo_ajustes);
+    s.setCodigo_grupo_falhas(rec.codigo_grupo_falhas);
+    s.setLocal_conect(rec.local_conect);
+}
+
+} // namespace ListasSelecao

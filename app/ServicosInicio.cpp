@@ -1,0 +1,83 @@
+#include "app/ServicosInicio.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Globais.h"
+#include "support/Log.h"
+#include "support/Mensagem.h"
+#include "support/Traducao.h"
+#include "support/Utilitarios.h"
+
+namespace ServicosInicio {
+
+namespace {
+QFont arial(int pontos, bool negrito)
+{
+    QFont f("Arial", pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+void falhaFatalPadrao(const QString &texto)
+{
+    std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+    std::fflush(stderr);
+    QMessageBox box(QMessageBox::Critical, "KIRO", texto, QMessageBox::Ok);
+    // Lets an automated run see the box and go on without a person to press OK.
+    if (qEnvironmentVariableIsSet("KIRO_ERRO_FATAL_SEM_ESPERA"))
+        QTimer::singleShot(200, &box, &QMessageBox::accept);
+    box.exec();
+    std::exit(0);
+}
+
+TratadorFalhaFatal gTratador = falhaFatalPadrao;
+} // namespace
+
+void ConfigurarDialogos(const TsiLang &)
+{
+    TConfigMensagem &c = ConfigMensagem();
+    c.FonteTexto = arial(14, true);
+    c.CorTexto = Qt::black;
+    c.FonteBotoes = arial(12, true);
+    c.LarguraBotao = 200;
+    c.AlturaBotao = 40;
+    CriarImagemMensagem();
+}
+
+void LegendasDialogos(const TsiLang &t)
+{
+    TConfigMensagem &c = ConfigMensagem();
+    c.TextoSim = t.Texto("mb_BtnYes");
+    c.TextoNao = t.Texto("mb_BtnNo");
+    c.TextoCancela = t.Texto("mb_BtnCancel");
+}
+
+void NovoLog()
+{
+    if (QFile::exists(ArquivoLog))
+        QFile::remove(ArquivoLog); // held by another process: the log goes on in the same file
+    TLog::GetInstance().setArquivoLog(ArquivoLog);
+}
+
+QString TextoVersao(const QString &executavel) { return "Ver. " + VersaoArquivo(executavel) + SPInfo(executavel); }
+
+int PerguntarSair(const TsiLang &t)
+{
+    return ExibeMensagem(TraduzTexto(t, "strDesejaSair"), TraduzTexto(t, "strConfirma"), MB_YESNO, PathGlyphConfirma);
+}
+
+void FalhaFatal(const QString &texto) { gTratador(texto); }
+
+TratadorFalhaFatal definirTratadorFalhaFatal(TratadorFalhaFatal t)
+{
+    auto anterior = gTratador;
+    gTratador = t ? t : falhaFatalPadrao;
+    return anterior;
+}
+
+} // namespace ServicosInicio

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class TsiLang;
+
+// The services the main window starts on its first show, and its exit question.
+namespace ServicosInicio {
+
+constexpr const char *ArquivoLog = "./data/log/dados.log";
+
+void ConfigurarDialogos(const TsiLang &tradutor);
+void LegendasDialogos(const TsiLang &tradutor);
+// Deletes the log of the last run (a file that cannot be deleted is left) and starts a new one.
+void NovoLog();
+QString TextoVersao(const QString &executavel);
+// 6 (Yes) when the user confirms.
+int PerguntarSair(const TsiLang &tradutor);
+
+// Shows an error that ends the run and leaves with exit code 0. Tests replace it.
+void FalhaFatal(const QString &texto);
+using TratadorFalhaFatal = void (*)(const QString &);
+TratadorFalhaFatal definirTratadorFalhaFatal(TratadorFalhaFatal t);
+
+} // namespace ServicosInicio

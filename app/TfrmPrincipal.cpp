@@ -1,0 +1,624 @@
+#include "app/TfrmPrincipal.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLibrary>
+#include <QVBoxLayout>
+
+#include "app/Globais.h"
+#include "app/LayoutPrincipal.h"
+#include "app/ListasSelecao.h"
+#include "app/ServicosInicio.h"
+#include "data/TvBdDiag.h"
+#include "support/Erros.h"
+#include "support/Mensagem.h"
+#include "support/Traducao.h"
+#include "viewers/TfrmCarac.h"
+#include "viewers/TfrmComponentes.h"
+#include "viewers/TfrmConectores.h"
+#include "viewers/TfrmDetalheComponente.h"
+#include "viewers/TfrmEsquemaDesc.h"
+#include "viewers/TfrmEsquemaEletrico.h"
+#include "viewers/TfrmListas.h"
+
+TfrmPrincipal *frmPrincipal = nullptr;
+
+namespace {
+// Codes of the entries of the list last built at each level; entries 0 and 1 are the fixed ones.
+QVector<int> vCodigosMontadoras;
+QVector<int> vCodigosModelos;
+QVector<TSistemaRec> vSistemasRec;
+
+QFont fonteArial(int pixels, bool negrito = true)
+{
+    QFont f("Arial");
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    return f;
+}
+
+QPixmap icone(const QString &nome) { return QPixmap(":/icones/" + nome + ".png"); }
+
+QWidget *painel(const QString &nome, QWidget *parent, const QColor &cor)
+{
+    auto *p = new QWidget(parent);
+    p->setObjectName(nome);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, cor);
+    p->setPalette(pal);
+    return p;
+}
+
+QLabel *imagem(const QString &nome, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nome);
+    return l;
+}
+} // namespace
+
+TfrmPrincipal::TfrmPrincipal(QWidget *parent)
+    : QWidget(parent), FTradutor(std::make_unique<TsiLang>("TfrmPrincipal"))
+{
+    setObjectName("frmPrincipal");
+    setWindowTitle("Selecionador");
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFont(fonteArial(12));
+    criarControles();
+    FTradutor->Vincular(this, {"lblTitulo"});
+    qApp->installEventFilter(this); // key preview: this window sees every key first
+}
+
+TfrmPrincipal::~TfrmPrincipal()
+{
+    qApp->removeEventFilter(this);
+    if (frmPrincipal == this)
+        frmPrincipal = nullptr;
+}
+
+void TfrmPrincipal::criarControles()
+{
+    pnlMaster = painel("pnlMaster", this, Qt::black);
+    auto *docas = new QVBoxLayout(pnlMaster);
+    docas->setContentsMargins(0, 0, 0, 0);
+    docas->setSpacing(0);
+    criarTopo();
+    criarMenuTop();
+    criarMain();
+    criarMenuBottom();
+    docas->addWidget(pnlTopo);
+    docas->addWidget(pnlMenuTop);
+    docas->addWidget(pnlMain, 1);
+    docas->addWidget(pnlMenuBottom);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(pnlMaster);
+}
+
+void TfrmPrincipal::criarTopo()
+{
+    pnlTopo = painel("pnlTopo", pnlMaster, QColor(10, 22, 44));
+    pnlTopo->setFixedHeight(LayoutPrincipal::AlturaTopo);
+    imgBarra = imagem("imgBarra", pnlTopo);
+    imgBarra->setScaledContents(true);
+    imgBarra->setPixmap(icone("barra"));
+    lblTitulo = new QLabel("KIRO", pnlTopo);
+    lblTitulo->setObjectName("lblTitulo");
+    QFont ft("Tahoma");
+    ft.setBold(true);
+    ft.setItalic(true);
+    lblTitulo->setFont(ft);
+    lblTitulo->setStyleSheet("color: white; background: transparent;");
+    lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    imgLogo = imagem("imgLogo", pnlTopo);
+    imgLogo->setAlignment(Qt::AlignCenter);
+}
+
+void TfrmPrincipal::criarMenuTop()
+{
+    pnlMenuTop = painel("pnlMenuTop", pnlMaster, QColor(18, 34, 60));
+    pnlMenuTop->setFixedHeight(LayoutPrincipal::AlturaMenuTop);
+    smbMontadora = new TBotaoImagem("smbMontadora", "Montadoras", pnlMenuTop);
+    smbModelo = new TBotaoImagem("smbModelo", "Modelos", pnlMenuTop);
+    smbSistema = new TBotaoImagem("smbSistema", "Sistemas", pnlMenuTop);
+    const std::array<std::pair<TBotaoImagem *, const char *>, 3> selecao{
+        {{smbMontadora, "montadora"}, {smbModelo, "modelo"}, {smbSistema, "sistema"}}};
+    for (auto [b, nome] : selecao) {
+        b->setImagem(icone(nome));
+        b->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Acima);
+    }
+    smbModelo->setEnabled(false);
+    smbSistema->setEnabled(false);
+    connect(smbMontadora, &QPushButton::clicked, this, &TfrmPrincipal::smbMontadoraClick);
+    connect(smbModelo, &QPushButton::clicked, this, &TfrmPrincipal::smbModeloClick);
+    connect(smbSistema, &QPushButton::clicked, this, &TfrmPrincipal::smbSistemaClick);
+
+    // Sits just below the visible part of the bar, so only its drop-down list is ever seen.
+    scbSelecao = new QComboBox(pnlMenuTop);
+    scbSelecao->setObjectName("scbSelecao");
+    scbSelecao->setGeometry(0, LayoutPrincipal::AlturaMenuTop, 500, 35);
+    scbSelecao->setFont(fonteArial(24, false));
+    scbSelecao->setMaxVisibleItems(20);
+    scbSelecao->setEditable(false);
+    scbSelecao->setStyleSheet("QComboBox { combobox-popup: 0; }");
+    scbSelecao->view()->setFont(fonteArial(24, false));
+    scbSelecao->hide();
+    connect(scbSelecao, &QComboBox::activated, this, &TfrmPrincipal::scbSelecaoClick);
+}
+
+void TfrmPrincipal::criarMain()
+{
+    pnlMain = painel("pnlMain", pnlMaster, Qt::black);
+    auto *l = new QVBoxLayout(pnlMain);
+    l->setContentsMargins(0, 0, 0, 0);
+    Image1 = imagem("Image1", pnlMain);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(icone("logo_fabricante"));
+    lblVersao = new QLabel(pnlMain);
+    lblVersao->setObjectName("lblVersao");
+    QFont fv("Fixedsys");
+    fv.setStyleHint(QFont::Monospace);
+    fv.setPixelSize(12);
+    lblVersao->setFont(fv);
+    lblVersao->setStyleSheet("color: white; background: transparent;");
+    lblVersao->move(10, 6);
+    pnlMain->installEventFilter(this);
+}
+
+void TfrmPrincipal::criarMenuBottom()
+{
+    pnlMenuBottom = painel("pnlMenuBottom", pnlMaster, QColor(18, 34, 60));
+    pnlMenuBottom->setFixedHeight(105);
+    Image2 = imagem("Image2", pnlMenuBottom);
+    Image2->setScaledContents(true);
+    Image2->setPixmap(icone("fundo_menu"));
+    using P = TBotaoImagem::PosicaoImagem;
+    struct Def {
+        TBotaoImagem **botao;
+        const char *nome, *legenda, *icone;
+        int pixels;
+        P posicao;
+        void (TfrmPrincipal::*clique)();
+    };
+    const Def defs[] = {
+        {&btnEsquema, "btnEsquema", "Esquema Elétrico", "esquema", 13, P::Esquerda, &TfrmPrincipal::btnEsquemaClick},
+        {&btnFalhas, "btnFalhas", "Falhas", "falhas", 13, P::Esquerda, &TfrmPrincipal::btnFalhasClick},
+        {&btnConectores, "btnConectores", "Conectores", "conectores", 13, P::Centro,
+         &TfrmPrincipal::btnConectoresClick},
+        {&btnComponentes, "btnComponentes", "Componentes", "componentes", 11, P::Esquerda,
+         &TfrmPrincipal::btnComponentesClick},
+        {&btnCaracteristicas, "btnCaracteristicas", "Caracteristicas", "caracteristicas", 11, P::Centro,
+         &TfrmPrincipal::btnCaracteristicasClick},
+        {&btnVerificacoes, "btnVerificacoes", "Verificações", "verificacoes", 11, P::Centro,
+         &TfrmPrincipal::btnVerificacoesClick},
+        {&btnSintomas, "btnSintomas", "Sintomas", "sintomas", 11, P::Centro, &TfrmPrincipal::btnSintomasClick},
+        {&btnSinais, "btnSinais", "Sinais", "sinais", 11, P::Esquerda, &TfrmPrincipal::btnSinaisClick},
+    };
+    for (const Def &d : defs) {
+        auto *b = new TBotaoImagem(d.nome, d.legenda, pnlMenuBottom);
+        b->setImagem(icone(d.icone));
+        b->setPosicaoImagem(d.posicao);
+        b->setAlinhamentoTexto(Qt::AlignLeft);
+        b->setFont(fonteArial(d.pixels));
+        b->setEnabled(false);
+        connect(b, &QPushButton::clicked, this, d.clique);
+        *d.botao = b;
+    }
+    btnClose = new TBotaoImagem("btnClose", "Fechar", pnlMenuBottom);
+    btnClose->setImagem(icone("fechar"));
+    btnClose->setPosicaoImagem(P::Acima);
+    connect(btnClose, &QPushButton::clicked, this, &TfrmPrincipal::btnCloseClick);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    Desk1 = PopupMenu1->addAction("Desk", this, &TfrmPrincipal::Desk1Click);
+    V1 = PopupMenu1->addAction("V", this, &TfrmPrincipal::V1Click);
+    H1 = PopupMenu1->addAction("H", this, &TfrmPrincipal::H1Click);
+    Desk1->setObjectName("Desk1");
+    V1->setObjectName("V1");
+    H1->setObjectName("H1");
+    pnlMenuBottom->installEventFilter(this);
+}
+
+std::array<TBotaoImagem *, 9> TfrmPrincipal::botoesMenuInferior() const
+{
+    return {btnEsquema,      btnFalhas,   btnConectores, btnComponentes, btnCaracteristicas,
+            btnVerificacoes, btnSintomas, btnSinais,     btnClose};
+}
+
+std::array<TBotaoImagem *, 8> TfrmPrincipal::botoesOpcao() const
+{
+    return {btnEsquema,      btnFalhas,   btnConectores, btnComponentes, btnCaracteristicas,
+            btnVerificacoes, btnSintomas, btnSinais};
+}
+
+// ---- Start-up and layout
+
+void TfrmPrincipal::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!FMostrado)
+        FormShow();
+}
+
+void TfrmPrincipal::FormShow()
+{
+    if (FMostrado)
+        return;
+    DefinirRotacaoTela(5);
+    if (!Selecao)
+        Selecao = new TSelecao;
+    ServicosInicio::ConfigurarDialogos(silTradutor());
+    ServicosInicio::NovoLog();
+    DefinirIdioma();
+    ServicosInicio::LegendasDialogos(silTradutor());
+    PathAplicacao = PastaExecutavel();
+    if (!AbrirBanco())
+        return;
+    vListaEmExibicao = TTipoLista::None;
+    lblTitulo->setText("KIRO");
+    lblVersao->setText(ServicosInicio::TextoVersao(QCoreApplication::applicationFilePath()));
+    lblVersao->adjustSize();
+    FMostrado = true;
+    AjustarLayout();
+}
+
+void TfrmPrincipal::DefinirRotacaoTela(int valor)
+{
+#ifdef Q_OS_WIN
+    using Fn = int(__stdcall *)(int);
+    if (auto fn = reinterpret_cast<Fn>(QLibrary::resolve("user32", "SetDisplayAutoRotationPreferences")))
+        fn(valor);
+#else
+    Q_UNUSED(valor);
+#endif
+}
+
+bool TfrmPrincipal::AbrirBanco()
+{
+    vBdDiag->setAliasPath(PastaExecutavel() + "db");
+    try {
+        vBdDiag->Conectar();
+    } catch (const ErroKiro &e) {
+        ServicosInicio::FalhaFatal("Atenção, instale o Vardex 3. Database não encontrado! " + e.mensagem());
+        return false;
+    }
+    return true;
+}
+
+void TfrmPrincipal::DefinirIdioma() { silDispatcher().DefinirIdiomaAtivo(1); }
+
+void TfrmPrincipal::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    AjustarLayout();
+}
+
+void TfrmPrincipal::AjustarLayout()
+{
+    // The layout reads the selection and the installation folder, which the first show sets.
+    if (!FMostrado)
+        return;
+    AjustarTopo();
+    AjustarMenuInferior();
+    AjustarMenuSuperior();
+    if (!Selecao->IsSistema()) {
+        switch (vListaEmExibicao) {
+        case TTipoLista::Modelo:
+            smbModelo->setFocus();
+            break;
+        case TTipoLista::Sistema:
+            smbSistema->setFocus();
+            break;
+        default:
+            smbMontadora->setFocus();
+        }
+    }
+}
+
+void TfrmPrincipal::AjustarTopo()
+{
+    const int W = width();
+    pnlTopo->setFixedHeight(LayoutPrincipal::AlturaTopo);
+    imgBarra->setGeometry(0, 0, W, LayoutPrincipal::AlturaBarra);
+    const QString arquivoLogo = PathAplicacao + "png/logo_tarnwick_200x64.png";
+    if (imgLogo->property("arquivo").toString() != arquivoLogo) {
+        imgLogo->setPixmap(QPixmap(arquivoLogo)); // a missing logo leaves the place empty
+        imgLogo->setProperty("arquivo", arquivoLogo);
+    }
+    imgLogo->setGeometry(LayoutPrincipal::logo(W));
+    QFont f = lblTitulo->font();
+    f.setPointSize(18);
+    lblTitulo->setFont(f);
+    lblTitulo->setGeometry(LayoutPrincipal::titulo(W));
+}
+
+void TfrmPrincipal::AjustarMenuInferior()
+{
+    pnlMenuBottom->setFixedHeight(LayoutPrincipal::AlturaMenuBottom);
+    Image2->setGeometry(0, 0, width(), LayoutPrincipal::AlturaMenuBottom);
+    const auto geo = LayoutPrincipal::menuInferior(width());
+    const auto botoes = botoesMenuInferior();
+    for (size_t i = 0; i < botoes.size(); ++i)
+        botoes[i]->setGeometry(geo[i]);
+}
+
+void TfrmPrincipal::AjustarMenuSuperior()
+{
+    // The bar spans the window; its own width may not be settled yet inside a resize.
+    const auto geo = LayoutPrincipal::menuSuperior(width());
+    smbMontadora->setGeometry(geo[0]);
+    smbModelo->setGeometry(geo[1]);
+    smbSistema->setGeometry(geo[2]);
+}
+
+bool TfrmPrincipal::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == pnlMain && e->type() == QEvent::Resize) {
+        Image1->setGeometry(pnlMain->rect());
+        Image1->lower();
+    } else if (obj == pnlMenuBottom && e->type() == QEvent::ContextMenu) {
+        PopupMenu1->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
+        return true;
+    } else if (e->type() == QEvent::KeyPress) {
+        auto *w = qobject_cast<QWidget *>(obj);
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (w && w->window() == this && k->key() == Qt::Key_Q && (k->modifiers() & Qt::ControlModifier)) {
+            btnCloseClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void TfrmPrincipal::Desk1Click() { showMaximized(); }
+
+void TfrmPrincipal::V1Click()
+{
+    showNormal();
+    resize(600, 1024);
+}
+
+void TfrmPrincipal::H1Click()
+{
+    showNormal();
+    resize(1024, 600);
+}
+
+// ---- Closing
+
+void TfrmPrincipal::btnCloseClick()
+{
+    if (ServicosInicio::PerguntarSair(silTradutor()) != 6)
+        return;
+    FecharTelas();
+    FFechando = true;
+    close();
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent *e)
+{
+    // A close from outside (the window manager) asks the same question as the close button.
+    if (!FFechando) {
+        e->ignore();
+        QMetaObject::invokeMethod(this, &TfrmPrincipal::btnCloseClick, Qt::QueuedConnection);
+        return;
+    }
+    delete Selecao;
+    Selecao = nullptr;
+    QWidget::closeEvent(e);
+}
+
+// ---- Viewers
+
+void TfrmPrincipal::FecharDetalhes()
+{
+    FecharTela(frmEsquemaDesc);
+    FecharTela(frmDetalheComponente);
+}
+
+void TfrmPrincipal::VoltaPnlInfo1() { FecharTela(frmEsquemaDesc); }
+
+void TfrmPrincipal::FecharTelas()
+{
+    FecharDetalhes();
+    VoltaPnlInfo1();
+    delete frmCarac;
+    frmCarac = nullptr;
+    delete frmComponentes;
+    frmComponentes = nullptr;
+    delete frmConectores;
+    frmConectores = nullptr;
+    delete frmEsquemaEletrico;
+    frmEsquemaEletrico = nullptr;
+    delete frmListas;
+    frmListas = nullptr;
+    QCoreApplication::processEvents();
+}
+
+void TfrmPrincipal::EmbutirTela(QWidget *viewer)
+{
+    viewer->setParent(pnlMain, Qt::Widget);
+    pnlMain->layout()->addWidget(viewer);
+    viewer->raise();
+    lblVersao->raise();
+}
+
+void TfrmPrincipal::AlternarMenus()
+{
+    const bool v = !pnlMenuTop->isVisible();
+    pnlMenuTop->setVisible(v);
+    pnlMenuBottom->setVisible(v);
+    repaint();
+    if (QWidget *w = QApplication::activeWindow(); w && w != this)
+        w->repaint();
+}
+
+// ---- Vehicle selection
+
+void TfrmPrincipal::smbMontadoraClick()
+{
+    FecharTelas();
+    DesabilitaBotoesOpcoes();
+    ListarMontadoras();
+}
+
+void TfrmPrincipal::smbModeloClick()
+{
+    FecharTelas();
+    DesabilitaBotoesOpcoes();
+    ListarModelos();
+}
+
+void TfrmPrincipal::smbSistemaClick()
+{
+    FecharTelas();
+    DesabilitaBotoesOpcoes();
+    ListarSistemas();
+}
+
+void TfrmPrincipal::abrirListaSelecao(const QStringList &entradas, int atual)
+{
+    scbSelecao->setUpdatesEnabled(false);
+    scbSelecao->clear();
+    scbSelecao->addItems(entradas);
+    scbSelecao->setCurrentIndex(atual);
+    scbSelecao->setGeometry(0, LayoutPrincipal::AlturaMenuTop, pnlMenuTop->width(), 35);
+    scbSelecao->setUpdatesEnabled(true);
+    scbSelecao->show();
+    scbSelecao->showPopup();
+}
+
+void TfrmPrincipal::ListarMontadoras()
+{
+    // The list is read before anything changes, so a failed statement leaves all as it was.
+    auto l = ListasSelecao::LerMontadoras(vBdDiag->ibqAux, silTradutor().Texto("strMenuVoltar"));
+    vListaEmExibicao = TTipoLista::Montadora;
+    vCodigosMontadoras = l.codigos;
+    abrirListaSelecao(l.entradas, -1);
+}
+
+void TfrmPrincipal::ListarModelos()
+{
+    auto l = ListasSelecao::LerModelos(vBdDiag->ibqAux, Selecao->Montadora().Codigo(),
+                                       silTradutor().Texto("strMenuVoltar"));
+    vListaEmExibicao = TTipoLista::Modelo;
+    vCodigosModelos = l.codigos;
+    abrirListaSelecao(l.entradas, 0);
+}
+
+void TfrmPrincipal::ListarSistemas()
+{
+    auto l = ListasSelecao::LerSistemas(vBdDiag->ibqAux, Selecao->Modelo().Codigo(),
+                                        silTradutor().Texto("strMenuVoltar"));
+    vListaEmExibicao = TTipoLista::Sistema;
+    vSistemasRec = l.sistemas;
+    abrirListaSelecao(l.entradas, -1);
+}
+
+bool TfrmPrincipal::SistemaDiesel(int codigoSistema)
+{
+    return ListasSelecao::LerSistemaDiesel(vBdDiag->ibqAux, codigoSistema);
+}
+
+void TfrmPrincipal::scbSelecaoClick(int k)
+{
+    const QString strMontadoras = TraduzTexto(silTradutor(), "strMontadoras");
+    const QString strModelos = TraduzTexto(silTradutor(), "strModelos");
+    const QString strSistemas = TraduzTexto(silTradutor(), "strSistemas");
+    const QString texto = k >= 0 ? scbSelecao->itemText(k) : QString();
+    switch (vListaEmExibicao) {
+    case TTipoLista::Montadora:
+        Selecao->Clear();
+        if (k >= 2 && k < vCodigosMontadoras.size()) {
+            Selecao->Montadora().setNome(texto);
+            Selecao->Montadora().setCodigo(vCodigosMontadoras[k]);
+            smbMontadora->setText(texto);
+            smbModelo->setEnabled(true);
+        } else {
+            smbMontadora->setText(strMontadoras);
+            smbModelo->setEnabled(false);
+        }
+        smbModelo->setText(strModelos);
+        smbSistema->setText(strSistemas);
+        smbSistema->setEnabled(false);
+        break;
+    case TTipoLista::Modelo:
+        Selecao->Sistema().Clear();
+        if (k >= 2 && k < vCodigosModelos.size()) {
+            Selecao->Modelo().setNome(texto);
+            Selecao->Modelo().setCodigo(vCodigosModelos[k]);
+            smbModelo->setText(texto);
+            smbSistema->setEnabled(true);
+        } else {
+            Selecao->Modelo().Clear();
+            smbModelo->setText(strModelos);
+            smbSistema->setEnabled(false);
+        }
+        smbSistema->setText(strSistemas);
+        break;
+    case TTipoLista::Sistema:
+        if (k >= 2 && k < vSistemasRec.size()) {
+            const TSistemaRec rec = vSistemasRec[k];
+            const bool diesel = SistemaDiesel(rec.id_sistema);
+            ListasSelecao::AplicarSistema(Selecao->Sistema(), texto, rec, diesel);
+            smbSistema->setText(Selecao->Sistema().Nome());
+            ListarOpcoes();
+            btnConectoresClick();
+        } else {
+            Selecao->Sistema().Clear();
+            smbSistema->setText(strSistemas);
+        }
+        break;
+    case TTipoLista::None:
+        break;
+    }
+    scbSelecao->hide();
+}
+
+void TfrmPrincipal::ListarOpcoes()
+{
+    if (!Selecao->IsSistema())
+        return;
+    const TSistema &s = Selecao->Sistema();
+    btnEsquema->setEnabled(s.id_grupo_ee() > 0);
+    btnFalhas->setEnabled(s.codigo_grupo_falhas() > 0);
+    btnConectores->setEnabled(true);
+    btnComponentes->setEnabled(s.id_grupo_componentes() > 0);
+    btnCaracteristicas->setEnabled(true);
+    btnVerificacoes->setEnabled(s.id_grupo_verificacoes() > 0);
+    btnSintomas->setEnabled(s.id_grupo_sintomas() > 0);
+    btnSinais->setEnabled(s.id_grupo_terminais_sinais() > 0);
+}
+
+void TfrmPrincipal::DesabilitaBotoesOpcoes()
+{
+    for (TBotaoImagem *b : {btnEsquema, btnSinais, btnComponentes, btnFalhas, btnSintomas, btnVerificacoes,
+                            btnConectores})
+        b->setEnabled(false);
+    btnCaracteristicas->setEnabled(true);
+    ResetBotoesOpcao();
+}
+
+void TfrmPrincipal::ResetBotoesOpcao()
+{
+    for (TBotaoImagem *b : botoesOpcao())
+        b->setCor(TBotaoImagem::corFacePadrao());
+}
+
+// ---- Option buttons: the loaders arrive with their own windows.
+
+void TfrmPrincipal::btnEsquemaClick() {}
+void TfrmPrincipal::btnFalhasClick() {}
+void TfrmPrincipal::btnConectoresClick() {}
+void TfrmPrincipal::btnComponentesClick() {}
+void TfrmPrincipal::btnCaracteristicasClick() {}
+void TfrmPrincipal::btnVerificacoesClick() {}
+void TfrmPrincipal::btnSintomasClick() {}
+void TfrmPrincipal::btnSinaisClick() {}

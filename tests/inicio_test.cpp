@@ -1,0 +1,109 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/Globais.h"
+#include "app/ServicosInicio.h"
+#include "app/TfrmPrincipal.h"
+#include "data/TvBdDiag.h"
+#include "tests/TestSupport.h"
+
+namespace {
+// Builds the main window on an installation with the working folder elsewhere.
+struct Arranque {
+    explicit Arranque(const QString &pastaTrabalho)
+    {
+        anterior = QDir::currentPath();
+        QDir::setCurrent(pastaTrabalho);
+        definirPastaInstalacao(inst.pasta());
+        IniciarGlobais();
+        vBdDiag = new TvBdDiag;
+        frmPrincipal = new TfrmPrincipal;
+        frmPrincipal->show();
+    }
+    ~Arranque()
+    {
+        delete frmPrincipal;
+        delete vBdDiag;
+        vBdDiag = nullptr;
+        delete Selecao;
+        Selecao = nullptr;
+        definirPastaInstalacao({});
+        QDir::setCurrent(anterior);
+    }
+    InstalacaoTeste inst;
+    QString anterior;
+};
+
+QString gFalha;
+} // namespace
+
+TEST(Inicio, EachStartReplacesTheLogInTheWorkingFolder)
+{
+    QTemporaryDir trabalho;
+    QDir(trabalho.path()).mkpath("data/log");
+    const QString log = trabalho.path() + "/data/log/dados.log";
+    {
+        QFile velho(log);
+        ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+        velho.write("[Anterior]\nlinha=da execucao passada\n");
+    }
+    Arranque a(trabalho.path());
+    const QString texto = lerArquivoTexto(log);
+    EXPECT_FALSE(texto.contains("Anterior"));
+    EXPECT_TRUE(texto.contains("[InfGerais]"));
+    EXPECT_TRUE(texto.contains("CaminhoAplicacao="));
+    // Everything else stays beside the executable, not in the working folder.
+    EXPECT_EQ(PathAplicacao, a.inst.pasta());
+    EXPECT_FALSE(QFile::exists(a.inst.pasta() + "data/log/dados.log"));
+}
+
+TEST(Inicio, VersionLabelJoinsFileVersionAndServicePack)
+{
+    QTemporaryDir d;
+    const QString exe = d.path() + "/programa";
+    QFile f(exe);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x7f" "ELF....") + "KIRO-FILEVERSION:2.1.0.7;KIRO-SERVICEPACK:120;" + QByteArray(64, '\0'));
+    f.close();
+    EXPECT_EQ(ServicosInicio::TextoVersao(exe), "Ver. 2.1.0.7 - SP 120");
+    EXPECT_EQ(ServicosInicio::TextoVersao(d.path() + "/ausente"), "Ver.  - SP ");
+}
+
+TEST(Inicio, MissingDatabaseShowsTheErrorAndStopsTheStart)
+{
+    auto anterior = ServicosInicio::definirTratadorFalhaFatal([](const QString &t) { gFalha = t; });
+    {
+        Arranque a(QDir::tempPath());
+        QFile::remove(a.inst.banco());
+        delete frmPrincipal;
+        frmPrincipal = new TfrmPrincipal;
+        frmPrincipal->show();
+        EXPECT_FALSE(frmPrincipal->Mostrado());
+    }
+    ServicosInicio::definirTratadorFalhaFatal(anterior);
+    EXPECT_TRUE(gFalha.startsWith("Atenção, instale o Vardex 3. Database não encontrado! ")) << gFalha.toStdString();
+    EXPECT_GT(gFalha.size(), QString("Atenção, instale o Vardex 3. Database não encontrado! ").size());
+}
+
+TEST(Inicio, ProgramWithoutDatabaseEndsWithExitCodeZero)
+{
+    // A copy of the program in a folder that has no db/ beside it.
+    QTemporaryDir pasta;
+    const QString exe = pasta.path() + "/kiro";
+    ASSERT_TRUE(QFile::copy(KIRO_INSTALL_TREE "/kiro", exe));
+    QProcess p;
+    p.setWorkingDirectory(pasta.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KIRO_ERRO_FATAL_SEM_ESPERA", "1");
+    p.setProcessEnvironment(env);
+    p.start(exe, {});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardError())
+                    .contains("Atenção, instale o Vardex 3. Database não encontrado! "));
+}

@@ -1,0 +1,319 @@
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/Globais.h"
+#include "app/KiroApplication.h"
+#include "app/ServicosInicio.h"
+#include "app/TfrmPrincipal.h"
+#include "data/TvBdDiag.h"
+#include "tests/TestSupport.h"
+
+namespace {
+const char *kSelecaoSql = R"(
+INSERT INTO assoc_empresa_montadora VALUES (0, '1'), (0, '2'), (0, '3'), (1, '4'), (0, '1);DROP');
+INSERT INTO MONTADORAS VALUES (1, 'alfa motores', 'S', 'N'), (2, 'Beta', 'S', 'N'),
+  (3, 'Gama', 'N', 'S'), (4, 'Delta', 'S', 'N');
+INSERT INTO MODELOS VALUES (1, 10, 'Sedã', 'S', 'N'), (1, 11, 'Hatch', 'S', 'N'),
+  (1, 12, 'Oculto', 'N', 'S'), (2, 20, 'Vazio', 'S', 'N');
+INSERT INTO SISTEMAS VALUES (100, 'Injeção{A}', 'S', 'N', 'G'), (101, '{B}Ignição', 'S', 'N', 'G'),
+  (102, 'Diesel EDC', 'S', 'N', 'd'), (103, 'Airbag', 'N', 'S', 'G');
+INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ano_de, ano_ate, ID_CARACTERISTICA,
+  ID_GRUPO_COMPONENTES, id_grupo_ee, id_grupo_info_falhas, CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS,
+  ID_GRUPO_SINTOMAS, id_grupo_terminais_sinais, ID_GRUPO_VERIFICACOES, CODIGO_GRUPO_PARAMETROS,
+  CODIGO_GRUPO_VISUALGRAPH, CODIGO_GRUPO_ATUADORES, CODIGO_GRUPO_AJUSTES, local_conect, codigo_modelo_diag)
+VALUES (10, 100, '1997', '--', 5, 0, 0, 7, 0, 0, 3, 4, 0, 1, 2, 3, 4, '1-3', 9),
+  (10, 101, '--', '2005', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 0),
+  (10, 102, '2001', '2005', 6, 8, 17, 9, 5, 0, 0, 0, 12, 0, 0, 0, 0, '+', 1),
+  (10, 103, '2001', '2005', 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, '', 0),
+  (20, 103, '2001', '2005', 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, '', 0);
+)";
+
+// Answers the next message dialog by pressing the button named after the answer.
+void responderDialogo(int resposta)
+{
+    QTimer::singleShot(50, [resposta] {
+        const char *nome = resposta == 6 ? "btnSim" : "btnNao";
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "dlgMensagem" && w->isVisible())
+                if (auto *b = w->findChild<QPushButton *>(nome)) {
+                    b->click();
+                    return;
+                }
+    });
+}
+
+class Principal : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(inst.valido());
+        QImage glifo(48, 48, QImage::Format_RGB32);
+        glifo.fill(Qt::blue);
+        QDir(inst.pasta()).mkpath("glyph");
+        ASSERT_TRUE(glifo.save(inst.pasta() + "glyph/confirma_48.bmp"));
+        trabalho = QDir::currentPath();
+        QDir::setCurrent(inst.pasta());
+        definirPastaInstalacao(inst.pasta());
+        IniciarGlobais();
+        vBdDiag = new TvBdDiag;
+        frmPrincipal = janela = new TfrmPrincipal;
+        janela->resize(1024, 768);
+        janela->show();
+        ASSERT_TRUE(janela->Mostrado());
+    }
+    void TearDown() override
+    {
+        delete janela;
+        delete vBdDiag;
+        vBdDiag = nullptr;
+        delete Selecao;
+        Selecao = nullptr;
+        definirPastaInstalacao({});
+        QDir::setCurrent(trabalho);
+    }
+    // Opens the list of botao and taps entry k, or the entry that reads texto.
+    void escolher(TBotaoImagem *botao, int k)
+    {
+        botao->click();
+        janela->scbSelecao->hidePopup();
+        janela->scbSelecaoClick(k);
+    }
+    void escolher(TBotaoImagem *botao, const QString &texto)
+    {
+        botao->click();
+        janela->scbSelecao->hidePopup();
+        const int k = indiceDe(texto);
+        ASSERT_GE(k, 2) << texto.toStdString();
+        janela->scbSelecaoClick(k);
+    }
+    int indiceDe(const QString &texto) const { return janela->scbSelecao->findText(texto); }
+    std::vector<bool> opcoesHabilitadas() const
+    {
+        std::vector<bool> r;
+        for (auto *b : janela->botoesOpcao())
+            r.push_back(b->isEnabled());
+        return r;
+    }
+
+    InstalacaoTeste inst{kSelecaoSql};
+    QString trabalho;
+    TfrmPrincipal *janela = nullptr;
+};
+} // namespace
+
+TEST_F(Principal, StartsWithOnlyTheAutomakerButtonEnabled)
+{
+    EXPECT_TRUE(janela->smbMontadora->isEnabled());
+    EXPECT_FALSE(janela->smbModelo->isEnabled());
+    EXPECT_FALSE(janela->smbSistema->isEnabled());
+    for (auto *b : janela->botoesOpcao())
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(janela->smbMontadora->text(), "Montadoras");
+    EXPECT_EQ(janela->lblTitulo->text(), "KIRO");
+    EXPECT_TRUE(janela->lblVersao->text().startsWith("Ver. 1.0.0.1 - SP 120"));
+}
+
+TEST_F(Principal, LayoutFollowsTheWindowModes)
+{
+    janela->resize(1024, 768);
+    EXPECT_EQ(janela->btnSinais->geometry(), QRect(796, 6, 108, 89));
+    EXPECT_EQ(janela->smbSistema->x(), 684);
+    EXPECT_EQ(janela->imgLogo->geometry(), QRect(823, 0, 200, 64));
+    janela->V1Click();
+    EXPECT_EQ(janela->width(), 600);
+    EXPECT_EQ(janela->btnClose->width(), 61);
+    EXPECT_EQ(janela->smbModelo->geometry().width(), 189);
+    EXPECT_EQ(janela->pnlMenuBottom->height(), 100);
+}
+
+TEST_F(Principal, MissingLogoStillPlacesTheButtons)
+{
+    // The test installation has no png folder at all.
+    janela->resize(800, 600);
+    EXPECT_TRUE(janela->imgLogo->pixmap().isNull());
+    EXPECT_EQ(janela->btnEsquema->geometry(), QRect(5, 6, (800 - 45) / 9, 89));
+}
+
+TEST(PrincipalAntesDeMostrar, ResizeBeforeTheFirstShowLaysNothingOut)
+{
+    TfrmPrincipal janela;
+    const QRect antes = janela.btnFalhas->geometry();
+    janela.resize(1024, 768);
+    EXPECT_EQ(janela.btnFalhas->geometry(), antes);
+    EXPECT_EQ(Selecao, nullptr);
+}
+
+TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
+{
+    struct Caso {
+        Qt::KeyboardModifiers mods;
+        bool pergunta;
+    };
+    for (const Caso c : {Caso{Qt::ControlModifier, true}, Caso{Qt::ControlModifier | Qt::ShiftModifier, true},
+                         Caso{Qt::NoModifier, false}}) {
+        bool perguntou = false;
+        QTimer::singleShot(30, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == "dlgMensagem" && w->isVisible())
+                    perguntou = true;
+        });
+        responderDialogo(7);
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Q, c.mods);
+        QApplication::sendEvent(janela->smbMontadora, &tecla);
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(perguntou, c.pergunta) << int(c.mods);
+        EXPECT_TRUE(janela->isVisible());
+    }
+}
+
+TEST_F(Principal, AutomakerListHoldsReleasedMakersOfCompanyZeroOnly)
+{
+    janela->smbMontadora->click();
+    QStringList entradas;
+    for (int i = 0; i < janela->scbSelecao->count(); ++i)
+        entradas << janela->scbSelecao->itemText(i);
+    EXPECT_EQ(entradas, QStringList({"VOLTAR", "", "ALFA MOTORES", "BETA"}));
+    EXPECT_TRUE(janela->scbSelecao->isVisible());
+    EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
+    // While a list is open only the characteristics option is available.
+    EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, false, false, true, false, false, false}));
+    janela->scbSelecao->hidePopup();
+}
+
+TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
+{
+    escolher(janela->smbMontadora, 2);
+    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_EQ(janela->smbMontadora->text(), "ALFA MOTORES");
+    EXPECT_TRUE(janela->smbModelo->isEnabled());
+    EXPECT_FALSE(janela->scbSelecao->isVisible());
+
+    janela->smbModelo->click();
+    EXPECT_EQ(janela->scbSelecao->currentIndex(), 0); // "Voltar" is current in the model list
+    janela->scbSelecao->hidePopup();
+    janela->scbSelecaoClick(indiceDe("SEDÃ"));
+    EXPECT_EQ(Selecao->Modelo().Codigo(), 10);
+    EXPECT_EQ(Selecao->Modelo().Nome(), "SEDÃ");
+
+    janela->smbSistema->click();
+    EXPECT_GE(indiceDe("INJEÇÃO (1997 ->)"), 2);
+    EXPECT_GE(indiceDe(" (-> - 2005)"), 2); // a name that begins with a brace
+    EXPECT_EQ(indiceDe("AIRBAG (2001 - 2005)"), -1);
+    janela->scbSelecao->hidePopup();
+    janela->scbSelecaoClick(indiceDe("INJEÇÃO (1997 ->)"));
+    const TSistema &s = Selecao->Sistema();
+    EXPECT_EQ(s.Codigo(), 100);
+    EXPECT_EQ(s.Nome(), "INJEÇÃO (1997 ->)");
+    EXPECT_FALSE(s.DieselPesado());
+    EXPECT_EQ(s.id_caracteristica(), 5);
+    EXPECT_EQ(s.id_grupo_info_falhas(), 7);
+    EXPECT_EQ(s.codigo_grupo_parametros(), 1);
+    EXPECT_EQ(s.codigo_grupo_ajustes(), 4);
+    EXPECT_EQ(s.local_conect(), "1-3");
+    EXPECT_EQ(janela->smbSistema->text(), "INJEÇÃO (1997 ->)");
+    // Fault group 0 with an info group keeps the faults off.
+    EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, true, false, true, false, true, true}));
+
+    escolher(janela->smbSistema, "DIESEL EDC (2001 - 2005)");
+    EXPECT_TRUE(Selecao->Sistema().DieselPesado());
+    EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({true, true, true, true, true, true, false, false}));
+}
+
+TEST_F(Principal, GoingBackUndoesOnlyTheLevelOfTheList)
+{
+    escolher(janela->smbMontadora, 2);
+    escolher(janela->smbModelo, "SEDÃ");
+    escolher(janela->smbSistema, "INJEÇÃO (1997 ->)");
+
+    escolher(janela->smbSistema, 0); // "Voltar" in the system list keeps the model
+    EXPECT_FALSE(Selecao->IsSistema());
+    EXPECT_EQ(Selecao->Modelo().Codigo(), 10);
+    EXPECT_EQ(janela->smbSistema->text(), "SISTEMAS");
+    EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, false, false, true, false, false, false}));
+    EXPECT_EQ(Selecao->Sistema().id_grupo_info_falhas(), 7); // kept from the last system
+
+    escolher(janela->smbModelo, 1); // the empty entry acts as "Voltar"
+    EXPECT_FALSE(Selecao->IsModelo());
+    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_EQ(janela->smbModelo->text(), "MODELOS");
+    EXPECT_FALSE(janela->smbSistema->isEnabled());
+
+    escolher(janela->smbMontadora, 0);
+    EXPECT_EQ(Selecao->Montadora().Codigo(), -1);
+    EXPECT_EQ(janela->smbMontadora->text(), "MONTADORAS");
+    EXPECT_FALSE(janela->smbModelo->isEnabled());
+}
+
+TEST_F(Principal, NewAutomakerAfterASystemKeepsTheOptionsOff)
+{
+    escolher(janela->smbMontadora, 2);
+    escolher(janela->smbModelo, "SEDÃ");
+    escolher(janela->smbSistema, "DIESEL EDC (2001 - 2005)");
+    escolher(janela->smbMontadora, 3);
+    EXPECT_EQ(Selecao->Montadora().Nome(), "BETA");
+    EXPECT_FALSE(Selecao->IsSistema());
+    EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, false, false, true, false, false, false}));
+    EXPECT_EQ(janela->smbSistema->text(), "SISTEMAS");
+}
+
+TEST_F(Principal, ModelWithoutReleasedSystemListsTheFixedEntriesOnly)
+{
+    escolher(janela->smbMontadora, 3);
+    escolher(janela->smbModelo, "VAZIO");
+    janela->smbSistema->click();
+    EXPECT_EQ(janela->scbSelecao->count(), 2);
+    janela->scbSelecao->hidePopup();
+}
+
+TEST_F(Principal, DismissingTheListChangesNothing)
+{
+    escolher(janela->smbMontadora, 2);
+    janela->smbModelo->click();
+    janela->scbSelecao->hidePopup();
+    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_FALSE(Selecao->IsModelo());
+    EXPECT_EQ(janela->smbMontadora->text(), "ALFA MOTORES");
+    EXPECT_EQ(janela->smbModelo->text(), "MODELOS");
+}
+
+TEST_F(Principal, FailedListLeavesTheSelectionAndALaterListWorks)
+{
+    escolher(janela->smbMontadora, 2);
+    QString erro;
+    static QString *gErro = nullptr;
+    gErro = &erro;
+    auto anterior = KiroApplication::definirExibidorErro([](const QString &m) { *gErro = m; });
+    // The model list of an automaker table that vanished: the statement fails.
+    vBdDiag->close();
+    QMetaObject::invokeMethod(janela->smbModelo, "click", Qt::QueuedConnection);
+    QApplication::processEvents();
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
+    KiroApplication::definirExibidorErro(anterior);
+    vBdDiag->Conectar();
+    janela->smbModelo->click();
+    EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Modelo);
+    EXPECT_EQ(janela->scbSelecao->count(), 4);
+    janela->scbSelecao->hidePopup();
+}
+
+TEST_F(Principal, AnsweringNoLeavesEverythingAsItWas)
+{
+    escolher(janela->smbMontadora, 2);
+    responderDialogo(7);
+    janela->btnCloseClick();
+    EXPECT_TRUE(janela->isVisible());
+    ASSERT_NE(Selecao, nullptr);
+    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    responderDialogo(6);
+    janela->btnCloseClick();
+    EXPECT_FALSE(janela->isVisible());
+}
