@@ -149,6 +149,22 @@ QStyle::StandardPixmap glifoDoBotao(TTipoBotao tipo)
     return QStyle::SP_DialogOkButton;
 }
 
+// Styles without a glyph for Abort, Retry or Ignore get the nearest one they have.
+QIcon glifo(QWidget *janela, TTipoBotao tipo)
+{
+    QIcon icone = janela->style()->standardIcon(glifoDoBotao(tipo), nullptr, janela);
+    if (!icone.isNull())
+        return icone;
+    QStyle::StandardPixmap substituto = QStyle::SP_DialogOkButton;
+    if (tipo == TTipoBotao::Aborta)
+        substituto = QStyle::SP_BrowserStop;
+    else if (tipo == TTipoBotao::Repete)
+        substituto = QStyle::SP_BrowserReload;
+    else if (tipo == TTipoBotao::Ignora)
+        substituto = QStyle::SP_ArrowForward;
+    return janela->style()->standardIcon(substituto, nullptr, janela);
+}
+
 QString legendaDoBotao(TTipoBotao tipo)
 {
     const TConfigMensagem &cfg = ConfigMensagem();
@@ -254,8 +270,7 @@ int mostrarDialogo(const QString &texto, const QString &titulo, const TFlagsDeco
     QList<QPushButton *> botoes;
     int G = 0, W = 0, H = 0;
     for (TTipoBotao tipo : tipos) {
-        auto *botao = new QPushButton(dlg->style()->standardIcon(glifoDoBotao(tipo), nullptr, dlg),
-                                      legendaDoBotao(tipo), dlg);
+        auto *botao = new QPushButton(glifo(dlg, tipo), legendaDoBotao(tipo), dlg);
         botao->setObjectName(NomeDoBotao(tipo));
         botao->setAutoDefault(true);
         if (botoes.isEmpty())
