@@ -8,19 +8,21 @@
 #include <functional>
 
 using swf::Actions;
-using swf::Rgba;
 using swf::rgb;
+using swf::Rgba;
 
-namespace conteudo {
+namespace conteudo
+{
 
 const QStringList &variaveisDiagrama()
 {
-    static const QStringList nomes = {"vMontadora",   "vModelo",        "vSistema",   "vlbl_Esquema",
+    static const QStringList nomes = {"vMontadora",     "vModelo",     "vSistema",    "vlbl_Esquema",
                                       "vlbl_Montadora", "vlbl_Modelo", "vlbl_Sistema"};
     return nomes;
 }
 
-namespace {
+namespace
+{
 
 const double Pi = 3.14159265358979323846;
 
@@ -71,10 +73,7 @@ const QStringList &siglasCores()
 class Textos
 {
 public:
-    explicit Textos(swf::Movie &filme)
-        : FFilme(filme), FFonte(filme.defineDeviceFont("_sans"))
-    {
-    }
+    explicit Textos(swf::Movie &filme) : FFilme(filme), FFonte(filme.defineDeviceFont("_sans")) {}
     int rotulo(const QString &texto, double tamanho, const Rgba &cor, double largura, double altura,
                swf::EditText::Align alinhamento = swf::EditText::Left, bool quebra = false)
     {
@@ -160,9 +159,8 @@ Actions corpoTeclasDiagrama()
     a.label("naoMais");
     a.getVariable("c").push(TeclaMenos).equals2().logicalNot().ifTrue("naoMenos");
     a.push(ZoomMinimo).getVariable("escala").action(swf::op::Less2).logicalNot().ifTrue("noMinimo");
-    definirNaRaiz(a, "escala", [](Actions &v) {
-        v.getVariable("escala").push(PassoZoom).action(swf::op::Subtract);
-    });
+    definirNaRaiz(a, "escala",
+                  [](Actions &v) { v.getVariable("escala").push(PassoZoom).action(swf::op::Subtract); });
     a.label("noMinimo");
     aplicarEscala();
     tracarZoom();
@@ -202,7 +200,11 @@ void instalarOuvinte(Actions &a, const Actions &corpo)
 void permitirArrastar(Actions &a)
 {
     Actions inicio, fim;
-    inicio.push({0, QString("this")}).action(swf::op::GetVariable).push(QString("startDrag")).callMethod().pop();
+    inicio.push({0, QString("this")})
+        .action(swf::op::GetVariable)
+        .push(QString("startDrag"))
+        .callMethod()
+        .pop();
     fim.push({0, QString("this")}).action(swf::op::GetVariable).push(QString("stopDrag")).callMethod().pop();
     a.getVariable("desenho").push(QString("onPress")).defineFunction({}, {}, inicio).setMember();
     a.getVariable("desenho").push(QString("onRelease")).defineFunction({}, {}, fim).setMember();
@@ -282,7 +284,8 @@ int desenhoDiagrama(swf::Movie &filme, Textos &textos, const QString &titulo, So
     swf::Shape caixas;
     const int contorno = caixas.addLine(1.5, rgb(0x263238));
     const int fundoUce = caixas.addFill(rgb(0xE3F2FD));
-    const int fundoComp = caixas.addFill(sorteio.um(std::vector<Rgba>{rgb(0xFFF3E0), rgb(0xE8F5E9), rgb(0xFCE4EC)}));
+    const int fundoComp =
+        caixas.addFill(sorteio.um(std::vector<Rgba>{rgb(0xFFF3E0), rgb(0xE8F5E9), rgb(0xFCE4EC)}));
     const int fundoPino = caixas.addFill(rgb(0xB0BEC5));
     const int fundoFusivel = caixas.addFill(rgb(0xFFF59D));
 
@@ -320,13 +323,14 @@ int desenhoDiagrama(swf::Movie &filme, Textos &textos, const QString &titulo, So
     const Rgba escuro = rgb(0x263238);
     colocar(sprite, textos.rotulo("UCE", 16, escuro, 110, 22, swf::EditText::Center), profundidade++, -210,
             -112);
-    colocar(sprite, textos.rotulo(titulo, 12, escuro, 112, 60, swf::EditText::Center), profundidade++,
+    colocar(sprite, textos.rotulo(titulo, 12, escuro, 112, 60, swf::EditText::Center, true), profundidade++,
             99, -70);
     colocar(sprite, textos.rotulo("F" + QString::number(sorteio.entre(1, 40)) + " 10A", 9, escuro, 60, 14),
             profundidade++, 24, -126);
     for (int i = 0; i < pinos; ++i) {
         const double y = yPrimeiro + 30.0 * i;
-        colocar(sprite, textos.rotulo(QString::number(sorteio.entre(1, 60)), 9, escuro, 24, 14, swf::EditText::Right),
+        colocar(sprite,
+                textos.rotulo(QString::number(sorteio.entre(1, 60)), 9, escuro, 24, 14, swf::EditText::Right),
                 profundidade++, -126, y - 8);
         colocar(sprite, textos.rotulo(nomeFio(sorteio, linhas[i]), 8, escuro, 60, 12), profundidade++,
                 -86 + 14.0 * i, y - 14);
@@ -416,13 +420,15 @@ int desenhoEsquema(swf::Movie &filme, Textos &textos, const QString &titulo, Sor
         uce.pinos.push_back({uce.x + uce.w + 6, py});
     }
     int profundidade = 10;
-    colocar(sprite, textos.rotulo("UCE", 12, escuro, 80, 18, swf::EditText::Center), profundidade++, uce.x + 5,
-            uce.y + uce.h / 2 - 9);
+    colocar(sprite, textos.rotulo("UCE", 12, escuro, 80, 18, swf::EditText::Center), profundidade++,
+            uce.x + 5, uce.y + uce.h / 2 - 9);
 
-    static const QStringList nomes = {"Relé principal", "Bomba comb.", "Injetor 1", "Injetor 2", "Injetor 3",
-                                      "Injetor 4",      "Bobina",      "Sensor rot.", "Sensor fase", "Sonda lambda",
-                                      "Corpo borb.",    "Sensor temp.", "Sensor MAP", "Canister",    "Ventoinha"};
-    static const QStringList prefixos = {"K", "M", "Y", "Y", "Y", "Y", "T", "B", "B", "B", "Y", "B", "B", "Y", "M"};
+    static const QStringList nomes = {"Relé principal", "Bomba comb.",  "Injetor 1",   "Injetor 2",
+                                      "Injetor 3",      "Injetor 4",    "Bobina",      "Sensor rot.",
+                                      "Sensor fase",    "Sonda lambda", "Corpo borb.", "Sensor temp.",
+                                      "Sensor MAP",     "Canister",     "Ventoinha"};
+    static const QStringList prefixos = {"K", "M", "Y", "Y", "Y", "Y", "T", "B",
+                                         "B", "B", "Y", "B", "B", "Y", "M"};
     for (int linha = 0; linha < 3; ++linha) {
         for (int coluna = 0; coluna < 5; ++coluna) {
             const int n = linha * 5 + coluna;
@@ -439,14 +445,15 @@ int desenhoEsquema(swf::Movie &filme, Textos &textos, const QString &titulo, Sor
                 const double py = emCima ? c.y : c.y + c.h;
                 base.rectangle(px - 2, py - 3, 4, 6, fundoPino, contorno);
                 c.pinos.push_back({px, emCima ? py - 3 : py + 3});
-                colocar(sprite, textos.rotulo(QString::number(p + 1), 6, escuro, 10, 9), profundidade++, px + 2,
-                        emCima ? py + 1 : py - 10);
+                colocar(sprite, textos.rotulo(QString::number(p + 1), 6, escuro, 10, 9), profundidade++,
+                        px + 2, emCima ? py + 1 : py - 10);
             }
-            colocar(sprite, textos.rotulo(prefixos[n] + QString::number(sorteio.entre(1, 40)), 8, escuro, c.w, 11,
-                                          swf::EditText::Center),
+            colocar(sprite,
+                    textos.rotulo(prefixos[n] + QString::number(sorteio.entre(1, 40)), 8, escuro, c.w, 11,
+                                  swf::EditText::Center),
                     profundidade++, c.x, c.y + 6);
-            colocar(sprite, textos.rotulo(nomes[n], 7, escuro, c.w, 10, swf::EditText::Center), profundidade++, c.x,
-                    c.y + 18);
+            colocar(sprite, textos.rotulo(nomes[n], 7, escuro, c.w, 10, swf::EditText::Center),
+                    profundidade++, c.x, c.y + 18);
             componentes.push_back(c);
         }
     }
@@ -553,7 +560,8 @@ swf::Movie filmeSinal(const QString &titulo, quint32 semente)
     const double P = gw / periodos, meio = gy + gh / 2, amp = gh * (0.25 + sorteio.entre(0, 10) / 60.0);
     const double ciclo = 0.2 + sorteio.entre(0, 6) / 10.0; // share of a period that is high
     swf::Shape onda;
-    const int traco = onda.addLine(2, sorteio.um(std::vector<Rgba>{rgb(0x69F0AE), rgb(0xFFEB3B), rgb(0x40C4FF)}));
+    const int traco =
+        onda.addLine(2, sorteio.um(std::vector<Rgba>{rgb(0x69F0AE), rgb(0xFFEB3B), rgb(0x40C4FF)}));
     onda.setStyles(0, 0, traco);
     const double fim = gw + P; // one period more than the screen, for the scroll
     const auto seno = [&](double x) { return meio - amp * std::sin(2 * Pi * x / P); };
@@ -641,9 +649,11 @@ swf::Movie filmeComponente(const QString &titulo, quint32 semente)
     swf::Shape s;
     const int contorno = s.addLine(2, escuro);
     const int cabo = s.addLine(6, rgb(0x37474F));
-    const int corpo = s.addFill(sorteio.um(std::vector<Rgba>{rgb(0x455A64), rgb(0x5D4037), rgb(0x263238), rgb(0x1B5E20)}));
+    const int corpo =
+        s.addFill(sorteio.um(std::vector<Rgba>{rgb(0x455A64), rgb(0x5D4037), rgb(0x263238), rgb(0x1B5E20)}));
     const int metal = s.addFill(rgb(0xB0BEC5));
-    const int conector = s.addFill(sorteio.um(std::vector<Rgba>{rgb(0x212121), rgb(0x795548), rgb(0x607D8B)}));
+    const int conector =
+        s.addFill(sorteio.um(std::vector<Rgba>{rgb(0x212121), rgb(0x795548), rgb(0x607D8B)}));
     const int furo = s.addFill(rgb(0xFFFFFF));
     const int pinoCor = s.addFill(rgb(0xFFD54F));
 
@@ -669,7 +679,8 @@ swf::Movie filmeComponente(const QString &titulo, quint32 semente)
     s.rectangle(160, 40, 70, 40, conector, contorno);
     const int pinos = sorteio.entre(2, 6);
     for (int i = 0; i < pinos; ++i)
-        s.rectangle(166 + 58.0 * i / std::max(1, pinos - 1) - 3 + (pinos == 1 ? 29 : 0), 48, 6, 12, pinoCor, contorno);
+        s.rectangle(166 + 58.0 * i / std::max(1, pinos - 1) - 3 + (pinos == 1 ? 29 : 0), 48, 6, 12, pinoCor,
+                    contorno);
     s.setStyles(0, 0, cabo);
     s.moveTo(195, 40);
     s.curveTo(195, 10, 250, 14);
@@ -679,8 +690,9 @@ swf::Movie filmeComponente(const QString &titulo, quint32 semente)
     swf::Timeline &raiz = filme.root();
     colocar(raiz, idDesenho, 1, 0, 0);
     colocar(raiz, textos.rotulo(titulo, 16, escuro, 380, 22, swf::EditText::Center), 2, 10, 250);
-    colocar(raiz, textos.rotulo("Ref. " + QString::number(sorteio.entre(100000, 999999)), 10, escuro, 380, 14,
-                                swf::EditText::Center),
+    colocar(raiz,
+            textos.rotulo("Ref. " + QString::number(sorteio.entre(100000, 999999)), 10, escuro, 380, 14,
+                          swf::EditText::Center),
             3, 10, 274);
     Actions script;
     script.push(QString("component " + titulo)).trace();
@@ -698,13 +710,20 @@ void digito(swf::RgbImage &img, int x, int y, int valor, const Rgba &cor)
 {
     static const int segmentos[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const int m = segmentos[valor % 10];
-    if (m & 0x01) img.fillRect(x + 2, y, 8, 2, cor);
-    if (m & 0x02) img.fillRect(x + 10, y + 2, 2, 8, cor);
-    if (m & 0x04) img.fillRect(x + 10, y + 12, 2, 8, cor);
-    if (m & 0x08) img.fillRect(x + 2, y + 20, 8, 2, cor);
-    if (m & 0x10) img.fillRect(x, y + 12, 2, 8, cor);
-    if (m & 0x20) img.fillRect(x, y + 2, 2, 8, cor);
-    if (m & 0x40) img.fillRect(x + 2, y + 10, 8, 2, cor);
+    if (m & 0x01)
+        img.fillRect(x + 2, y, 8, 2, cor);
+    if (m & 0x02)
+        img.fillRect(x + 10, y + 2, 2, 8, cor);
+    if (m & 0x04)
+        img.fillRect(x + 10, y + 12, 2, 8, cor);
+    if (m & 0x08)
+        img.fillRect(x + 2, y + 20, 8, 2, cor);
+    if (m & 0x10)
+        img.fillRect(x, y + 12, 2, 8, cor);
+    if (m & 0x20)
+        img.fillRect(x, y + 2, 2, 8, cor);
+    if (m & 0x40)
+        img.fillRect(x + 2, y + 10, 8, 2, cor);
 }
 
 swf::RgbImage cenaVideo(int quadro, int total, const Rgba &topo, const Rgba &baixo, const Rgba &bola)
@@ -740,9 +759,11 @@ swf::Movie filmeVideo(const QString &titulo, quint32 semente, int segundos)
     Sorteio sorteio(titulo, semente);
     const int fps = 12, quadros = std::clamp(segundos, 1, 10) * fps, w = 320, h = 240;
     swf::Movie filme(w, h, fps, rgb(0x000000));
-    const Rgba topo = sorteio.um(std::vector<Rgba>{rgb(0x87CEEB), rgb(0xFFCC80), rgb(0xB39DDB), rgb(0x80CBC4)});
+    const Rgba topo =
+        sorteio.um(std::vector<Rgba>{rgb(0x87CEEB), rgb(0xFFCC80), rgb(0xB39DDB), rgb(0x80CBC4)});
     const Rgba baixo = sorteio.um(std::vector<Rgba>{rgb(0xFFFFFF), rgb(0xE1F5FE), rgb(0xFFF8E1)});
-    const Rgba bola = sorteio.um(std::vector<Rgba>{rgb(0xE53935), rgb(0xFDD835), rgb(0x1E88E5), rgb(0x8E24AA)});
+    const Rgba bola =
+        sorteio.um(std::vector<Rgba>{rgb(0xE53935), rgb(0xFDD835), rgb(0x1E88E5), rgb(0x8E24AA)});
     const int video = filme.defineVideoStream(quadros, w, h);
     swf::ScreenVideoEncoder codificador(w, h, 32);
 

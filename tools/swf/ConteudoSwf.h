@@ -32,7 +32,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace conteudo {
+namespace conteudo
+{
 
 // vMontadora, vModelo, vSistema, vlbl_Esquema, vlbl_Montadora, vlbl_Modelo, vlbl_Sistema.
 const QStringList &variaveisDiagrama();

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace swf {
+namespace swf
+{
 
 RgbImage::RgbImage(int width, int height)
     : FWidth(width), FHeight(height), FPixels(size_t(std::max(0, width)) * std::max(0, height) * 3, 0)

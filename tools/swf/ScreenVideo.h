@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace swf {
+namespace swf
+{
 
 // A picture of RGB pixels, rows from the top, with the little drawing the videos need.
 class RgbImage

@@ -7,7 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
-namespace swf {
+namespace swf
+{
 
 QByteArray encodeAction(int code, const QByteArray &payload)
 {

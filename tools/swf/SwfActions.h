@@ -12,9 +12,11 @@
 #include <variant>
 #include <vector>
 
-namespace swf {
+namespace swf
+{
 
-namespace op {
+namespace op
+{
 enum : int {
     NextFrame = 0x04,
     Play = 0x06,
@@ -59,8 +61,10 @@ enum : int {
 };
 }
 
-struct Null {};
-struct Undefined {};
+struct Null {
+};
+struct Undefined {
+};
 struct Register {
     int index;
 };

@@ -2,9 +2,11 @@
 
 #include "support/Erros.h"
 
-namespace swf {
+namespace swf
+{
 
-namespace {
+namespace
+{
 
 unsigned u16(const QByteArray &b, qsizetype i)
 {

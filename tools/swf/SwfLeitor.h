@@ -9,7 +9,8 @@
 
 #include <vector>
 
-namespace swf {
+namespace swf
+{
 
 struct TagLido {
     int codigo = 0;

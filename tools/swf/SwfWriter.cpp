@@ -8,7 +8,8 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace swf {
+namespace swf
+{
 
 int bitsSigned(int64_t value)
 {
@@ -86,7 +87,8 @@ void ByteWriter::string(const QString &text)
     FBytes.append('\0');
 }
 
-namespace {
+namespace
+{
 
 void writeRect(BitWriter &bits, const Rect &r)
 {
@@ -226,7 +228,8 @@ void Shape::lineTo(double x, double y)
     const int tx = twips(x), ty = twips(y);
     const int64_t dx = tx - FPenX, dy = ty - FPenY;
     const int64_t limit = 65535;
-    const int64_t steps = std::max<int64_t>(1, (std::max(std::llabs(dx), std::llabs(dy)) + limit - 1) / limit);
+    const int64_t steps =
+        std::max<int64_t>(1, (std::max(std::llabs(dx), std::llabs(dy)) + limit - 1) / limit);
     const int startX = FPenX, startY = FPenY;
     for (int64_t i = 1; i <= steps; ++i)
         edgeTo(startX + int(dx * i / steps), startY + int(dy * i / steps));
@@ -270,8 +273,8 @@ void Shape::circle(double cx, double cy, double radius, int fill, int line)
     moveTo(cx + radius, cy);
     for (int i = 1; i <= 8; ++i) {
         const double a = i * pi / 4, ac = a - pi / 8;
-        curveTo(cx + controlRadius * std::cos(ac), cy + controlRadius * std::sin(ac), cx + radius * std::cos(a),
-                cy + radius * std::sin(a));
+        curveTo(cx + controlRadius * std::cos(ac), cy + controlRadius * std::sin(ac),
+                cx + radius * std::cos(a), cy + radius * std::sin(a));
     }
 }
 
@@ -602,8 +605,9 @@ QByteArray zlibCompress(const QByteArray &data)
 {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     QByteArray out(static_cast<qsizetype>(size), '\0');
-    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(data.constData()),
-                  static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size,
+                  reinterpret_cast<const Bytef *>(data.constData()), static_cast<uLong>(data.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
         throw std::runtime_error("zlib compression failed");
     out.resize(static_cast<qsizetype>(size));
     return out;

@@ -10,9 +10,13 @@
 #include <optional>
 #include <vector>
 
-namespace swf {
+namespace swf
+{
 
-constexpr int twips(double pixels) { return static_cast<int>(pixels * 20.0 + (pixels < 0 ? -0.5 : 0.5)); }
+constexpr int twips(double pixels)
+{
+    return static_cast<int>(pixels * 20.0 + (pixels < 0 ? -0.5 : 0.5));
+}
 
 // Bits a value needs in a signed (SB) or unsigned (UB) bit field; 0 needs none.
 int bitsSigned(int64_t value);
@@ -52,7 +56,10 @@ private:
 struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 255;
 };
-constexpr Rgba rgb(uint32_t hex) { return {uint8_t(hex >> 16), uint8_t(hex >> 8), uint8_t(hex), 255}; }
+constexpr Rgba rgb(uint32_t hex)
+{
+    return {uint8_t(hex >> 16), uint8_t(hex >> 8), uint8_t(hex), 255};
+}
 
 // In twips.
 struct Rect {
@@ -83,7 +90,8 @@ QByteArray encodeRgba(const Rgba &color);
 // Short header when the body is shorter than 63 bytes, unless a long one is asked for.
 QByteArray encodeTag(int code, const QByteArray &body, bool forceLong = false);
 
-namespace tag {
+namespace tag
+{
 enum : int {
     End = 0,
     ShowFrame = 1,

@@ -12,8 +12,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     QTextStream err(stderr);
     if (args.size() < 4 || args.size() > 5) {
-        err << "usage: kiro-swfgen OUT.swf KIND TITLE [SEED]\n  KIND: " << conteudo::tiposConteudo().join(", ")
-            << "\n";
+        err << "usage: kiro-swfgen OUT.swf KIND TITLE [SEED]\n  KIND: "
+            << conteudo::tiposConteudo().join(", ") << "\n";
         return 2;
     }
     bool ok = true;
