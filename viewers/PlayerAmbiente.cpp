@@ -1,3 +1,79 @@
 #include "viewers/PlayerAmbiente.h"
 
-void prepararAmbientePlayer() {}
+#include <QCoreApplication>
+#include <QWebEngineUrlScheme>
+#include <unistd.h>
+
+#include "app/Globais.h"
+
+Q_LOGGING_CATEGORY(lcPlayer, "kiro.player", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcPlayerTrace, "kiro.player.trace", QtWarningMsg)
+
+namespace {
+QString gPastaInstalacao;
+QStringList gPastasPermitidas;
+
+QString comBarra(QString pasta)
+{
+    if (!pasta.isEmpty() && !pasta.endsWith('/'))
+        pasta += '/';
+    return pasta;
+}
+
+// Chromium phones home on its own (component updates, safe browsing lists, metrics); none of
+// that belongs in a program that only shows local files.
+QByteArray flagsChromium()
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const char *nossos[] = {"--disable-background-networking", "--disable-component-update",
+                            "--disable-domain-reliability", "--disable-breakpad", "--no-pings",
+                            "--disable-sync"};
+    for (const char *f : nossos)
+        if (!flags.contains(f))
+            flags += QByteArray(flags.isEmpty() ? "" : " ") + f;
+    // The sandbox cannot start as root; users never are.
+    if (geteuid() == 0 && !flags.contains("--no-sandbox"))
+        flags += " --no-sandbox";
+    return flags;
+}
+} // namespace
+
+void prepararAmbientePlayer()
+{
+    static bool feito = false;
+    if (feito)
+        return;
+    feito = true;
+
+    QWebEngineUrlScheme esquema(EsquemaPlayer);
+    esquema.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    esquema.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
+    esquema.setFlags(QWebEngineUrlScheme::SecureScheme |
+                     QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(esquema);
+
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flagsChromium());
+}
+
+QString pastaInstalacaoPlayer()
+{
+    if (!gPastaInstalacao.isEmpty())
+        return gPastaInstalacao;
+    if (!PathAplicacao.isEmpty())
+        return comBarra(PathAplicacao);
+    return PastaExecutavel();
+}
+
+void definirPastaInstalacaoPlayer(const QString &pasta) { gPastaInstalacao = comBarra(pasta); }
+
+QString pastaMotorPlayer() { return pastaInstalacaoPlayer() + "ruffle"; }
+
+QStringList pastasPermitidasPlayer()
+{
+    if (!gPastasPermitidas.isEmpty())
+        return gPastasPermitidas;
+    return {pastaInstalacaoPlayer() + "swf"};
+}
+
+void definirPastasPermitidas(const QStringList &pastas) { gPastasPermitidas = pastas; }

@@ -1,4 +1,25 @@
 #pragma once
 
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlayer)
+Q_DECLARE_LOGGING_CATEGORY(lcPlayerTrace)
+
+// The URL scheme through which the player's pages get the engine and the movies.
+inline constexpr char EsquemaPlayer[] = "kiro";
+inline constexpr char HostPlayer[] = "app";
+
 // Settles, before the application object exists, what the SWF player's engine needs.
 void prepararAmbientePlayer();
+
+// The installation folder the player serves from, with a trailing '/': the one set here, else
+// PathAplicacao, else the executable's folder. The engine's files sit in its ruffle/ folder.
+QString pastaInstalacaoPlayer();
+void definirPastaInstalacaoPlayer(const QString &pasta);
+QString pastaMotorPlayer();
+
+// The folders whose files movies may be loaded from (by default the installation's swf folder).
+QStringList pastasPermitidasPlayer();
+void definirPastasPermitidas(const QStringList &pastas);

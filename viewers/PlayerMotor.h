@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QWebEngineProfile;
+class TPaginaPlayer;
+class TManipuladorEsquemaPlayer;
+class TBloqueioRedePlayer;
+
+// The players' shared engine: one private, memory-only web profile with our scheme and the
+// network block, and a pool of warmed pages that new players take and freed players give back.
+// It is torn down just before the web engine itself, when the application object goes.
+class TMotorPlayer : public QObject
+{
+    Q_OBJECT
+public:
+    static TMotorPlayer &instancia();
+
+    // Keeps this many idle, warmed pages ready from now on.
+    void aquecer(int quantas = 1);
+
+    // A page for a new movie: a warmed one if there is one, else one that is still warming.
+    TPaginaPlayer *tomarPagina();
+    // A page a player no longer needs: kept for the next player while it works.
+    void devolverPagina(TPaginaPlayer *pagina);
+
+    int paginasOciosas() const;
+    int paginasProntas() const;
+    QWebEngineProfile *perfil() const { return FPerfil; }
+
+private:
+    TMotorPlayer();
+    ~TMotorPlayer() override;
+    static void destruir();
+
+    TPaginaPlayer *novaPagina();
+    void esquecer(TPaginaPlayer *pagina);
+    void completarReserva();
+
+    QWebEngineProfile *FPerfil = nullptr;
+    TManipuladorEsquemaPlayer *FManipulador = nullptr;
+    TBloqueioRedePlayer *FBloqueio = nullptr;
+    QList<TPaginaPlayer *> FOciosas;
+    int FAlvo = 0;
+    bool FReservaAgendada = false;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QWebEnginePage>
+#include <functional>
+
+class QWebEngineProfile;
+
+// The page's own messages, sent as tagged console lines (Ruffle's log lines arrive there too).
+struct MensagemPagina {
+    enum class Tipo { Nenhuma, Pronta, Carregado, Quadro, Trace, Falha };
+    Tipo tipo = Tipo::Nenhuma;
+    int token = 0;
+    QString dado;
+};
+MensagemPagina interpretarMensagemPagina(const QString &linha);
+
+// The HTML of the player page: the fetch shim, the engine and the functions called from C++.
+QByteArray htmlPaginaPlayer();
+
+using VariaveisFilme = QList<QPair<QString, QString>>;
+
+// One web page that runs the engine. It warms itself (loads the engine and runs an empty movie)
+// before it says it is ready, so that a movie given to it later starts at once.
+class TPaginaPlayer : public QWebEnginePage
+{
+    Q_OBJECT
+public:
+    enum class Estado { Carregando, Pronta, Morta };
+
+    TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent);
+
+    Estado estado() const { return FEstado; }
+    bool viva() const { return FEstado != Estado::Morta; }
+
+    // Each movie carries a token that comes back with its messages, so a stale message of an
+    // earlier movie is never taken for the current one's.
+    void carregarFilme(int token, const QUrl &url, const VariaveisFilme &variaveis,
+                       const QJsonObject &ajustes);
+    void limparFilme();
+    void aplicarZoom(double escala);
+    // Focuses the movie inside the page; depois runs once that is done.
+    void focarFilme(std::function<void()> depois);
+
+signals:
+    void pronta();
+    void morta();
+    void mensagemFilme(int token, MensagemPagina::Tipo tipo, const QString &dado);
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel, const QString &mensagem,
+                                  int linha, const QString &origem) override;
+    bool acceptNavigationRequest(const QUrl &url, NavigationType tipo, bool principal) override;
+
+private:
+    void morrer();
+
+    Estado FEstado = Estado::Carregando;
+};

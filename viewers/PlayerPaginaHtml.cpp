@@ -1,0 +1,171 @@
+#include "viewers/PlayerPagina.h"
+
+// Kept in the program rather than beside it: the page is part of the player, not content.
+QByteArray htmlPaginaPlayer()
+{
+    return QByteArrayLiteral(R"KIRO(<!doctype html>
+<html><head><meta charset="utf-8"><link rel="icon" href="data:,">
+<style>
+html, body { margin: 0; padding: 0; width: 100%; height: 100%; overflow: hidden; background: #fff; }
+#palco { position: absolute; left: 0; top: 0; right: 0; bottom: 0; overflow: hidden; }
+#palco > ruffle-player { position: absolute; display: block; transform-origin: 50% 50%; }
+</style>
+<script>
+'use strict';
+const MARCA = '\u0001kiro\u0001';
+function avisar(tipo, token, dado) {
+  console.log(MARCA + tipo + '\u0001' + token + '\u0001' + (dado === undefined ? '' : String(dado)));
+}
+
+// This engine version cannot fetch() from a custom scheme; XMLHttpRequest can.
+(function () {
+  const fetchOriginal = window.fetch.bind(window);
+  window.fetch = function (recurso, opcoes) {
+    const texto = (typeof Request !== 'undefined' && recurso instanceof Request) ? recurso.url : String(recurso);
+    const url = new URL(texto, document.baseURI);
+    if (url.protocol !== 'kiro:')
+      return fetchOriginal(recurso, opcoes);
+    return new Promise((resolver, rejeitar) => {
+      const xhr = new XMLHttpRequest();
+      xhr.open('GET', url.href);
+      xhr.responseType = 'arraybuffer';
+      xhr.onload = () => {
+        const status = xhr.status >= 200 && xhr.status <= 599 ? xhr.status : 200;
+        const cabecalhos = new Headers();
+        const tipo = xhr.getResponseHeader('Content-Type');
+        if (tipo) cabecalhos.set('Content-Type', tipo);
+        if (xhr.response) cabecalhos.set('Content-Length', String(xhr.response.byteLength));
+        const corpo = (status === 204 || status === 304) ? null : xhr.response;
+        const resposta = new Response(corpo, { status: status, headers: cabecalhos });
+        Object.defineProperty(resposta, 'url', { value: url.href });
+        resolver(resposta);
+      };
+      xhr.onerror = () => rejeitar(new TypeError('Failed to fetch ' + url.href));
+      xhr.onabort = xhr.onerror;
+      xhr.send();
+    });
+  };
+})();
+
+const AJUSTES = {
+  autoplay: 'on', splashScreen: false, unmuteOverlay: 'hidden',
+  letterbox: 'on', scale: 'showAll', forceScale: false, quality: 'high', wmode: 'window',
+  menu: true, contextMenu: 'on', allowFullscreen: false,
+  allowNetworking: 'internal', openUrlMode: 'deny', allowScriptAccess: false, upgradeToHttps: false,
+  socketProxy: [], fontSources: [], polyfills: false, warnOnUnsupportedContent: false,
+  showSwfDownload: false, logLevel: 'error', publicPath: 'kiro://app/ruffle/'
+};
+window.RufflePlayer = { config: { polyfills: false, publicPath: AJUSTES.publicPath } };
+
+let atual = null;
+let escala = 1;
+
+// Up to four times the view the element itself grows, so the engine draws sharp; beyond that
+// the drawing is stretched rather than the canvas made huge.
+function ajustarEscala(el) {
+  const tamanho = Math.min(escala, 4);
+  const resto = escala / tamanho;
+  el.style.width = (tamanho * 100) + '%';
+  el.style.height = (tamanho * 100) + '%';
+  el.style.left = ((1 - tamanho) * 50) + '%';
+  el.style.top = ((1 - tamanho) * 50) + '%';
+  el.style.transform = resto === 1 ? '' : 'scale(' + resto + ')';
+}
+
+function limpar() {
+  if (!atual) return;
+  atual.observador.disconnect();
+  atual.el.remove();
+  atual = null;
+}
+
+function falhar(registro, motivo) {
+  if (registro.falhou) return;
+  registro.falhou = true;
+  avisar('falha', registro.token, motivo);
+  if (atual === registro) limpar();
+}
+
+// A movie the engine cannot run shows its error panel; the player stays empty instead.
+function vigiar(registro) {
+  const sombra = registro.el.shadowRoot;
+  registro.observador = new MutationObserver(() => {
+    if (sombra.getElementById('panic')) falhar(registro, 'panic');
+  });
+  if (sombra) registro.observador.observe(sombra, { childList: true, subtree: true });
+}
+
+function novoElemento(ajustes) {
+  const el = window.RufflePlayer.newest().createPlayer();
+  el.config = Object.assign({}, AJUSTES, ajustes);
+  return el;
+}
+
+function kiroCarregar(token, url, variaveis, ajustes) {
+  limpar();
+  escala = 1;
+  const el = novoElemento(ajustes);
+  const registro = { el: el, token: token, falhou: false };
+  vigiar(registro);
+  ajustarEscala(el);
+  document.getElementById('palco').appendChild(el);
+  atual = registro;
+  el.addEventListener('loadedmetadata', () => {
+    if (atual !== registro) return;
+    avisar('carregado', token);
+    // The engine draws on its next animation frame; the one after that has been shown.
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (atual === registro) avisar('quadro', token);
+    }));
+  });
+  const parametros = {};
+  for (const [nome, valor] of variaveis) parametros[nome] = valor;
+  el.ruffle().load({ url: url, parameters: parametros }).then(() => {
+    if (atual === registro)
+      el.ruffle().traceObserver = (m) => avisar('trace', token, m);
+  }).catch((e) => falhar(registro, String(e)));
+}
+
+function kiroLimpar() { limpar(); escala = 1; }
+
+function kiroZoom(novaEscala) {
+  escala = novaEscala;
+  if (atual) ajustarEscala(atual.el);
+}
+
+// The page may get its own focus only after this call; the movie takes it then.
+let querFoco = false;
+function kiroFocar() {
+  querFoco = true;
+  if (atual) atual.el.focus({ preventScroll: true });
+  return true;
+}
+window.addEventListener('focus', () => { if (querFoco && atual) atual.el.focus({ preventScroll: true }); });
+window.addEventListener('blur', () => { querFoco = false; });
+
+// An empty movie run once compiles the engine, so the first real one does not wait for it.
+const VAZIO = new Uint8Array([70, 87, 83, 10, 22, 0, 0, 0, 72, 1, 144, 0, 100, 0, 0, 12, 1, 0, 64, 0, 0, 0]);
+function aquecer() {
+  let avisado = false;
+  const pronto = () => {
+    if (avisado) return;
+    avisado = true;
+    el.remove();
+    avisar('pronta', 0);
+  };
+  const el = novoElemento({});
+  el.style.width = '16px';
+  el.style.height = '16px';
+  document.getElementById('palco').appendChild(el);
+  el.addEventListener('loadedmetadata', pronto);
+  el.ruffle().load({ data: VAZIO }).catch(pronto);
+  setTimeout(pronto, 15000);
+}
+</script>
+<script src="ruffle/ruffle.js" onerror="console.log('engine script failed ' + this.src)"></script>
+</head>
+<body><div id="palco"></div>
+<script>aquecer();</script>
+</body></html>
+)KIRO");
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include "viewers/PlayerPagina.h"
+
+class QWebEngineView;
+
+// Qt key, modifiers and text that make the engine see a Windows virtual-key code; false for a
+// code the player does not forward.
+struct TeclaPlayer {
+    int tecla = 0;
+    Qt::KeyboardModifiers modificadores;
+    QString texto;
+};
+bool teclaDoCodigoVirtual(int codigoVirtual, TeclaPlayer &tecla);
+
+// The SWF player every viewer embeds. A movie set on it loads on the next turn of the event loop
+// (so variables set right after reach it) and starts at once; a file that is missing, refused or
+// damaged leaves the player empty without an error.
+class TSwfPlayer : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Variante { Padrao, EsquemaEletrico };
+
+    explicit TSwfPlayer(QWidget *parent = nullptr, Variante v = Variante::Padrao);
+    ~TSwfPlayer() override;
+
+    void setMovie(const QString &caminhoCompleto);
+    QString Movie() const { return FMovie; }
+    void SetVariable(const QString &nome, const QString &valor);
+    // Relative: the new view covers fator percent of the current one (80 enlarges, 180 reduces).
+    void Zoom(int fator);
+    // Posts a key-down (and its key-up) with a Windows virtual-key code to the movie; keys reach
+    // it in the order posted, once the movie runs.
+    void PostarTecla(int codigoVirtual);
+
+    Variante variante() const { return FVariante; }
+    bool exibindoFilme() const { return FEstado == Estado::Rodando; }
+    double escalaZoom() const { return FEscala; }
+    qint64 pidRenderizador() const;
+    // What the player shows now, as drawn on screen.
+    QImage capturarImagem();
+
+    // Starts the engine ahead of the first movie and keeps a warmed page ready.
+    static void aquecerMotor();
+
+signals:
+    void traceRecebido(const QString &linha);
+    void primeiroQuadro();
+    void falhaCarregamento(const QString &caminho);
+
+private:
+    enum class Estado { Vazio, Carregando, Rodando };
+
+    void iniciarCarregamento();
+    void garantirPagina();
+    void enviarFilme();
+    void esvaziar();
+    void perderPagina();
+    void tratarMensagem(int token, MensagemPagina::Tipo tipo, const QString &dado);
+    void despacharTeclas();
+
+    Variante FVariante;
+    QString FMovie;
+    QString FArquivo; // the file the movie resolved to
+    VariaveisFilme FVariaveis;
+    double FEscala = 1.0;
+    Estado FEstado = Estado::Vazio;
+    int FToken = 0;
+    bool FAgendado = false;
+    bool FEnviado = false;
+    bool FFocando = false;
+    QList<int> FTeclas;
+    QPointer<TPaginaPlayer> FPagina;
+    QWebEngineView *FVisao = nullptr;
+};
