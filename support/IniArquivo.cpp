@@ -5,7 +5,8 @@
 
 #include "support/Erros.h"
 
-namespace {
+namespace
+{
 #ifdef Q_OS_WIN
 const QString kQuebraPadrao = QStringLiteral("\r\n");
 #else

@@ -12,7 +12,8 @@
 
 #include "support/Erros.h"
 
-namespace {
+namespace
+{
 // Lets the windows repaint while the log works.
 void processarMensagens()
 {

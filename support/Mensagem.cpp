@@ -19,7 +19,8 @@
 
 #include "support/Erros.h"
 
-namespace {
+namespace
+{
 std::unique_ptr<QPixmap> gImagem;
 QPointer<QWidget> gStatus;
 
@@ -289,7 +290,8 @@ int mostrarDialogo(const QString &texto, const QString &titulo, const TFlagsDeco
     if (cfg.AlturaBotao != 0)
         H = cfg.AlturaBotao;
 
-    const GeometriaMensagem g = calcularGeometriaMensagem(tamanhoFigura, tamanhoTexto, int(botoes.size()), W, H, G);
+    const GeometriaMensagem g =
+        calcularGeometriaMensagem(tamanhoFigura, tamanhoTexto, int(botoes.size()), W, H, G);
     if (figura)
         figura->setGeometry(g.Imagem);
     rotulo->setGeometry(QRect(g.Rotulo, tamanhoTexto));
@@ -515,8 +517,8 @@ bool ExibeStatus(const QString &Texto, const QString &Titulo)
     auto *janela = new TJanelaStatus;
     janela->setObjectName(QStringLiteral("dlgStatus"));
     janela->setWindowTitle(titulo);
-    pintarFundo(janela, ativa ? ativa->palette().color(QPalette::Window)
-                              : janela->palette().color(QPalette::Button));
+    pintarFundo(janela,
+                ativa ? ativa->palette().color(QPalette::Window) : janela->palette().color(QPalette::Button));
     QLabel *rotulo = criarRotulo(janela, Texto, Qt::AlignHCenter);
     const QSize tamanhoTexto = rotulo->sizeHint();
     const GeometriaStatus g = calcularGeometriaStatus(tamanhoTexto);

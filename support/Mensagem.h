@@ -10,7 +10,15 @@
 #include <optional>
 
 // Answers of ExibeMensagem, as the Windows message box numbers them.
-enum TResultadoMensagem { IdOk = 1, IdCancela = 2, IdAborta = 3, IdRepete = 4, IdIgnora = 5, IdSim = 6, IdNao = 7 };
+enum TResultadoMensagem {
+    IdOk = 1,
+    IdCancela = 2,
+    IdAborta = 3,
+    IdRepete = 4,
+    IdIgnora = 5,
+    IdSim = 6,
+    IdNao = 7
+};
 
 // Flags, in the encoding of the Windows message box (the system's own macros where present).
 #ifndef MB_OK
@@ -35,7 +43,7 @@ enum TFlagMensagem {
 // Settings of the dialogs; empty until the main window fills them.
 struct TConfigMensagem {
     std::optional<QFont> FonteTexto, FonteBotoes;
-    QColor CorTexto; // invalid: the toolkit's text colour
+    QColor CorTexto;                       // invalid: the toolkit's text colour
     int AlturaBotao = 0, LarguraBotao = 0; // 0: the toolkit's default
     QString TextoSim, TextoNao, TextoCancela, TextoOk, TextoRepete, TextoAborta, TextoIgnora;
 };
@@ -58,9 +66,9 @@ bool FechaStatus();
 enum class TTipoBotao { Ok, Cancela, Aborta, Repete, Ignora, Sim, Nao };
 
 struct TFlagsDecodificadas {
-    int Botoes = 0;    // the button code; above 5 (or negative) nothing is shown
-    int Icone = 0;     // 0, 0x10, 0x20, 0x30 or 0x40
-    int Foco = 1;      // 1..4
+    int Botoes = 0; // the button code; above 5 (or negative) nothing is shown
+    int Icone = 0;  // 0, 0x10, 0x20, 0x30 or 0x40
+    int Foco = 1;   // 1..4
     bool Frente = false;
 };
 TFlagsDecodificadas DecodificarFlags(int flags);
@@ -75,10 +83,10 @@ QString NomeDoBotao(TTipoBotao tipo);
 QString PrepararTextoMensagem(const QString &texto);
 
 struct GeometriaMensagem {
-    QRect Imagem;          // empty without picture or icon
-    QPoint Rotulo;         // top-left of the text
-    QList<QRect> Botoes;   // in order
-    QSize Cliente;         // size of the client area
+    QRect Imagem;        // empty without picture or icon
+    QPoint Rotulo;       // top-left of the text
+    QList<QRect> Botoes; // in order
+    QSize Cliente;       // size of the client area
 };
 // imagem: the picture's (or icon's) size, empty for neither; texto: the text's size;
 // W, H: the button size; G: the gap (half the toolkit's default button height).

@@ -4,7 +4,8 @@
 
 #include "support/Traducao.h"
 
-namespace {
+namespace
+{
 struct Linha {
     const char *classe;
     const char *chave;
@@ -93,8 +94,7 @@ const Linha kExcluidos[] = {
 };
 // clang-format on
 
-template <size_t N>
-std::vector<TEntradaTraducao> filtrar(const Linha (&tabela)[N], const QString &classe)
+template <size_t N> std::vector<TEntradaTraducao> filtrar(const Linha (&tabela)[N], const QString &classe)
 {
     std::vector<TEntradaTraducao> saida;
     for (const Linha &l : tabela) {

@@ -6,8 +6,12 @@
 #include <QMetaProperty>
 #include <algorithm>
 
-namespace {
-bool posicaoValida(int posicao) { return posicao >= 1 && posicao <= NumeroIdiomas; }
+namespace
+{
+bool posicaoValida(int posicao)
+{
+    return posicao >= 1 && posicao <= NumeroIdiomas;
+}
 
 // Writes a caption into whatever kind of control carries it.
 void escreverLegenda(QWidget *controle, const QString &texto)
@@ -74,7 +78,10 @@ QString TsiLang::TextoEm(const QString &chave, int idioma) const
     return e && posicaoValida(idioma) ? e->Textos[idioma - 1] : QString();
 }
 
-QString TsiLang::Texto(const QString &chave) const { return TextoEm(chave, FIdioma); }
+QString TsiLang::Texto(const QString &chave) const
+{
+    return TextoEm(chave, FIdioma);
+}
 
 QString TsiLang::LegendaEm(const QString &controle, int idioma) const
 {
@@ -82,7 +89,10 @@ QString TsiLang::LegendaEm(const QString &controle, int idioma) const
     return e && posicaoValida(idioma) ? e->Textos[idioma - 1] : QString();
 }
 
-QString TsiLang::Legenda(const QString &controle) const { return LegendaEm(controle, FIdioma); }
+QString TsiLang::Legenda(const QString &controle) const
+{
+    return LegendaEm(controle, FIdioma);
+}
 
 void TsiLang::DefinirTexto(const QString &chave, const std::array<QString, NumeroIdiomas> &textos)
 {

@@ -28,8 +28,7 @@ class TsiLang : public QObject
 {
     Q_OBJECT
 public:
-    explicit TsiLang(const QString &classeJanela, bool ligadoAoDispatcher = true,
-                     QObject *parent = nullptr);
+    explicit TsiLang(const QString &classeJanela, bool ligadoAoDispatcher = true, QObject *parent = nullptr);
     ~TsiLang() override;
 
     QString ClasseJanela() const { return FClasse; }

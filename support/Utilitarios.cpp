@@ -9,7 +9,8 @@
 #include <functional>
 #include <optional>
 
-namespace {
+namespace
+{
 void avisoPadrao(const QString &mensagem)
 {
     QMessageBox caixa(QMessageBox::Critical, QApplication::applicationName(), mensagem, QMessageBox::Ok,
@@ -80,7 +81,10 @@ std::optional<QString> procurarMarca(const QString &caminho, const QByteArray &p
 }
 
 // Built at run time so this program's own code never holds the whole marker.
-QByteArray marcador(const char *nome) { return QByteArray("KIRO-") + nome + ':'; }
+QByteArray marcador(const char *nome)
+{
+    return QByteArray("KIRO-") + nome + ':';
+}
 
 std::optional<QString> lerVersao(QByteArrayView trecho)
 {

@@ -10,7 +10,8 @@
 #include "support/IniArquivo.h"
 #include "support/Log.h"
 
-namespace {
+namespace
+{
 void gravarTamanho(const QString &caminho, qint64 tamanho)
 {
     QFile f(caminho);
@@ -18,7 +19,10 @@ void gravarTamanho(const QString &caminho, qint64 tamanho)
     f.write(QByteArray(tamanho, 'x'));
 }
 
-void tocar(const QString &caminho) { gravarTamanho(caminho, 1); }
+void tocar(const QString &caminho)
+{
+    gravarTamanho(caminho, 1);
+}
 
 QString ler(const QString &caminho)
 {
@@ -91,7 +95,8 @@ TEST(Log, ArchiveTakesTheSmallestFreeNumber)
                   dir.filePath(QString::fromLatin1(c.proximo)));
     }
     // every ".ini" leaves the stem
-    EXPECT_EQ(NomeArquivamentoLog(QStringLiteral("/nao/existe/a.ini.b.ini")), QStringLiteral("/nao/existe/a.b1.ini"));
+    EXPECT_EQ(NomeArquivamentoLog(QStringLiteral("/nao/existe/a.ini.b.ini")),
+              QStringLiteral("/nao/existe/a.b1.ini"));
 
     QTemporaryDir dir;
     const QString caminho = dir.filePath(QStringLiteral("dados.log"));
@@ -122,7 +127,8 @@ TEST(Log, UnwritableFolderRaises)
     const QString arquivoComum = dir.filePath(QStringLiteral("arquivo"));
     tocar(arquivoComum);
     // a folder below a plain file cannot be created, not even by root
-    EXPECT_THROW(TLog::GetInstance().setArquivoLog(arquivoComum + QStringLiteral("/log/dados.log")), ErroArquivo);
+    EXPECT_THROW(TLog::GetInstance().setArquivoLog(arquivoComum + QStringLiteral("/log/dados.log")),
+                 ErroArquivo);
     // a log path that is itself a folder cannot be written
     const QString pasta = dir.filePath(QStringLiteral("pasta"));
     ASSERT_TRUE(QDir().mkpath(pasta));
@@ -135,13 +141,14 @@ TEST(VersaoWindowsDe, TableAndFormat)
         int major, minor;
         const char *texto;
     } casos[] = {
-        {3, 0, "Windows CE"},        {4, 1, "Windows 98"},     {4, 9, "Windows ME"},
-        {5, 0, "Windows 2000"},      {5, 1, "Windows XP"},     {6, 0, "Windows Vista"},
-        {6, 1, "Windows Seven"},     {10, 0, "Windows NT 10.0"}, {4, 0, "Windows NT 4.0"},
-        {6, 2, "Windows NT 6.2"},    {6, 3, "Windows NT 6.3"}, {7, 1, "Windows 7.1"},
+        {3, 0, "Windows CE"},     {4, 1, "Windows 98"},       {4, 9, "Windows ME"},
+        {5, 0, "Windows 2000"},   {5, 1, "Windows XP"},       {6, 0, "Windows Vista"},
+        {6, 1, "Windows Seven"},  {10, 0, "Windows NT 10.0"}, {4, 0, "Windows NT 4.0"},
+        {6, 2, "Windows NT 6.2"}, {6, 3, "Windows NT 6.3"},   {7, 1, "Windows 7.1"},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(VersaoWindowsDe(c.major, c.minor), QString::fromLatin1(c.texto)) << c.major << "." << c.minor;
+        EXPECT_EQ(VersaoWindowsDe(c.major, c.minor), QString::fromLatin1(c.texto))
+            << c.major << "." << c.minor;
 }
 
 TEST(ArquivosDoLog, SizeAndModificationDate)
@@ -163,10 +170,12 @@ TEST(ArquivosDoLog, SizeAndModificationDate)
     }
     QFile outro(dir.filePath(QStringLiteral("g.bin")));
     ASSERT_TRUE(outro.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(outro.setFileTime(QDateTime(QDate(2023, 5, 17), QTime(14, 30, 40)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(outro.setFileTime(QDateTime(QDate(2023, 5, 17), QTime(14, 30, 40)),
+                                  QFileDevice::FileModificationTime));
     outro.close();
     EXPECT_EQ(DataModificacao(arquivo), DataModificacao(outro.fileName()));
-    EXPECT_TRUE(DataModificacao(arquivo).contains(QStringLiteral("30:40"))) << DataModificacao(arquivo).toStdString();
+    EXPECT_TRUE(DataModificacao(arquivo).contains(QStringLiteral("30:40")))
+        << DataModificacao(arquivo).toStdString();
 }
 
 TEST(TNewIniFile, WritesThroughKeepingOtherContent)
@@ -183,8 +192,9 @@ TEST(TNewIniFile, WritesThroughKeepingOtherContent)
     ini.WriteString(QStringLiteral("InfGerais"), QStringLiteral("Extra"), QStringLiteral("x=y"));
     ini.WriteString(QStringLiteral("Outra"), QStringLiteral("Segunda"), QStringLiteral("2"));
     ini.WriteString(QStringLiteral("Nova"), QStringLiteral("K"), QStringLiteral("v"));
-    EXPECT_EQ(ler(caminho), QStringLiteral("; comentario\r\n[Outra]\r\nChave=1\r\nSegunda=2\r\n\r\n[InfGerais]\r\n"
-                                           "WINDOWS=novo\r\nExtra=x=y\r\n[Nova]\r\nK=v\r\n"));
+    EXPECT_EQ(ler(caminho),
+              QStringLiteral("; comentario\r\n[Outra]\r\nChave=1\r\nSegunda=2\r\n\r\n[InfGerais]\r\n"
+                             "WINDOWS=novo\r\nExtra=x=y\r\n[Nova]\r\nK=v\r\n"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("InfGerais"), QStringLiteral("extra")), QStringLiteral("x=y"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Outra"), QStringLiteral("Windows"), QStringLiteral("?")),
               QStringLiteral("?"));

@@ -13,7 +13,8 @@
 #include "support/Erros.h"
 #include "support/Mensagem.h"
 
-namespace {
+namespace
+{
 QWidget *janelaChamada(const char *nome)
 {
     const QList<QWidget *> janelas = QApplication::topLevelWidgets();
@@ -163,8 +164,8 @@ TEST(FlagsMensagem, DecodingOrder)
         int botoes, icone, foco;
         bool frente;
     } casos[] = {
-        {0, 0, 0, 1, false},        {4, 4, 0, 1, false},     {0x104, 4, 0, 2, false},
-        {0x224, 4, 0x20, 3, false}, {0x10341, 1, 0x40, 4, true}, {0x33, 3, 0x30, 1, false},
+        {0, 0, 0, 1, false},        {4, 4, 0, 1, false},          {0x104, 4, 0, 2, false},
+        {0x224, 4, 0x20, 3, false}, {0x10341, 1, 0x40, 4, true},  {0x33, 3, 0x30, 1, false},
         {9, 9, 0, 1, false},        {0x50, 0x10, 0x40, 1, false},
     };
     for (const auto &c : casos) {
@@ -175,7 +176,8 @@ TEST(FlagsMensagem, DecodingOrder)
         EXPECT_EQ(d.Frente, c.frente) << c.flags;
     }
     EXPECT_EQ(BotoesDoCodigo(3), QList<TTipoBotao>({TTipoBotao::Sim, TTipoBotao::Nao, TTipoBotao::Cancela}));
-    EXPECT_EQ(BotoesDoCodigo(2), QList<TTipoBotao>({TTipoBotao::Aborta, TTipoBotao::Repete, TTipoBotao::Ignora}));
+    EXPECT_EQ(BotoesDoCodigo(2),
+              QList<TTipoBotao>({TTipoBotao::Aborta, TTipoBotao::Repete, TTipoBotao::Ignora}));
     EXPECT_TRUE(BotoesDoCodigo(6).isEmpty());
     EXPECT_TRUE(BotoesDoCodigo(-1).isEmpty());
 }
@@ -215,7 +217,8 @@ TEST_F(Mensagem, YesNoAnswersAndEscape)
             else
                 botao(dlg, c.acao)->click();
         });
-        EXPECT_EQ(ExibeMensagem(QStringLiteral("Sair do aplicativo?"), QStringLiteral("Confirmação"), MB_YESNO, FFigura),
+        EXPECT_EQ(ExibeMensagem(QStringLiteral("Sair do aplicativo?"), QStringLiteral("Confirmação"),
+                                MB_YESNO, FFigura),
                   c.esperado)
             << c.acao;
         EXPECT_TRUE(visto);
@@ -238,7 +241,8 @@ TEST_F(Mensagem, OkButtonHasItsGlyphAndNoTextAndIgnoresEscAndClose)
         ficouAberto = dlg->isVisible();
         ok->click();
     });
-    EXPECT_EQ(ExibeMensagem(QStringLiteral("Campo de pesquisa em branco"), QStringLiteral("Informação"), MB_OK, FFigura),
+    EXPECT_EQ(ExibeMensagem(QStringLiteral("Campo de pesquisa em branco"), QStringLiteral("Informação"),
+                            MB_OK, FFigura),
               IdOk);
     EXPECT_TRUE(ficouAberto);
 }
@@ -275,8 +279,10 @@ TEST_F(Mensagem, InitialFocusFollowsTheFlags)
     const struct {
         int flags;
         const char *focado;
-    } casos[] = {{MB_YESNO, "btnSim"}, {MB_YESNO | MB_DEFBUTTON2, "btnNao"},
-                 {MB_YESNOCANCEL | MB_DEFBUTTON3, "btnCancela"}, {MB_YESNO | MB_DEFBUTTON3, "btnSim"}};
+    } casos[] = {{MB_YESNO, "btnSim"},
+                 {MB_YESNO | MB_DEFBUTTON2, "btnNao"},
+                 {MB_YESNOCANCEL | MB_DEFBUTTON3, "btnCancela"},
+                 {MB_YESNO | MB_DEFBUTTON3, "btnSim"}};
     for (const auto &c : casos) {
         QString focado;
         aoAbrirDialogo([&](QWidget *dlg) {
@@ -291,7 +297,7 @@ TEST_F(Mensagem, InitialFocusFollowsTheFlags)
         EXPECT_EQ(focado, QLatin1String(c.focado)) << c.flags;
         EXPECT_EQ(r, ResultadoDoBotao(c.focado == QLatin1String("btnSim")   ? TTipoBotao::Sim
                                       : c.focado == QLatin1String("btnNao") ? TTipoBotao::Nao
-                                                                             : TTipoBotao::Cancela))
+                                                                            : TTipoBotao::Cancela))
             << c.flags;
     }
 }
@@ -314,7 +320,8 @@ TEST_F(Mensagem, LayoutOfTheShownDialog)
         EXPECT_GE(dlg->height(), ok.bottom() + 12);
         botao(dlg, "btnOk")->click();
     });
-    ExibeMensagem(QStringLiteral("  Primeira linha ¤   segunda  "), QStringLiteral("Informação"), MB_OK, FFigura);
+    ExibeMensagem(QStringLiteral("  Primeira linha ¤   segunda  "), QStringLiteral("Informação"), MB_OK,
+                  FFigura);
     EXPECT_EQ(figura, QRect(26, 26, 48, 48));
     EXPECT_EQ(texto.left(), 98);
     EXPECT_EQ(linhas, QStringLiteral("Primeira linha\nsegunda"));
@@ -365,7 +372,8 @@ TEST_F(Mensagem, StatusWindowShowsOnceAndCloses)
     ContaPinturas contador;
     qApp->installEventFilter(&contador);
     EXPECT_FALSE(FechaStatus());
-    ASSERT_TRUE(ExibeStatus(QStringLiteral("Carregando lista de falhas. Aguarde!!!"), QStringLiteral("Falhas")));
+    ASSERT_TRUE(
+        ExibeStatus(QStringLiteral("Carregando lista de falhas. Aguarde!!!"), QStringLiteral("Falhas")));
     QWidget *status = janelaChamada("dlgStatus");
     ASSERT_NE(status, nullptr); // visible on return, before any event loop runs
     qApp->removeEventFilter(&contador);
@@ -389,7 +397,8 @@ TEST_F(Mensagem, StatusWindowShowsOnceAndCloses)
 }
 } // namespace
 
-namespace {
+namespace
+{
 TEST_F(Mensagem, ActiveWindowGivesTitleOwnerAndStatusColour)
 {
     QWidget principal;

@@ -5,7 +5,8 @@
 
 #include "support/Traducao.h"
 
-namespace {
+namespace
+{
 // Every test leaves the process-wide language as the application runs it.
 class Traducao : public ::testing::Test
 {
@@ -163,8 +164,9 @@ TEST_F(Traducao, UnlinkedWindowsStayPortuguese)
 
 TEST_F(Traducao, WindowsKeepTheirExcludedControls)
 {
-    EXPECT_EQ(ExcluidosDaClasse(QStringLiteral("TfrmSinais")),
-              QStringList({QStringLiteral("TfrmSinais"), QStringLiteral("redDetalhes"), QStringLiteral("Panel1")}));
+    EXPECT_EQ(
+        ExcluidosDaClasse(QStringLiteral("TfrmSinais")),
+        QStringList({QStringLiteral("TfrmSinais"), QStringLiteral("redDetalhes"), QStringLiteral("Panel1")}));
     EXPECT_EQ(ExcluidosDaClasse(QStringLiteral("TfrmPrincipal")), QStringList{QStringLiteral("lblTitulo")});
     EXPECT_TRUE(ExcluidosDaClasse(QStringLiteral("TfrmListas")).isEmpty());
 

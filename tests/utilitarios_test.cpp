@@ -6,7 +6,8 @@
 
 #include "support/Utilitarios.h"
 
-namespace {
+namespace
+{
 int gAvisos = 0;
 QString gUltimoAviso;
 void contarAviso(const QString &mensagem)
@@ -34,8 +35,8 @@ TEST_F(ZerosEsqTeste, PadsWholeNumbers)
         int largura;
         const char *esperado;
     } casos[] = {
-        {"12", 5, "00012"},   {"-5", 3, "-005"},    {"123456", 5, "123456"}, {"007", 5, "00007"},
-        {"12345", 5, "12345"}, {"0", 5, "00000"},   {"-123", 2, "-123"},     {"42", 0, "42"},
+        {"12", 5, "00012"},    {"-5", 3, "-005"}, {"123456", 5, "123456"}, {"007", 5, "00007"},
+        {"12345", 5, "12345"}, {"0", 5, "00000"}, {"-123", 2, "-123"},     {"42", 0, "42"},
         {"-0", 3, "-000"},     {"7", -1, "7"},
     };
     for (const auto &c : casos)
@@ -68,7 +69,8 @@ TEST(CortaEmChave, CutsAtTheFirstBrace)
 }
 
 // A fake executable: filler around the given bytes.
-QString gravar(const QTemporaryDir &dir, const QString &nome, const QByteArray &meio, qsizetype enchimento = 1000)
+QString gravar(const QTemporaryDir &dir, const QString &nome, const QByteArray &meio,
+               qsizetype enchimento = 1000)
 {
     const QString caminho = dir.filePath(nome);
     QFile f(caminho);
@@ -144,7 +146,8 @@ TEST(VersaoArquivo, TheRunningExecutableCarriesTheProjectStamp)
     const QString esperado = versaoDoBuild("FILEVERSION");
     ASSERT_FALSE(esperado.isEmpty());
     EXPECT_EQ(VersaoArquivo(QCoreApplication::applicationFilePath()), esperado);
-    EXPECT_EQ(SPInfo(QCoreApplication::applicationFilePath()), QStringLiteral(" - SP ") + versaoDoBuild("SERVICEPACK"));
+    EXPECT_EQ(SPInfo(QCoreApplication::applicationFilePath()),
+              QStringLiteral(" - SP ") + versaoDoBuild("SERVICEPACK"));
 }
 
 TEST(SPInfo, ServicePackTextOrNothing)
@@ -162,7 +165,8 @@ TEST(SPInfo, ServicePackTextOrNothing)
         {"longo", QByteArray("KIRO-SERVICEPACK:") + QByteArray(256, '9') + ';', " - SP "},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(SPInfo(gravar(dir, QString::fromLatin1(c.nome), c.conteudo)), QString::fromLatin1(c.esperado))
+        EXPECT_EQ(SPInfo(gravar(dir, QString::fromLatin1(c.nome), c.conteudo)),
+                  QString::fromLatin1(c.esperado))
             << c.nome;
     const QByteArray limite = QByteArray(255, '7');
     EXPECT_EQ(SPInfo(gravar(dir, QStringLiteral("limite"), QByteArray("KIRO-SERVICEPACK:") + limite + ';')),
