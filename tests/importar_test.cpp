@@ -1,0 +1,210 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "tests/TestSupport.h"
+#include "tools/demo/ConstrutorDemo.h"
+#include "tools/import/EsquemaKiro.h"
+#include "tools/import/ImportadorCsv.h"
+#include "tools/import/Sqlite.h"
+
+namespace
+{
+QByteArray lerBytes(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void gravarBytes(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
+    f.write(bytes);
+}
+
+// Every table's rows in insertion order, each value with its storage type.
+QMap<QString, QList<QStringList>> conteudo(const QString &arquivoBanco)
+{
+    BancoSqlite banco(arquivoBanco, BancoSqlite::Modo::Leitura);
+    QMap<QString, QList<QStringList>> tabelas;
+    for (const TabelaEsquema &t : EsquemaKiro::padrao().tabelas()) {
+        ComandoSqlite c(banco,
+                        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(identificadorSql(t.nome)));
+        QList<QStringList> linhas;
+        while (c.proximo()) {
+            QStringList valores;
+            for (const Valor &v : c.linha())
+                valores.append(descreverValor(v));
+            linhas.append(valores);
+        }
+        tabelas.insert(t.nome, linhas);
+    }
+    return tabelas;
+}
+
+QString mensagemDe(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const ErroKiro &e) {
+        return e.mensagem();
+    }
+    return {};
+}
+} // namespace
+
+TEST(ImportarCsv, DemoDatabaseRoundTripsThroughCsv)
+{
+    QTemporaryDir demo, csv, importada, csv2;
+    construirInstalacaoDemo(demo.path());
+    exportarCsv(demo.path(), csv.path());
+    EXPECT_EQ(QDir(csv.path()).entryList({"*.csv"}).size(), EsquemaKiro::padrao().tabelas().size());
+
+    const ResumoImportacao resumo = importarCsv(csv.path(), importada.path());
+    EXPECT_EQ(resumo.linhasPorTabela.size(), EsquemaKiro::padrao().tabelas().size());
+    const auto original = conteudo(caminhoBanco(demo.path()));
+    const auto copia = conteudo(caminhoBanco(importada.path()));
+    for (auto it = original.cbegin(); it != original.cend(); ++it)
+        EXPECT_EQ(copia.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_GT(original.value("MONTADORAS").size(), 0);
+
+    // Exporting the imported database gives the same files again.
+    exportarCsv(importada.path(), csv2.path());
+    for (const QString &nome : QDir(csv.path()).entryList({"*.csv"}))
+        EXPECT_EQ(lerBytes(csv2.path() + '/' + nome), lerBytes(csv.path() + '/' + nome))
+            << nome.toStdString();
+}
+
+TEST(ImportarCsv, FaultyInputLeavesTheDatabaseAsItWas)
+{
+    struct Caso {
+        const char *oQue;
+        const char *arquivo;
+        QByteArray bytes;
+        int linha, coluna; // expected place; 0 when the message names only the file
+    };
+    const Caso casos[] = {
+        {"truncated row", "MODELOS.csv",
+         "CODIGO_MONTADORA,CODIGO_MODELO,NOME_MODELO\r\n10,101,Brisa\r\n10,10", 3, 3},
+        {"truncated inside quotes", "MODELOS.csv", "CODIGO_MONTADORA,CODIGO_MODELO,NOME_MODELO\n10,101,\"Bri",
+         2, 3},
+        {"unknown table", "MONTADORES.csv", "CODIGO_MONTADORA\n1\n", 0, 0},
+        {"unknown column", "MONTADORAS.csv", "CODIGO_MONTADORA,NOME,LIBERADO\n1,Aurora,S\n", 1, 2},
+        {"bad integer", "MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Aurora\n2x,Bravia\n", 3, 1},
+        {"bad real", "VISUALGRAPH.csv",
+         "CODIGO_GRUPO_VISUALGRAPH;CODIGO_PARAMETRO;LIMITE_INFERIOR;LIMITE_SUPERIOR\n1;2;0,5;muito\n", 2, 4},
+        {"missing required value", "falhas.csv",
+         "codigo_grupo_falhas,codigo_falha_scanner,codigo_falha_pc\n1,,P0100\n", 2, 2},
+        {"too many fields", "SINTOMAS.csv", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,a,b\n", 2, 3},
+        {"text after a closing quote", "SINTOMAS.csv", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,\"a\"b\n", 2, 2},
+        {"invalid UTF-8", "SINTOMAS.csv", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,ok\n2,Igni\xe7\xe3o\n", 3, 2},
+        {"column twice", "SINTOMAS.csv", "ID_GRUPO_SINTOMAS,id_grupo_sintomas\n1,1\n", 1, 2},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.oQue);
+        InstalacaoTeste inst("INSERT INTO MONTADORAS VALUES (99, 'Existente', 'S', 'N');");
+        const QByteArray antes = lerBytes(inst.banco());
+        QTemporaryDir csv;
+        // A good file beside the bad one: it must not get in either.
+        gravarBytes(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
+        gravarBytes(csv.path() + '/' + caso.arquivo, caso.bytes);
+        QString mensagem;
+        try {
+            importarCsv(csv.path(), inst.pasta());
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroImportacao &e) {
+            mensagem = e.mensagem();
+            EXPECT_EQ(e.arquivo(), QString::fromLatin1(caso.arquivo));
+            EXPECT_EQ(e.linha(), caso.linha) << mensagem.toStdString();
+            EXPECT_EQ(e.coluna(), caso.coluna) << mensagem.toStdString();
+        }
+        EXPECT_TRUE(mensagem.contains(caso.arquivo)) << mensagem.toStdString();
+        const QString linha = QStringLiteral("linha %1").arg(caso.linha);
+        const QString coluna = QStringLiteral("coluna %1").arg(caso.coluna);
+        EXPECT_TRUE(!caso.linha || mensagem.contains(linha)) << mensagem.toStdString();
+        EXPECT_TRUE(!caso.coluna || mensagem.contains(coluna)) << mensagem.toStdString();
+        EXPECT_EQ(lerBytes(inst.banco()), antes);
+        EXPECT_EQ(QDir(inst.pasta() + "db").entryList(QDir::Files), QStringList{"kiro.db"});
+    }
+}
+
+TEST(ImportarCsv, AFolderWithoutCsvFilesIsRefused)
+{
+    InstalacaoTeste inst;
+    const QByteArray antes = lerBytes(inst.banco());
+    QTemporaryDir csv;
+    gravarBytes(csv.path() + "/leia-me.txt", "nada");
+    EXPECT_FALSE(mensagemDe([&] { importarCsv(csv.path(), inst.pasta()); }).isEmpty());
+    EXPECT_EQ(lerBytes(inst.banco()), antes);
+}
+
+TEST(ImportarCsv, ReadsWindows1252Text)
+{
+    QTemporaryDir csv, destino;
+    // "Élan", "INJEÇÃO{A}" and a euro sign, as a Portuguese Windows program writes them.
+    gravarBytes(csv.path() + "/montadoras.CSV",
+                "codigo_montadora;nome_montadora;liberado\r\n50;\xc9lan \x80;S\r\n");
+    gravarBytes(csv.path() + "/SISTEMAS.csv", "CODIGO_SISTEMA,NOME_SISTEMA\r\n1,INJE\xc7\xc3O{A}\r\n");
+    importarCsv(csv.path(), destino.path(), CodificacaoCsv::Windows1252);
+    const auto tabelas = conteudo(caminhoBanco(destino.path()));
+    EXPECT_EQ(tabelas.value("MONTADORAS"), (QList<QStringList>{{"50", "'Élan €'", "'S'", "NULL"}}));
+    EXPECT_EQ(tabelas.value("SISTEMAS"), (QList<QStringList>{{"1", "'INJEÇÃO{A}'", "NULL", "NULL", "NULL"}}));
+
+    // The same bytes read as UTF-8 are refused, with the place named.
+    const QString mensagem = mensagemDe([&] { importarCsv(csv.path(), destino.path()); });
+    EXPECT_TRUE(mensagem.contains("montadoras.CSV") && mensagem.contains("linha 2"))
+        << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains("windows-1252")) << mensagem.toStdString();
+}
+
+TEST(ImportarCsv, FieldForms)
+{
+    QTemporaryDir csv, destino;
+    // A byte-order mark, quoted separators, doubled quotes, a line break inside quotes, blanks
+    // kept, "" as empty text against an empty field as null, a column left out, a blank line.
+    gravarBytes(csv.path() + "/COMPONENTES.csv",
+                "\xEF\xBB\xBFID_GRUPO_COMPONENTES,TIPO_COMPONENTE,TITULO_COMPONENTE,TEXTO_COMPONENTE\n"
+                "22,\" 1 \",\"Injetor, \"\"A\"\"\",\"linha 1\nlinha 2\"\n"
+                "\n"
+                "22,\"\",,Texto\n"
+                " 7 ,2,Sensor,\n");
+    importarCsv(csv.path(), destino.path());
+    const auto linhas = conteudo(caminhoBanco(destino.path())).value("COMPONENTES");
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0].mid(0, 4), (QStringList{"22", "' 1 '", "'Injetor, \"A\"'", "'linha 1\nlinha 2'"}));
+    EXPECT_EQ(linhas[0][4], "NULL");
+    EXPECT_EQ(linhas[1].mid(0, 4), (QStringList{"22", "''", "NULL", "'Texto'"}));
+    EXPECT_EQ(linhas[2].mid(0, 4), (QStringList{"7", "'2'", "'Sensor'", "NULL"}));
+}
+
+TEST(ImportarCsv, CommandLineReportsAndKeepsTheDatabase)
+{
+    const QString programa = QStringLiteral(KIRO_BUILD_DIR "/tools/kiro-import");
+    ASSERT_TRUE(QFile::exists(programa));
+    InstalacaoTeste inst;
+    const QByteArray antes = lerBytes(inst.banco());
+    QTemporaryDir csv;
+    gravarBytes(csv.path() + "/MODELOS.csv", "CODIGO_MONTADORA,CODIGO_MODELO\n10,abc\n");
+
+    QProcess p;
+    p.start(programa, {csv.path(), inst.pasta(), "--encoding", "windows-1252"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString erro = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(erro.contains("MODELOS.csv, linha 2, coluna 2")) << erro.toStdString();
+    EXPECT_EQ(lerBytes(inst.banco()), antes);
+
+    gravarBytes(csv.path() + "/MODELOS.csv", "CODIGO_MONTADORA,CODIGO_MODELO,NOME_MODELO\n10,101,Brisa\n");
+    p.start(programa, {csv.path(), inst.pasta()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(conteudo(inst.banco()).value("MODELOS"),
+              (QList<QStringList>{{"10", "101", "'Brisa'", "NULL", "NULL"}}));
+
+    p.start(programa, {"--encoding", "ebcdic", csv.path(), inst.pasta()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 2);
+}
