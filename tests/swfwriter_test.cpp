@@ -450,5 +450,9 @@ TEST(Conteudo, DamagedMovieIsTheFrontHalfOfAWholeOne)
     EXPECT_EQ(danificado, inteiro.left(inteiro.size() / 2));
     EXPECT_EQ(danificado.left(8), inteiro.left(8)); // the header still claims the whole length
     EXPECT_THROW(lerSwf(danificado), ErroArquivo);
-    EXPECT_THROW(lerSwf(conteudo::swfDiagrama("Quebrado").left(300)), ErroArquivo);
+    EXPECT_THROW(lerSwf(conteudo::swfDanificado("Quebrado", 0, Compression::Zlib)), ErroArquivo);
+    // The cut falls before the script, so a player runs none of it.
+    const qsizetype script = inteiro.indexOf("diagram Quebrado");
+    ASSERT_GT(script, 0);
+    EXPECT_GT(script, danificado.size());
 }

@@ -824,9 +824,9 @@ QByteArray swfVideo(const QString &titulo, quint32 semente, int segundos, swf::C
     return filmeVideo(titulo, semente, segundos).bytes(compressao);
 }
 
-QByteArray swfDanificado(const QString &titulo, quint32 semente)
+QByteArray swfDanificado(const QString &titulo, quint32 semente, swf::Compression compressao)
 {
-    const QByteArray inteiro = swfDiagrama(titulo, semente, swf::Compression::None);
+    const QByteArray inteiro = swfDiagrama(titulo, semente, compressao);
     return inteiro.left(inteiro.size() / 2);
 }
 

@@ -8,7 +8,7 @@
 //   fault/check diagram (swfDiagrama), at start:
 //     "diagram <title>"
 //     "var <name>=<value>"  once per variable, in the order of variaveisDiagrama(); the value as
-//                           the movie reads it ("undefined" or empty when it was not passed)
+//                           the movie reads it, "undefined" when it was not passed
 //   wiring diagram (swfEsquemaEletrico), at start:  "wiring <title>"
 //   signal trace (swfSinal), at start:              "signal <title>"
 //   component picture (swfComponente), at start:    "component <title>"
@@ -56,9 +56,11 @@ QByteArray swfComponente(const QString &titulo, quint32 semente = 0,
 // A 320 x 240 Screen Video stream of segundos seconds at 12 fps (1 to 10 s).
 QByteArray swfVideo(const QString &titulo, quint32 semente = 0, int segundos = 3,
                     swf::Compression compressao = swf::Compression::None);
-// An uncompressed diagram cut off in the middle of its tags: the header still gives the whole
-// length.
-QByteArray swfDanificado(const QString &titulo, quint32 semente = 0);
+// A diagram cut off in the middle: the header still gives the whole length. Uncompressed, the
+// cut falls inside the tags, before the script, so nothing is traced; compressed, the zlib
+// stream ends early.
+QByteArray swfDanificado(const QString &titulo, quint32 semente = 0,
+                         swf::Compression compressao = swf::Compression::None);
 
 // By kind name: "diagrama", "esquema", "sinal", "componente", "video", "danificado".
 // Empty for an unknown kind.
