@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "tools/demo/DadosDemo.h"
 #include "tools/import/ImportadorCsv.h"
 #include "tools/import/Sqlite.h"
+#include "tools/swf/SwfLeitor.h"
 
 namespace
 {
@@ -484,13 +484,13 @@ TEST_F(Demo, MoviesAreSwfFilesExceptTheDamagedOne)
     QDirIterator it(pasta() + "swf", {"*.swf"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QByteArray bytes = lerBytes(it.next());
-        const bool assinatura = bytes.startsWith("FWS") || bytes.startsWith("CWS");
-        const quint32 tamanho = bytes.size() >= 8 ? qFromLittleEndian<quint32>(bytes.constData() + 4) : 0;
-        // An uncompressed movie states its own length; a damaged one does not match it.
-        if (assinatura && (bytes.startsWith("CWS") || tamanho == quint32(bytes.size())))
+        try {
+            const swf::SwfLido lido = swf::lerSwf(bytes);
+            EXPECT_FALSE(lido.tags.empty()) << it.filePath().toStdString();
             ++filmes;
-        else
+        } catch (const ErroKiro &) {
             danificados.append(QDir(pasta()).relativeFilePath(it.filePath()));
+        }
     }
     EXPECT_GT(filmes, 80);
     EXPECT_EQ(danificados, QStringList{"swf/00002/00022/danificado_map.swf"});
@@ -521,7 +521,10 @@ TEST(LocalizacaoConector, AllFortyThreePicturesAreCompiledIn)
 }
 
 // The icons sit in the program's static core library; whoever shows them initialises them.
-static void iniciarIcones() { Q_INIT_RESOURCE(icones); }
+static void iniciarIcones()
+{
+    Q_INIT_RESOURCE(icones);
+}
 
 TEST(IconesJanelas, EveryIconHasItsSize)
 {

@@ -837,7 +837,9 @@ void esquemas(Conteudo &c, int grupo, const QStringList &arquivos)
 {
     for (const QString &arquivo : arquivos) {
         c.linha("ESQUEMA_ELETRICO", {grupo, arquivo});
-        c.arquivo(K_ESQUEMAS, grupo, arquivo, midia::Tipo::EsquemaEletrico, arquivo.section('.', 0, 0),
+        c.arquivo(K_ESQUEMAS, grupo, arquivo, midia::Tipo::EsquemaEletrico,
+                  QStringLiteral("Esquema elétrico ") +
+                      arquivo.section('.', 0, 0).section('_', 1).replace('_', ' '),
                   int(arquivos.indexOf(arquivo)));
     }
 }

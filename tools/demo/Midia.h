@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// The SWF media of the demo installation. Every file is made by conteudo(), so what the
-// movies show can change in one place.
+// The SWF media of the demo installation, made by the content movies of the SWF writer. Every
+// file comes from conteudo(), so what the movies show can change in one place.
 namespace midia
 {
 
