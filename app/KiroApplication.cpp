@@ -13,9 +13,13 @@ void exibirErroPadrao(const QString &mensagem)
 KiroApplication::ExibidorErro gExibidorErro = exibirErroPadrao;
 } // namespace
 
+// Resources of a static library are only linked in when something names them.
+static void registrarRecursos() { Q_INIT_RESOURCE(icones); }
+
 KiroApplication::KiroApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName("KIRO");
+    registrarRecursos();
 }
 
 void KiroApplication::prepararAmbiente()

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLibrary>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/Globais.h"
@@ -377,7 +378,16 @@ bool TfrmPrincipal::eventFilter(QObject *obj, QEvent *e)
     return QWidget::eventFilter(obj, e);
 }
 
-void TfrmPrincipal::Desk1Click() { showMaximized(); }
+void TfrmPrincipal::Desk1Click() { mostrarMaximizada(); }
+
+void TfrmPrincipal::mostrarMaximizada()
+{
+    // Without a window manager (a kiosk X session) a maximised window is only mapped once it
+    // already has the screen's size.
+    if (QScreen *tela = screen())
+        setGeometry(tela->availableGeometry());
+    showMaximized();
+}
 
 void TfrmPrincipal::V1Click()
 {

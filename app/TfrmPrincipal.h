@@ -68,6 +68,7 @@ public:
     void Desk1Click();
     void V1Click();
     void H1Click();
+    void mostrarMaximizada();
 
     // Vehicle selection.
     void ListarMontadoras();

@@ -1,5 +1,3 @@
-#include <QTimer>
-
 #include "app/Globais.h"
 #include "app/KiroApplication.h"
 #include "app/TfrmPrincipal.h"
@@ -35,8 +33,7 @@ int main(int argc, char **argv)
     vBdDiag = new TvBdDiag(&app);
     frmRpt = new TfrmRpt;
 
-    // Shown from inside the event loop, as the message loop shows the main form.
-    QTimer::singleShot(0, frmPrincipal, [] { frmPrincipal->showMaximized(); });
+    frmPrincipal->mostrarMaximizada();
     const int rc = app.exec();
 
     // Read each variable as it stands now: a window freed earlier has set its own to null.

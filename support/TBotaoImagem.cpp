@@ -45,6 +45,25 @@ void TBotaoImagem::setCor(const QColor &cor)
 
 QSize TBotaoImagem::sizeHint() const { return {120, 60}; }
 
+// The caption's font, made smaller only as far as needed for its longest word to fit.
+QFont TBotaoImagem::fonteQueCabe(const QString &legenda, int largura) const
+{
+    QFont f = font();
+    if (f.pixelSize() <= 0)
+        f.setPixelSize(QFontInfo(f).pixelSize());
+    const QStringList palavras = legenda.split(' ', Qt::SkipEmptyParts);
+    auto cabe = [&](const QFont &fonte) {
+        const QFontMetrics fm(fonte);
+        for (const QString &w : palavras)
+            if (fm.horizontalAdvance(w) > largura)
+                return false;
+        return true;
+    };
+    while (!cabe(f) && f.pixelSize() > 8)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 void TBotaoImagem::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -70,7 +89,9 @@ void TBotaoImagem::paintEvent(QPaintEvent *)
     QPixmap img = FImagem;
     if (!img.isNull()) {
         // Scale down only when the picture does not fit.
-        const QSize cabe = FPosicao == PosicaoImagem::Esquerda ? QSize(area.height(), area.height())
+        // A picture beside the caption leaves the caption at least two thirds of the width.
+        const int lado = qMin(area.height(), qMax(24, area.width() / 3));
+        const QSize cabe = FPosicao == PosicaoImagem::Esquerda ? QSize(lado, lado)
                                                                 : QSize(area.width(), area.height() * 2 / 3);
         if (img.width() > cabe.width() || img.height() > cabe.height())
             img = img.scaled(cabe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -104,10 +125,10 @@ void TBotaoImagem::paintEvent(QPaintEvent *)
         }
     }
     if (!text().isEmpty()) {
-        p.setFont(font());
-        p.setPen(isEnabled() ? Qt::white : QColor(170, 170, 170));
         QString legenda = text();
         legenda.remove('&');
+        p.setFont(fonteQueCabe(legenda, areaTexto.width()));
+        p.setPen(isEnabled() ? Qt::white : QColor(170, 170, 170));
         p.drawText(areaTexto, int(FAlinhamento | Qt::AlignVCenter) | Qt::TextWordWrap, legenda);
     }
 }

@@ -32,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    QFont fonteQueCabe(const QString &legenda, int largura) const;
+
     QPixmap FImagem;
     PosicaoImagem FPosicao = PosicaoImagem::Acima;
     Qt::Alignment FAlinhamento = Qt::AlignCenter;
