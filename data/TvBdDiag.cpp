@@ -1,10 +1,47 @@
 #include "data/TvBdDiag.h"
 
+#include <cctype>
 #include <sqlite3.h>
 
 #include "support/Erros.h"
 
 TvBdDiag *vBdDiag = nullptr;
+
+namespace {
+QString chaveOrdem(const QString &t)
+{
+    QString r;
+    r.reserve(t.size());
+    for (QChar c : t.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c;
+    return r.toCaseFolded();
+}
+
+// Names and titles are declared NOCASE; the engine's own NOCASE folds ASCII letters only, so
+// "Élan" would sort after "Zeta". This one also ignores accents.
+int compararSemCaixa(void *, int n1, const void *p1, int n2, const void *p2)
+{
+    const auto *a = static_cast<const unsigned char *>(p1);
+    const auto *b = static_cast<const unsigned char *>(p2);
+    bool ascii = true;
+    for (int i = 0; ascii && i < n1; ++i)
+        ascii = a[i] < 0x80;
+    for (int i = 0; ascii && i < n2; ++i)
+        ascii = b[i] < 0x80;
+    int r = 0;
+    if (ascii) {
+        for (int i = 0; r == 0 && i < qMin(n1, n2); ++i)
+            r = std::tolower(a[i]) - std::tolower(b[i]);
+        if (r == 0)
+            r = n1 - n2;
+    } else {
+        r = chaveOrdem(QString::fromUtf8(reinterpret_cast<const char *>(a), n1))
+                .compare(chaveOrdem(QString::fromUtf8(reinterpret_cast<const char *>(b), n2)));
+    }
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+} // namespace
 
 TvBdDiag::TvBdDiag(QObject *owner)
     : QObject(owner), ibqAux("ibqAux", &FDb), ibqAux2("ibqAux2", &FDb), ibqAux3("ibqAux3", &FDb),
@@ -35,6 +72,11 @@ void TvBdDiag::Conectar()
         sqlite3_free(erro);
         sqlite3_close(db);
         throw ErroBanco(QString("%1 (%2)").arg(msg, ArquivoBanco()));
+    }
+    if (sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, compararSemCaixa) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        throw ErroBanco(msg);
     }
     FDb = db;
 }

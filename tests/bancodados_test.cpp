@@ -114,6 +114,20 @@ TEST_F(BancoDados, TabelaExisteAsksTheCatalogue)
     EXPECT_FALSE(bd.TabelaExiste("SISTEMAS' OR '1'='1"));
 }
 
+TEST(BancoDadosOrdem, NamesOrderWithoutRegardToCaseOrAccents)
+{
+    InstalacaoTeste inst("INSERT INTO MONTADORAS (CODIGO_MONTADORA, NOME_MONTADORA) VALUES "
+                         "(1, 'Zeta'), (2, 'Élan'), (3, 'alfa'), (4, 'Beta'), (5, 'eco');");
+    TvBdDiag bd;
+    bd.setAliasPath(inst.pasta() + "db");
+    bd.Conectar();
+    ExecutaSql(&bd.ibqAux, "SELECT * FROM MONTADORAS ORDER BY NOME_MONTADORA");
+    QStringList nomes;
+    for (; !bd.ibqAux.Eof(); bd.ibqAux.Next())
+        nomes << bd.ibqAux.FieldByName("NOME_MONTADORA").AsString();
+    EXPECT_EQ(nomes, QStringList({"alfa", "Beta", "eco", "Élan", "Zeta"}));
+}
+
 TEST_F(BancoDados, DirectUseBuildsTheStatementLineByLine)
 {
     TQuery &q = bd.nxQry;
