@@ -41,7 +41,7 @@ const QHash<QString, Lugar> &lugaresPainel()
         {"10", {{70, 62}, {70, 18}}},    // instrument cluster
         {"11", {{8, 68}, {38, 22}}},     // dash side, seen with the door open
         {"12", {{100, 112}, {150, 28}}}, // steering-column cover, right side
-        {"13", {{125, 186}, {80, 186}}}, // back of the console
+        {"13", {{125, 180}, {80, 184}}}, // back of the console
     };
     return lugares;
 }
