@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -316,4 +317,24 @@ TEST_F(Principal, AnsweringNoLeavesEverythingAsItWas)
     responderDialogo(6);
     janela->btnCloseClick();
     EXPECT_FALSE(janela->isVisible());
+}
+
+TEST_F(Principal, ControlsAreReadableThroughAccessibility)
+{
+    struct Caso {
+        QWidget *controle;
+        QAccessible::Role papel;
+        QString nome;
+        bool habilitado;
+    };
+    for (const Caso &c : {Caso{janela->smbMontadora, QAccessible::Button, "Montadoras", true},
+                          Caso{janela->smbModelo, QAccessible::Button, "Modelos", false},
+                          Caso{janela->btnFalhas, QAccessible::Button, "Falhas", false},
+                          Caso{janela->btnClose, QAccessible::Button, "Fechar", true}}) {
+        QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(c.controle);
+        ASSERT_NE(ai, nullptr);
+        EXPECT_EQ(ai->role(), c.papel);
+        EXPECT_EQ(ai->text(QAccessible::Name), c.nome);
+        EXPECT_EQ(!ai->state().disabled, c.habilitado) << c.nome.toStdString();
+    }
 }
