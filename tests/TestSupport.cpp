@@ -1,5 +1,10 @@
 #include "tests/TestSupport.h"
 
+#include "app/Globais.h"
+#include "app/Selecao.h"
+#include "app/TfrmPrincipal.h"
+#include "data/TvBdDiag.h"
+
 #include <QDir>
 #include <QFile>
 #include <sqlite3.h>
@@ -43,3 +48,32 @@ InstalacaoTeste::InstalacaoTeste(const QString &sqlExtra)
 QString InstalacaoTeste::pasta() const { return FDir.path() + '/'; }
 QString InstalacaoTeste::banco() const { return FDir.path() + "/db/kiro.db"; }
 void InstalacaoTeste::executar(const QString &sql) const { executarNoArquivo(banco(), sql); }
+
+ArranqueTeste::ArranqueTeste(const InstalacaoTeste &inst, const QString &pastaTrabalho)
+    : FTrabalhoAnterior(QDir::currentPath())
+{
+    QDir::setCurrent(pastaTrabalho.isEmpty() ? inst.pasta() : pastaTrabalho);
+    definirPastaInstalacao(inst.pasta());
+    IniciarGlobais();
+    vBdDiag = new TvBdDiag;
+    abrirJanela();
+}
+
+void ArranqueTeste::abrirJanela()
+{
+    delete frmPrincipal;
+    frmPrincipal = new TfrmPrincipal;
+    frmPrincipal->resize(1024, 768);
+    frmPrincipal->show();
+}
+
+ArranqueTeste::~ArranqueTeste()
+{
+    delete frmPrincipal;
+    delete vBdDiag;
+    vBdDiag = nullptr;
+    delete Selecao;
+    Selecao = nullptr;
+    definirPastaInstalacao({});
+    QDir::setCurrent(FTrabalhoAnterior);
+}

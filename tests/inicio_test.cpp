@@ -11,32 +11,6 @@
 #include "tests/TestSupport.h"
 
 namespace {
-// Builds the main window on an installation with the working folder elsewhere.
-struct Arranque {
-    explicit Arranque(const QString &pastaTrabalho)
-    {
-        anterior = QDir::currentPath();
-        QDir::setCurrent(pastaTrabalho);
-        definirPastaInstalacao(inst.pasta());
-        IniciarGlobais();
-        vBdDiag = new TvBdDiag;
-        frmPrincipal = new TfrmPrincipal;
-        frmPrincipal->show();
-    }
-    ~Arranque()
-    {
-        delete frmPrincipal;
-        delete vBdDiag;
-        vBdDiag = nullptr;
-        delete Selecao;
-        Selecao = nullptr;
-        definirPastaInstalacao({});
-        QDir::setCurrent(anterior);
-    }
-    InstalacaoTeste inst;
-    QString anterior;
-};
-
 QString gFalha;
 } // namespace
 
@@ -50,14 +24,15 @@ TEST(Inicio, EachStartReplacesTheLogInTheWorkingFolder)
         ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
         velho.write("[Anterior]\nlinha=da execucao passada\n");
     }
-    Arranque a(trabalho.path());
+    InstalacaoTeste inst;
+    ArranqueTeste a(inst, trabalho.path());
     const QString texto = lerArquivoTexto(log);
     EXPECT_FALSE(texto.contains("Anterior"));
     EXPECT_TRUE(texto.contains("[InfGerais]"));
     EXPECT_TRUE(texto.contains("CaminhoAplicacao="));
     // Everything else stays beside the executable, not in the working folder.
-    EXPECT_EQ(PathAplicacao, a.inst.pasta());
-    EXPECT_FALSE(QFile::exists(a.inst.pasta() + "data/log/dados.log"));
+    EXPECT_EQ(PathAplicacao, inst.pasta());
+    EXPECT_FALSE(QFile::exists(inst.pasta() + "data/log/dados.log"));
 }
 
 TEST(Inicio, VersionLabelJoinsFileVersionAndServicePack)
@@ -76,11 +51,11 @@ TEST(Inicio, MissingDatabaseShowsTheErrorAndStopsTheStart)
 {
     auto anterior = ServicosInicio::definirTratadorFalhaFatal([](const QString &t) { gFalha = t; });
     {
-        Arranque a(QDir::tempPath());
-        QFile::remove(a.inst.banco());
-        delete frmPrincipal;
-        frmPrincipal = new TfrmPrincipal;
-        frmPrincipal->show();
+        InstalacaoTeste inst;
+        QTemporaryDir trabalho;
+        ArranqueTeste a(inst, trabalho.path());
+        QFile::remove(inst.banco());
+        a.abrirJanela();
         EXPECT_FALSE(frmPrincipal->Mostrado());
     }
     ServicosInicio::definirTratadorFalhaFatal(anterior);

@@ -58,26 +58,11 @@ protected:
         glifo.fill(Qt::blue);
         QDir(inst.pasta()).mkpath("glyph");
         ASSERT_TRUE(glifo.save(inst.pasta() + "glyph/confirma_48.bmp"));
-        trabalho = QDir::currentPath();
-        QDir::setCurrent(inst.pasta());
-        definirPastaInstalacao(inst.pasta());
-        IniciarGlobais();
-        vBdDiag = new TvBdDiag;
-        frmPrincipal = janela = new TfrmPrincipal;
-        janela->resize(1024, 768);
-        janela->show();
+        arranque = std::make_unique<ArranqueTeste>(inst);
+        janela = frmPrincipal;
         ASSERT_TRUE(janela->Mostrado());
     }
-    void TearDown() override
-    {
-        delete janela;
-        delete vBdDiag;
-        vBdDiag = nullptr;
-        delete Selecao;
-        Selecao = nullptr;
-        definirPastaInstalacao({});
-        QDir::setCurrent(trabalho);
-    }
+    void TearDown() override { arranque.reset(); }
     // Opens the list of botao and taps entry k, or the entry that reads texto.
     void escolher(TBotaoImagem *botao, int k)
     {
@@ -103,7 +88,7 @@ protected:
     }
 
     InstalacaoTeste inst{kSelecaoSql};
-    QString trabalho;
+    std::unique_ptr<ArranqueTeste> arranque;
     TfrmPrincipal *janela = nullptr;
 };
 } // namespace
