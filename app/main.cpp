@@ -1,3 +1,5 @@
+#include <QTimer>
+
 #include "app/Globais.h"
 #include "app/KiroApplication.h"
 #include "app/TfrmPrincipal.h"
@@ -11,6 +13,7 @@
 #include "viewers/TfrmListas.h"
 #include "viewers/TfrmRpt.h"
 #include "viewers/TfrmSinais.h"
+#include "viewers/TSwfPlayer.h"
 #include "viewers/TfrmVideos.h"
 
 int main(int argc, char **argv)
@@ -34,6 +37,8 @@ int main(int argc, char **argv)
     frmRpt = new TfrmRpt;
 
     frmPrincipal->mostrarMaximizada();
+    // The player's engine takes about a second to start: do it now, not on the first press.
+    QTimer::singleShot(0, &TSwfPlayer::aquecerMotor);
     const int rc = app.exec();
 
     // Read each variable as it stands now: a window freed earlier has set its own to null.
