@@ -47,6 +47,26 @@ function avisar(tipo, token, dado) {
   };
 })();
 
+// The first frame counts as drawn once the engine has drawn on its canvas (it runs the frame's
+// scripts just before) and the browser has shown that.
+let desenhos = 0;
+(function () {
+  const contar = (classe, nomes) => {
+    if (!classe) return;
+    for (const nome of nomes) {
+      const original = classe.prototype[nome];
+      if (typeof original !== 'function') continue;
+      classe.prototype[nome] = function () {
+        if (this.canvas && this.canvas.width > 0) desenhos++;
+        return original.apply(this, arguments);
+      };
+    }
+  };
+  contar(window.CanvasRenderingContext2D, ['fillRect', 'clearRect', 'fill', 'drawImage']);
+  contar(window.WebGLRenderingContext, ['clear', 'drawArrays', 'drawElements']);
+  contar(window.WebGL2RenderingContext, ['clear', 'drawArrays', 'drawElements']);
+})();
+
 const AJUSTES = {
   autoplay: 'on', splashScreen: false, unmuteOverlay: 'hidden',
   letterbox: 'on', scale: 'showAll', forceScale: false, quality: 'high', wmode: 'window',
@@ -110,13 +130,19 @@ function kiroCarregar(token, url, variaveis, ajustes) {
   ajustarEscala(el);
   document.getElementById('palco').appendChild(el);
   atual = registro;
+  const esperarDesenho = () => {
+    if (atual !== registro) return;
+    if (desenhos === 0) {
+      requestAnimationFrame(esperarDesenho);
+      return;
+    }
+    requestAnimationFrame(() => { if (atual === registro) avisar('quadro', token); });
+  };
   el.addEventListener('loadedmetadata', () => {
     if (atual !== registro) return;
     avisar('carregado', token);
-    // The engine draws on its next animation frame; the one after that has been shown.
-    requestAnimationFrame(() => requestAnimationFrame(() => {
-      if (atual === registro) avisar('quadro', token);
-    }));
+    desenhos = 0; // what was drawn before is the empty stage
+    requestAnimationFrame(esperarDesenho);
   });
   const parametros = {};
   for (const [nome, valor] of variaveis) parametros[nome] = valor;

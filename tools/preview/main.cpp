@@ -1,5 +1,6 @@
 // kiro-swf: the content previewer. Shows one movie in the program's player, prints its trace
 // lines if asked, optionally saves what it shows, and exits.
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QTextStream>
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kiro-swf: %s\n%s", qPrintable(erro), qPrintable(usoPrevia()));
         return 2;
     }
-    const QFileInfo info(o.arquivo);
+    const QFileInfo info(QDir::cleanPath(QFileInfo(o.arquivo).absoluteFilePath()));
     definirPastaInstalacaoPlayer(QCoreApplication::applicationDirPath());
     definirPastasPermitidas({info.absolutePath()});
 
@@ -36,7 +37,6 @@ int main(int argc, char **argv)
     player.setWindowTitle("kiro-swf " + info.fileName());
     player.resize(o.tamanho);
     player.show();
-    player.activateWindow();
 
     QObject::connect(&player, &TSwfPlayer::traceRecebido, &app, [&](const QString &linha) {
         if (!o.trace)
