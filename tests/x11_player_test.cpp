@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -240,6 +242,38 @@ TEST(Player, KeysReachTheMovieInTheOrderPosted)
     palco.player.PostarTecla(0x6D);
     ASSERT_TRUE(esperar([&] { return palco.traces.filter(QRegularExpression("^key ")).size() == 3; }));
     EXPECT_EQ(palco.traces.filter(QRegularExpression("^key ")), QStringList({"key 107", "key 107", "key 109"}));
+}
+
+TEST(Player, PostedKeysLeaveTheKeyboardFocusWhereItWas)
+{
+    {
+        // A page that had the focus in another player's view comes back through the pool.
+        Palco anterior;
+        anterior.carregar(diagrama("FocoAnterior"));
+        anterior.player.PostarTecla(0x6B);
+        ASSERT_TRUE(anterior.esperarTrace("key 107"));
+    }
+    QWidget janela;
+    auto *campo = new QLineEdit(&janela);
+    auto *player = new TSwfPlayer(&janela);
+    auto *layout = new QVBoxLayout(&janela);
+    layout->addWidget(campo);
+    layout->addWidget(player);
+    janela.resize(400, 340);
+    janela.show();
+    QStringList traces;
+    bool rodando = false;
+    QObject::connect(player, &TSwfPlayer::traceRecebido, [&](const QString &l) { traces << l; });
+    QObject::connect(player, &TSwfPlayer::primeiroQuadro, [&] { rodando = true; });
+    player->setMovie(diagrama("FocoDiagrama"));
+    ASSERT_TRUE(esperar([&] { return rodando; }));
+    janela.activateWindow();
+    campo->setFocus();
+    ASSERT_TRUE(esperar([&] { return janela.isActiveWindow() && campo->hasFocus(); }));
+
+    player->PostarTecla(0x6B);
+    EXPECT_TRUE(esperar([&] { return traces.contains("key 107"); }));
+    EXPECT_TRUE(campo->hasFocus());
 }
 
 TEST(Player, ZoomIsRelativeAndAccumulates)

@@ -77,12 +77,11 @@ void TMotorPlayer::aquecer(int quantas)
 
 TPaginaPlayer *TMotorPlayer::tomarPagina()
 {
+    // The page given back last first: it has run a movie most recently.
     TPaginaPlayer *escolhida = nullptr;
-    for (TPaginaPlayer *p : std::as_const(FOciosas))
-        if (p->estado() == TPaginaPlayer::Estado::Pronta) {
-            escolhida = p;
-            break;
-        }
+    for (auto it = FOciosas.crbegin(); it != FOciosas.crend() && !escolhida; ++it)
+        if ((*it)->estado() == TPaginaPlayer::Estado::Pronta)
+            escolhida = *it;
     if (!escolhida && !FOciosas.isEmpty())
         escolhida = FOciosas.first();
     if (escolhida)

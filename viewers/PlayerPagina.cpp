@@ -96,9 +96,9 @@ void TPaginaPlayer::limparFilme()
 
 void TPaginaPlayer::aplicarZoom(double escala) { runJavaScript(chamadaJs("kiroZoom", {escala})); }
 
-void TPaginaPlayer::focarFilme(std::function<void()> depois)
+void TPaginaPlayer::focarFilme(std::function<void(bool)> depois)
 {
-    runJavaScript(QStringLiteral("kiroFocar()"), [depois](const QVariant &) { depois(); });
+    runJavaScript(QStringLiteral("kiroFocar()"), [depois](const QVariant &v) { depois(v.toBool()); });
 }
 
 void TPaginaPlayer::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel, const QString &mensagem,

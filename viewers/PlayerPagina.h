@@ -41,8 +41,8 @@ public:
                        const QJsonObject &ajustes);
     void limparFilme();
     void aplicarZoom(double escala);
-    // Focuses the movie inside the page; depois runs once that is done.
-    void focarFilme(std::function<void()> depois);
+    // Focuses the movie inside the page; depois learns whether it holds the focus now.
+    void focarFilme(std::function<void(bool)> depois);
 
 signals:
     void pronta();

@@ -75,6 +75,12 @@ const AJUSTES = {
   socketProxy: [], fontSources: [], polyfills: false, warnOnUnsupportedContent: false,
   showSwfDownload: false, logLevel: 'error', publicPath: 'kiro://app/ruffle/'
 };
+// Where the GPU gives no WebGL (blocklisted, a virtual display), go straight to the canvas
+// renderer instead of failing through the others at every load.
+(function () {
+  const c = document.createElement('canvas');
+  if (!c.getContext('webgl2') && !c.getContext('webgl')) AJUSTES.preferredRenderer = 'canvas';
+})();
 window.RufflePlayer = { config: { polyfills: false, publicPath: AJUSTES.publicPath } };
 
 let atual = null;
@@ -159,12 +165,14 @@ function kiroZoom(novaEscala) {
   if (atual) ajustarEscala(atual.el);
 }
 
-// The page may get its own focus only after this call; the movie takes it then.
+// True once the page has the focus and the movie holds it; the engine's focus may reach the page
+// only after this is first called, so the caller asks again.
 let querFoco = false;
 function kiroFocar() {
   querFoco = true;
-  if (atual) atual.el.focus({ preventScroll: true });
-  return true;
+  if (!atual) return false;
+  atual.el.focus({ preventScroll: true });
+  return document.hasFocus() && document.activeElement === atual.el;
 }
 window.addEventListener('focus', () => { if (querFoco && atual) atual.el.focus({ preventScroll: true }); });
 window.addEventListener('blur', () => { querFoco = false; });

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineView>
@@ -16,6 +17,8 @@ namespace {
 int gUltimoToken = 0;
 constexpr double EscalaMinima = 1.0 / 64;
 constexpr double EscalaMaxima = 64;
+constexpr int MaximoTentativasFoco = 25;
+constexpr int IntervaloFocoMs = 8;
 
 QJsonObject ajustesDaVariante(TSwfPlayer::Variante v)
 {
@@ -67,11 +70,11 @@ TSwfPlayer::TSwfPlayer(QWidget *parent, Variante v) : QWidget(parent), FVariante
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 TSwfPlayer::~TSwfPlayer()
 {
+    soltarVisao();
     delete FVisao; // unbinds the page, which stays for the next player
     FVisao = nullptr;
     if (FPagina) {
@@ -201,8 +204,19 @@ void TSwfPlayer::esvaziar()
 }
 
 // The page's renderer is gone (crashed or killed): drop the page; the next movie gets a new one.
+// A page that goes to another view must not believe it still has the focus of this one, or it
+// ignores the focus the next view gives it.
+void TSwfPlayer::soltarVisao()
+{
+    if (QWidget *proxy = FVisao ? FVisao->focusProxy() : nullptr) {
+        QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(proxy, &saida);
+    }
+}
+
 void TSwfPlayer::perderPagina()
 {
+    soltarVisao();
     if (FVisao) {
         FVisao->hide();
         FVisao->deleteLater();
@@ -253,23 +267,41 @@ void TSwfPlayer::despacharTeclas()
 {
     if (FTeclas.isEmpty() || FFocando || FEstado != Estado::Rodando || !FPagina || !FVisao)
         return;
-    // Only real key events reach the movie, and only when it has the focus in a focused view.
+    // Only real key events reach the movie, and only while the engine believes its view has the
+    // focus. It is told so directly, out then in so that it takes it afresh: a posted key moves
+    // no keyboard focus, and the window need not be the active one.
     FFocando = true;
-    FVisao->setFocus(Qt::OtherFocusReason);
-    // A window that is not active (no window manager, another window in front) gives the view
-    // no focus event of its own; the engine needs one to route keys to the page.
-    if (QWidget *proxy = FVisao->focusProxy(); proxy && !window()->isActiveWindow()) {
-        QFocusEvent foco(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(proxy, &foco);
+    if (QWidget *proxy = FVisao->focusProxy(); proxy && !proxy->hasFocus()) {
+        QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
+        QFocusEvent entrada(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(proxy, &saida);
+        QCoreApplication::sendEvent(proxy, &entrada);
     }
+    focarEEnviarTeclas(0);
+}
+
+// The engine passes the focus on to the page in its own time; ask until the movie holds it.
+void TSwfPlayer::focarEEnviarTeclas(int tentativa)
+{
     const int token = FToken;
     QPointer<TSwfPlayer> eu(this);
-    FPagina->focarFilme([eu, token] {
+    FPagina->focarFilme([eu, token, tentativa](bool focado) {
         if (!eu)
             return;
-        eu->FFocando = false;
-        if (token != eu->FToken || !eu->FVisao)
+        if (token != eu->FToken || !eu->FVisao || !eu->FPagina) {
+            eu->FFocando = false;
             return;
+        }
+        if (!focado && tentativa < MaximoTentativasFoco) {
+            QTimer::singleShot(IntervaloFocoMs, eu, [eu, tentativa] {
+                if (eu && eu->FPagina)
+                    eu->focarEEnviarTeclas(tentativa + 1);
+                else if (eu)
+                    eu->FFocando = false;
+            });
+            return;
+        }
+        eu->FFocando = false;
         QWidget *alvo = eu->FVisao->focusProxy() ? eu->FVisao->focusProxy() : eu->FVisao;
         for (int vk : std::as_const(eu->FTeclas)) {
             TeclaPlayer t;

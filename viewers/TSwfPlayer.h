@@ -62,8 +62,10 @@ private:
     void enviarFilme();
     void esvaziar();
     void perderPagina();
+    void soltarVisao();
     void tratarMensagem(int token, MensagemPagina::Tipo tipo, const QString &dado);
     void despacharTeclas();
+    void focarEEnviarTeclas(int tentativa);
 
     Variante FVariante;
     QString FMovie;
