@@ -19,7 +19,8 @@
 #include "viewers/PlayerAmbiente.h"
 #include "viewers/TSwfPlayer.h"
 
-namespace {
+namespace
+{
 constexpr int Repeticoes = 10;
 
 bool esperar(const std::function<bool()> &condicao, int ms)

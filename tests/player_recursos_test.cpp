@@ -10,7 +10,8 @@
 #include "viewers/PlayerRecursos.h"
 #include "viewers/TSwfPlayer.h"
 
-namespace {
+namespace
+{
 void gravar(const QString &caminho, const QByteArray &dados = "FWS")
 {
     QDir().mkpath(QFileInfo(caminho).absolutePath());
@@ -52,20 +53,20 @@ TEST_F(ArvoreConteudo, ServesOnlyRegularFilesInsideTheRoots)
     } casos[] = {
         {movie, movie},
         {raiz + "//00004/00012/falha.swf", movie},
-        {raiz + "/00004/00012/FALHA.swf", movie},          // case differs from the disk
+        {raiz + "/00004/00012/FALHA.swf", movie}, // case differs from the disk
         {raiz + "/00004/00012/outro.swf", raiz + "/00004/00012/Outro.SWF"},
-        {raiz + "/00004/00012/interno.swf", movie},         // a link that stays inside
-        {raiz + "/00004/00012/../00012/falha.swf", {}},     // no ".." even when it stays inside
+        {raiz + "/00004/00012/interno.swf", movie},     // a link that stays inside
+        {raiz + "/00004/00012/../00012/falha.swf", {}}, // no ".." even when it stays inside
         {raiz + "/00004/00012/./falha.swf", {}},
         {raiz + "/../db/kiro.db", {}},
-        {base + "/inst/db/kiro.db", {}},                    // beside the root, not in it
+        {base + "/inst/db/kiro.db", {}}, // beside the root, not in it
         {base + "/fora/segredo.swf", {}},
-        {raiz + "/00004/00012/atalho.swf", {}},             // a link leading out
-        {raiz + "/00004/pastafora/segredo.swf", {}},        // through a linked folder
-        {raiz + "/00004/00012", {}},                        // a folder
+        {raiz + "/00004/00012/atalho.swf", {}},      // a link leading out
+        {raiz + "/00004/pastafora/segredo.swf", {}}, // through a linked folder
+        {raiz + "/00004/00012", {}},                 // a folder
         {raiz + "/00004/00012/nenhum.swf", {}},
         {raiz, {}},
-        {"00004/00012/falha.swf", {}},                      // relative
+        {"00004/00012/falha.swf", {}}, // relative
         {raiz + "/00004/00012/falha.swf\\..", {}},
         {raiz + QStringLiteral("/00004/00012/falha.swf") + QChar(0), {}},
         {QString(), {}},
@@ -131,7 +132,8 @@ TEST(UrlPlayer, EngineFilesGetTheirContentTypes)
     EXPECT_EQ(tipoConteudoPlayer("sem-extensao"), "application/octet-stream");
 }
 
-namespace {
+namespace
+{
 QByteArray cabecalho(char tipo, quint32 tamanho)
 {
     QByteArray h(8, 0);

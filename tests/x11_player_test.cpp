@@ -5,12 +5,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
@@ -25,7 +25,8 @@
 #include "viewers/PlayerMotor.h"
 #include "viewers/TSwfPlayer.h"
 
-namespace {
+namespace
+{
 constexpr int Espera = 8000;
 
 bool esperar(const std::function<bool()> &condicao, int ms = Espera)
@@ -142,9 +143,18 @@ public:
         for (const auto &[n, v] : variaveis)
             player.SetVariable(n, v);
     }
-    bool esperarQuadro() { return esperar([this] { return quadros > 0 || falhas > 0; }) && quadros > 0; }
-    bool esperarFalha() { return esperar([this] { return falhas > 0 || quadros > 0; }) && falhas > 0; }
-    bool esperarTrace(const QString &linha) { return esperar([&] { return traces.contains(linha); }); }
+    bool esperarQuadro()
+    {
+        return esperar([this] { return quadros > 0 || falhas > 0; }) && quadros > 0;
+    }
+    bool esperarFalha()
+    {
+        return esperar([this] { return falhas > 0 || quadros > 0; }) && falhas > 0;
+    }
+    bool esperarTrace(const QString &linha)
+    {
+        return esperar([&] { return traces.contains(linha); });
+    }
     // What the player shows once it has stayed the same for a tenth of a second (the screen
     // follows the engine a frame or two behind).
     QImage imagemEstavel()
@@ -152,14 +162,16 @@ public:
         QImage anterior = player.capturarImagem(), atual;
         QElapsedTimer desde;
         desde.start();
-        esperar([&] {
-            atual = player.capturarImagem();
-            if (atual != anterior) {
-                anterior = atual;
-                desde.restart();
-            }
-            return desde.elapsed() >= 100;
-        }, 3000);
+        esperar(
+            [&] {
+                atual = player.capturarImagem();
+                if (atual != anterior) {
+                    anterior = atual;
+                    desde.restart();
+                }
+                return desde.elapsed() >= 100;
+            },
+            3000);
         return atual;
     }
     QString js(const QString &script)
@@ -193,13 +205,11 @@ TEST(Player, VariablesSetRightAfterMovieReachTheMovie)
 {
     Palco palco;
     const QString movie = diagrama("VarsDiagrama");
-    const QList<QPair<QString, QString>> a = {{"vMontadora", "Citroën & Cia = 1"},
-                                              {"vModelo", "C4 Lounge 1.6 THP"},
-                                              {"vSistema", "Injeção eletrônica"},
-                                              {"vlbl_Esquema", "Esquema Elétrico"},
-                                              {"vlbl_Montadora", "Montadora"},
-                                              {"vlbl_Modelo", "Modelo"},
-                                              {"vlbl_Sistema", "Sistema"}};
+    const QList<QPair<QString, QString>> a = {
+        {"vMontadora", "Citroën & Cia = 1"}, {"vModelo", "C4 Lounge 1.6 THP"},
+        {"vSistema", "Injeção eletrônica"},  {"vlbl_Esquema", "Esquema Elétrico"},
+        {"vlbl_Montadora", "Montadora"},     {"vlbl_Modelo", "Modelo"},
+        {"vlbl_Sistema", "Sistema"}};
     palco.carregar(movie, a);
     ASSERT_TRUE(palco.esperarQuadro());
     for (const auto &[nome, valor] : a)
@@ -241,7 +251,8 @@ TEST(Player, KeysReachTheMovieInTheOrderPosted)
     palco.player.PostarTecla(0x6B);
     palco.player.PostarTecla(0x6D);
     ASSERT_TRUE(esperar([&] { return palco.traces.filter(QRegularExpression("^key ")).size() == 3; }));
-    EXPECT_EQ(palco.traces.filter(QRegularExpression("^key ")), QStringList({"key 107", "key 107", "key 109"}));
+    EXPECT_EQ(palco.traces.filter(QRegularExpression("^key ")),
+              QStringList({"key 107", "key 107", "key 109"}));
 }
 
 TEST(Player, PostedKeysLeaveTheKeyboardFocusWhereItWas)
@@ -296,18 +307,23 @@ TEST(Player, ZoomIsRelativeAndAccumulates)
         for (int f : c.fatores)
             palco.player.Zoom(f);
         const int alvo = int(base * c.area);
-        esperar([&] { return std::abs(pixelsVermelhos(palco.player.capturarImagem()) - alvo) < alvo * 0.1; }, 3000);
+        esperar([&] { return std::abs(pixelsVermelhos(palco.player.capturarImagem()) - alvo) < alvo * 0.1; },
+                3000);
         EXPECT_NEAR(pixelsVermelhos(palco.imagemEstavel()), alvo, alvo * 0.1)
             << "zoom " << c.fatores.front() << " x" << c.fatores.size();
     }
 }
 
-namespace {
+namespace
+{
 struct FilmeRuim {
     const char *nome;
     std::function<QString()> criar;
 };
-void PrintTo(const FilmeRuim &f, std::ostream *os) { *os << f.nome; }
+void PrintTo(const FilmeRuim &f, std::ostream *os)
+{
+    *os << f.nome;
+}
 
 const FilmeRuim filmesRuins[] = {
     {"missing", [] { return AmbientePlayer::pastaConteudo() + "/nao-existe.swf"; }},
@@ -373,10 +389,11 @@ TEST(Player, PageRequestsOutsideTheContentFoldersAreRefused)
         {"file://" + bom, false},
     };
     for (const Caso &c : casos) {
-        const QString r = palco.js(QStringLiteral("(function () { const x = new XMLHttpRequest();"
-                                                  " try { x.open('GET', '%1', false); x.send(); return 'status ' + x.status; }"
-                                                  " catch (e) { return 'refused'; } })()")
-                                       .arg(c.url));
+        const QString r = palco.js(
+            QStringLiteral("(function () { const x = new XMLHttpRequest();"
+                           " try { x.open('GET', '%1', false); x.send(); return 'status ' + x.status; }"
+                           " catch (e) { return 'refused'; } })()")
+                .arg(c.url));
         if (c.servido) {
             EXPECT_EQ(r, "status 200") << c.url.toStdString();
         } else {
@@ -431,20 +448,23 @@ TEST(Player, WiringDiagramVariantHasItsContextMenuOff)
         TSwfPlayer::Variante variante;
         const char *menu;
         const char *telaCheia;
-    } casos[] = {{TSwfPlayer::Variante::Padrao, "on", "false"}, {TSwfPlayer::Variante::EsquemaEletrico, "off", "true"}};
+    } casos[] = {{TSwfPlayer::Variante::Padrao, "on", "false"},
+                 {TSwfPlayer::Variante::EsquemaEletrico, "off", "true"}};
     const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
     for (const Caso &c : casos) {
         Palco palco(c.variante);
         palco.carregar(bom);
         ASSERT_TRUE(palco.esperarQuadro());
-        const QString cfg = palco.js("(function () { const c = document.querySelector('ruffle-player').config;"
-                                     " return [c.contextMenu, c.allowFullscreen, c.scale, c.quality, c.autoplay,"
-                                     " c.allowNetworking].join(' '); })()");
+        const QString cfg =
+            palco.js("(function () { const c = document.querySelector('ruffle-player').config;"
+                     " return [c.contextMenu, c.allowFullscreen, c.scale, c.quality, c.autoplay,"
+                     " c.allowNetworking].join(' '); })()");
         EXPECT_EQ(cfg, QStringLiteral("%1 %2 showAll high on internal").arg(c.menu, c.telaCheia));
     }
 }
 
-namespace {
+namespace
+{
 QStringList linhasDeTrace(const QStringList &mensagens)
 {
     QString tudo = mensagens.join('\n');
@@ -481,7 +501,8 @@ class SuiteSwf : public ::testing::TestWithParam<std::string>
 
 TEST_P(SuiteSwf, TracesTheExpectedLines)
 {
-    const QString pasta = QDir::cleanPath(QStringLiteral(KIRO_SWF_SUITE_DIR "/") + QString::fromStdString(GetParam()));
+    const QString pasta =
+        QDir::cleanPath(QStringLiteral(KIRO_SWF_SUITE_DIR "/") + QString::fromStdString(GetParam()));
     const QStringList esperadas = linhasEsperadas(pasta);
     ASSERT_FALSE(esperadas.isEmpty());
     definirPastasPermitidas({AmbientePlayer::pastaConteudo(), pasta});
@@ -510,7 +531,8 @@ TEST(KiroSwf, PrintsASuiteMoviesTraceAndRendersIt)
     QTemporaryDir dir;
     const QString png = dir.path() + "/saida.png";
     QProcess p;
-    p.start(KIRO_INSTALL_TREE "/kiro-swf", {pasta + "/test.swf", "--trace", "--seconds", "0.3", "--png", png});
+    p.start(KIRO_INSTALL_TREE "/kiro-swf",
+            {pasta + "/test.swf", "--trace", "--seconds", "0.3", "--png", png});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).split('\n');

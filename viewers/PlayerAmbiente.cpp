@@ -9,7 +9,8 @@
 Q_LOGGING_CATEGORY(lcPlayer, "kiro.player", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcPlayerTrace, "kiro.player.trace", QtWarningMsg)
 
-namespace {
+namespace
+{
 QString gPastaInstalacao;
 QStringList gPastasPermitidas;
 
@@ -25,8 +26,11 @@ QString comBarra(QString pasta)
 QByteArray flagsChromium()
 {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    const char *nossos[] = {"--disable-background-networking", "--disable-component-update",
-                            "--disable-domain-reliability", "--disable-breakpad", "--no-pings",
+    const char *nossos[] = {"--disable-background-networking",
+                            "--disable-component-update",
+                            "--disable-domain-reliability",
+                            "--disable-breakpad",
+                            "--no-pings",
                             "--disable-sync"};
     for (const char *f : nossos)
         if (!flags.contains(f))
@@ -48,8 +52,7 @@ void prepararAmbientePlayer()
     QWebEngineUrlScheme esquema(EsquemaPlayer);
     esquema.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     esquema.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
-    esquema.setFlags(QWebEngineUrlScheme::SecureScheme |
-                     QWebEngineUrlScheme::CorsEnabled);
+    esquema.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(esquema);
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -65,9 +68,15 @@ QString pastaInstalacaoPlayer()
     return PastaExecutavel();
 }
 
-void definirPastaInstalacaoPlayer(const QString &pasta) { gPastaInstalacao = comBarra(pasta); }
+void definirPastaInstalacaoPlayer(const QString &pasta)
+{
+    gPastaInstalacao = comBarra(pasta);
+}
 
-QString pastaMotorPlayer() { return pastaInstalacaoPlayer() + "ruffle"; }
+QString pastaMotorPlayer()
+{
+    return pastaInstalacaoPlayer() + "ruffle";
+}
 
 QStringList pastasPermitidasPlayer()
 {
@@ -76,4 +85,7 @@ QStringList pastasPermitidasPlayer()
     return {pastaInstalacaoPlayer() + "swf"};
 }
 
-void definirPastasPermitidas(const QStringList &pastas) { gPastasPermitidas = pastas; }
+void definirPastasPermitidas(const QStringList &pastas)
+{
+    gPastasPermitidas = pastas;
+}

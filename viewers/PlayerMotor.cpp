@@ -8,7 +8,8 @@
 #include "viewers/PlayerEsquema.h"
 #include "viewers/PlayerPagina.h"
 
-namespace {
+namespace
+{
 TMotorPlayer *gMotor = nullptr;
 constexpr int MaximoOciosas = 3;
 // Refill the reserve a little later, so a page warming does not compete with the movie that
@@ -116,7 +117,10 @@ void TMotorPlayer::completarReserva()
     });
 }
 
-int TMotorPlayer::paginasOciosas() const { return int(FOciosas.size()); }
+int TMotorPlayer::paginasOciosas() const
+{
+    return int(FOciosas.size());
+}
 
 int TMotorPlayer::paginasProntas() const
 {

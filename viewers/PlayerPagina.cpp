@@ -9,7 +9,8 @@
 #include "viewers/PlayerAmbiente.h"
 #include "viewers/PlayerRecursos.h"
 
-namespace {
+namespace
+{
 const QString MarcaPagina = QStringLiteral("\u0001kiro\u0001");
 constexpr QChar Separador = QChar(1);
 
@@ -36,8 +37,10 @@ MensagemPagina interpretarMensagemPagina(const QString &linha)
     if (!ok)
         return {};
     static const QList<QPair<QString, MensagemPagina::Tipo>> tipos = {
-        {"pronta", MensagemPagina::Tipo::Pronta},   {"carregado", MensagemPagina::Tipo::Carregado},
-        {"quadro", MensagemPagina::Tipo::Quadro},   {"trace", MensagemPagina::Tipo::Trace},
+        {"pronta", MensagemPagina::Tipo::Pronta},
+        {"carregado", MensagemPagina::Tipo::Carregado},
+        {"quadro", MensagemPagina::Tipo::Quadro},
+        {"trace", MensagemPagina::Tipo::Trace},
         {"falha", MensagemPagina::Tipo::Falha}};
     const QString nome = linha.mid(inicio, sep1 - inicio);
     for (const auto &[texto, tipo] : tipos)
@@ -94,7 +97,10 @@ void TPaginaPlayer::limparFilme()
         runJavaScript(QStringLiteral("kiroLimpar()"));
 }
 
-void TPaginaPlayer::aplicarZoom(double escala) { runJavaScript(chamadaJs("kiroZoom", {escala})); }
+void TPaginaPlayer::aplicarZoom(double escala)
+{
+    runJavaScript(chamadaJs("kiroZoom", {escala}));
+}
 
 void TPaginaPlayer::focarFilme(std::function<void(bool)> depois)
 {

@@ -50,8 +50,8 @@ signals:
     void mensagemFilme(int token, MensagemPagina::Tipo tipo, const QString &dado);
 
 protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel, const QString &mensagem,
-                                  int linha, const QString &origem) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel, const QString &mensagem, int linha,
+                                  const QString &origem) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType tipo, bool principal) override;
 
 private:

@@ -7,7 +7,8 @@
 
 #include "viewers/PlayerAmbiente.h"
 
-namespace {
+namespace
+{
 constexpr char PrefixoMotor[] = "/ruffle/";
 constexpr char PrefixoArquivo[] = "/arquivo";
 constexpr char CaminhoPagina[] = "/player.html";
@@ -24,9 +25,8 @@ QString entradaNaPasta(const QString &pasta, const QString &nome)
     const QString exato = pasta + '/' + nome;
     if (QFileInfo::exists(exato))
         return exato;
-    const QStringList entradas =
-        QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                              QDir::Name);
+    const QStringList entradas = QDir(pasta).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &e : entradas)
         if (e.compare(nome, Qt::CaseInsensitive) == 0)
             return pasta + '/' + e;
@@ -161,7 +161,8 @@ bool pareceSwf(const QByteArray &inicio)
     return (c == 'F' || c == 'C' || c == 'Z') && inicio[1] == 'W' && inicio[2] == 'S';
 }
 
-namespace {
+namespace
+{
 // Inflates the zlib body without keeping it, counting the bytes; false when it is corrupt or ends
 // early.
 bool inflaCompleto(const QByteArray &corpo, quint64 esperado)

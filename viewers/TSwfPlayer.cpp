@@ -13,7 +13,8 @@
 #include "viewers/PlayerMotor.h"
 #include "viewers/PlayerRecursos.h"
 
-namespace {
+namespace
+{
 int gUltimoToken = 0;
 constexpr double EscalaMinima = 1.0 / 64;
 constexpr double EscalaMaxima = 64;
@@ -41,19 +42,44 @@ bool teclaDoCodigoVirtual(int vk, TeclaPlayer &t)
         return true;
     }
     switch (vk) {
-    case 0x6A: t = {Qt::Key_Asterisk, teclado, "*"}; return true;
-    case 0x6B: t = {Qt::Key_Plus, teclado, "+"}; return true;
-    case 0x6D: t = {Qt::Key_Minus, teclado, "-"}; return true;
-    case 0x6E: t = {Qt::Key_Period, teclado, "."}; return true;
-    case 0x6F: t = {Qt::Key_Slash, teclado, "/"}; return true;
-    case 0x0D: t = {Qt::Key_Return, {}, "\r"}; return true;
-    case 0x1B: t = {Qt::Key_Escape, {}, {}}; return true;
-    case 0x20: t = {Qt::Key_Space, {}, " "}; return true;
-    case 0x25: t = {Qt::Key_Left, {}, {}}; return true;
-    case 0x26: t = {Qt::Key_Up, {}, {}}; return true;
-    case 0x27: t = {Qt::Key_Right, {}, {}}; return true;
-    case 0x28: t = {Qt::Key_Down, {}, {}}; return true;
-    default: break;
+    case 0x6A:
+        t = {Qt::Key_Asterisk, teclado, "*"};
+        return true;
+    case 0x6B:
+        t = {Qt::Key_Plus, teclado, "+"};
+        return true;
+    case 0x6D:
+        t = {Qt::Key_Minus, teclado, "-"};
+        return true;
+    case 0x6E:
+        t = {Qt::Key_Period, teclado, "."};
+        return true;
+    case 0x6F:
+        t = {Qt::Key_Slash, teclado, "/"};
+        return true;
+    case 0x0D:
+        t = {Qt::Key_Return, {}, "\r"};
+        return true;
+    case 0x1B:
+        t = {Qt::Key_Escape, {}, {}};
+        return true;
+    case 0x20:
+        t = {Qt::Key_Space, {}, " "};
+        return true;
+    case 0x25:
+        t = {Qt::Key_Left, {}, {}};
+        return true;
+    case 0x26:
+        t = {Qt::Key_Up, {}, {}};
+        return true;
+    case 0x27:
+        t = {Qt::Key_Right, {}, {}};
+        return true;
+    case 0x28:
+        t = {Qt::Key_Down, {}, {}};
+        return true;
+    default:
+        break;
     }
     if ((vk >= 0x30 && vk <= 0x39) || (vk >= 0x41 && vk <= 0x5A)) {
         t = {vk, {}, QString(QChar(vk)).toLower()};
@@ -83,11 +109,20 @@ TSwfPlayer::~TSwfPlayer()
     }
 }
 
-void TSwfPlayer::aquecerMotor() { TMotorPlayer::instancia().aquecer(1); }
+void TSwfPlayer::aquecerMotor()
+{
+    TMotorPlayer::instancia().aquecer(1);
+}
 
-qint64 TSwfPlayer::pidRenderizador() const { return FPagina ? FPagina->renderProcessPid() : 0; }
+qint64 TSwfPlayer::pidRenderizador() const
+{
+    return FPagina ? FPagina->renderProcessPid() : 0;
+}
 
-QImage TSwfPlayer::capturarImagem() { return grab().toImage(); }
+QImage TSwfPlayer::capturarImagem()
+{
+    return grab().toImage();
+}
 
 void TSwfPlayer::setMovie(const QString &caminhoCompleto)
 {
@@ -306,7 +341,8 @@ void TSwfPlayer::focarEEnviarTeclas(int tentativa)
         for (int vk : std::as_const(eu->FTeclas)) {
             TeclaPlayer t;
             teclaDoCodigoVirtual(vk, t);
-            QCoreApplication::postEvent(alvo, new QKeyEvent(QEvent::KeyPress, t.tecla, t.modificadores, t.texto));
+            QCoreApplication::postEvent(alvo,
+                                        new QKeyEvent(QEvent::KeyPress, t.tecla, t.modificadores, t.texto));
             QCoreApplication::postEvent(alvo,
                                         new QKeyEvent(QEvent::KeyRelease, t.tecla, t.modificadores, t.texto));
         }

@@ -1,6 +1,7 @@
 #include "tools/preview/PreviaOpcoes.h"
 
-namespace {
+namespace
+{
 bool lerInteiro(const QString &texto, int &valor)
 {
     bool ok = false;

@@ -12,7 +12,8 @@
 #include "viewers/PlayerAmbiente.h"
 #include "viewers/TSwfPlayer.h"
 
-namespace {
+namespace
+{
 constexpr int EsperaMaximaMs = 30000;
 }
 
