@@ -12,6 +12,7 @@
 
 #include "support/Erros.h"
 #include "support/Mensagem.h"
+#include "tests/TestSupport.h"
 
 namespace
 {
@@ -352,20 +353,6 @@ TEST_F(Mensagem, UnreadablePictureRaisesBeforeAnyWindow)
         EXPECT_EQ(QApplication::topLevelWidgets().size(), antes);
     }
 }
-
-// Counts paint events of the status window's widgets.
-class ContaPinturas : public QObject
-{
-public:
-    int pinturas = 0;
-    bool eventFilter(QObject *alvo, QEvent *e) override
-    {
-        auto *w = qobject_cast<QWidget *>(alvo);
-        if (e->type() == QEvent::Paint && w && w->window()->objectName() == QLatin1String("dlgStatus"))
-            ++pinturas;
-        return false;
-    }
-};
 
 TEST_F(Mensagem, StatusWindowShowsOnceAndCloses)
 {

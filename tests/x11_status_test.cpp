@@ -6,21 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Mensagem.h"
-
-namespace
-{
-class ContaPinturas : public QObject
-{
-public:
-    int pinturas = 0;
-    bool eventFilter(QObject *alvo, QEvent *e) override
-    {
-        auto *w = qobject_cast<QWidget *>(alvo);
-        if (e->type() == QEvent::Paint && w && w->window()->objectName() == QLatin1String("dlgStatus"))
-            ++pinturas;
-        return false;
-    }
-};
+#include "tests/TestSupport.h"
 
 TEST(StatusX11, ExposedAndPaintedBeforeReturning)
 {
@@ -45,4 +31,3 @@ TEST(StatusX11, ExposedAndPaintedBeforeReturning)
     EXPECT_GT(contador.pinturas, 0);
     EXPECT_TRUE(FechaStatus());
 }
-} // namespace
