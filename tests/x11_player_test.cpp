@@ -18,6 +18,7 @@
 #include <memory>
 #include <signal.h>
 
+#include "app/Globais.h"
 #include "tools/swf/ConteudoSwf.h"
 #include "tools/swf/SwfActions.h"
 #include "tools/swf/SwfWriter.h"
@@ -57,7 +58,7 @@ public:
         ASSERT_TRUE(FDir->isValid());
         QDir(FDir->path()).mkpath("swf");
         QDir(FDir->path()).mkpath("fora");
-        definirPastaInstalacaoPlayer(KIRO_INSTALL_TREE);
+        definirPastaInstalacao(KIRO_INSTALL_TREE);
         definirPastasPermitidas({pastaConteudo()});
         TSwfPlayer::aquecerMotor();
         ASSERT_TRUE(esperar([] { return TMotorPlayer::instancia().paginasProntas() > 0; }, 30000))

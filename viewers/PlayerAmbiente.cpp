@@ -1,6 +1,7 @@
 #include "viewers/PlayerAmbiente.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QWebEngineUrlScheme>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@ Q_LOGGING_CATEGORY(lcPlayerTrace, "kiro.player.trace", QtWarningMsg)
 
 namespace
 {
-QString gPastaInstalacao;
 QStringList gPastasPermitidas;
 
 QString comBarra(QString pasta)
@@ -56,21 +56,14 @@ void prepararAmbientePlayer()
     QWebEngineUrlScheme::registerScheme(esquema);
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The engine's start-up report is for its own developers, not for a workshop's terminal.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flagsChromium());
 }
 
 QString pastaInstalacaoPlayer()
 {
-    if (!gPastaInstalacao.isEmpty())
-        return gPastaInstalacao;
-    if (!PathAplicacao.isEmpty())
-        return comBarra(PathAplicacao);
-    return PastaExecutavel();
-}
-
-void definirPastaInstalacaoPlayer(const QString &pasta)
-{
-    gPastaInstalacao = comBarra(pasta);
+    return PathAplicacao.isEmpty() ? PastaExecutavel() : comBarra(PathAplicacao);
 }
 
 QString pastaMotorPlayer()

@@ -14,10 +14,9 @@ inline constexpr char HostPlayer[] = "app";
 // Settles, before the application object exists, what the SWF player's engine needs.
 void prepararAmbientePlayer();
 
-// The installation folder the player serves from, with a trailing '/': the one set here, else
-// PathAplicacao, else the executable's folder. The engine's files sit in its ruffle/ folder.
+// The installation folder the player serves from, with a trailing '/': PathAplicacao once set,
+// else the installation folder (see definirPastaInstalacao). The engine's files sit in ruffle/.
 QString pastaInstalacaoPlayer();
-void definirPastaInstalacaoPlayer(const QString &pasta);
 QString pastaMotorPlayer();
 
 // The folders whose files movies may be loaded from (by default the installation's swf folder).

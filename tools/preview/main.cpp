@@ -30,7 +30,6 @@ int main(int argc, char **argv)
         return 2;
     }
     const QFileInfo info(QDir::cleanPath(QFileInfo(o.arquivo).absoluteFilePath()));
-    definirPastaInstalacaoPlayer(QCoreApplication::applicationDirPath());
     definirPastasPermitidas({info.absolutePath()});
 
     QTextStream saida(stdout);
