@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Globais.h"
+#include "app/KiroApplication.h"
 #include "app/LayoutPrincipal.h"
 #include "app/ListasSelecao.h"
 #include "app/ServicosInicio.h"
@@ -256,7 +257,13 @@ void TfrmPrincipal::FormShow()
     if (!Selecao)
         Selecao = new TSelecao;
     ServicosInicio::ConfigurarDialogos(silTradutor());
-    ServicosInicio::NovoLog();
+    try {
+        ServicosInicio::NovoLog();
+    } catch (const ErroKiro &e) {
+        // The log only records where the program runs: a working folder that cannot hold it
+        // is reported, and the start goes on.
+        KiroApplication::mostrarErro(e.mensagem());
+    }
     DefinirIdioma();
     ServicosInicio::LegendasDialogos(silTradutor());
     PathAplicacao = PastaExecutavel();

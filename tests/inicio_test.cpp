@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Globais.h"
+#include "app/KiroApplication.h"
 #include "app/ServicosInicio.h"
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
@@ -33,6 +34,24 @@ TEST(Inicio, EachStartReplacesTheLogInTheWorkingFolder)
     // Everything else stays beside the executable, not in the working folder.
     EXPECT_EQ(PathAplicacao, inst.pasta());
     EXPECT_FALSE(QFile::exists(inst.pasta() + "data/log/dados.log"));
+}
+
+TEST(Inicio, ALogThatCannotBeWrittenIsShownAndTheStartGoesOn)
+{
+    static QStringList mostradas;
+    auto anterior = KiroApplication::definirExibidorErro([](const QString &m) { mostradas << m; });
+    QTemporaryDir trabalho;
+    QFile bloqueio(trabalho.path() + "/data"); // a file where the log's folder should be
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    {
+        InstalacaoTeste inst;
+        ArranqueTeste a(inst, trabalho.path());
+        EXPECT_TRUE(frmPrincipal->Mostrado());
+        EXPECT_TRUE(vBdDiag->Conectado());
+    }
+    KiroApplication::definirExibidorErro(anterior);
+    EXPECT_EQ(mostradas.size(), 1);
 }
 
 TEST(Inicio, VersionLabelJoinsFileVersionAndServicePack)
