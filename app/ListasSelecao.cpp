@@ -83,6 +83,14 @@ Lista listaVazia(const QString &voltar)
     l.sistemas << fixo << fixo;
     return l;
 }
+// One entry per row of the open result: the name in upper case and its code.
+void acrescentarNomesECodigos(TQuery &q, const char *campoNome, const char *campoCodigo, Lista &l)
+{
+    for (q.First(); !q.Eof(); q.Next()) {
+        l.entradas << q.FieldByName(campoNome).AsString().toUpper();
+        l.codigos << q.FieldByName(campoCodigo).AsInteger();
+    }
+}
 } // namespace
 
 Lista LerMontadoras(TQuery &q, const QString &voltar)
@@ -96,10 +104,7 @@ Lista LerMontadoras(TQuery &q, const QString &voltar)
     // An empty IN list is no valid statement: the list then holds the fixed entries only.
     if (in != "()") {
         ExecutaSql(&q, SqlMontadoras(in));
-        for (q.First(); !q.Eof(); q.Next()) {
-            l.entradas << q.FieldByName("NOME_MONTADORA").AsString().toUpper();
-            l.codigos << q.FieldByName("CODIGO_MONTADORA").AsInteger();
-        }
+        acrescentarNomesECodigos(q, "NOME_MONTADORA", "CODIGO_MONTADORA", l);
     }
     q.Close();
     return l;
@@ -109,10 +114,7 @@ Lista LerModelos(TQuery &q, int codigoMontadora, const QString &voltar)
 {
     Lista l = listaVazia(voltar);
     ExecutaSql(&q, SqlModelos(codigoMontadora));
-    for (q.First(); !q.Eof(); q.Next()) {
-        l.entradas << q.FieldByName("NOME_MODELO").AsString().toUpper();
-        l.codigos << q.FieldByName("CODIGO_MODELO").AsInteger();
-    }
+    acrescentarNomesECodigos(q, "NOME_MODELO", "CODIGO_MODELO", l);
     q.Close();
     return l;
 }
