@@ -1,20 +1,14 @@
 #include "app/KiroApplication.h"
 
-#include <QMessageBox>
-
+#include "player/PlayerAmbiente.h"
 #include "support/Erros.h"
-#include "viewers/PlayerAmbiente.h"
-
-namespace {
-void exibirErroPadrao(const QString &mensagem)
-{
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), mensagem);
-}
-KiroApplication::ExibidorErro gExibidorErro = exibirErroPadrao;
-} // namespace
+#include "support/TratadorErros.h"
 
 // Resources of a static library are only linked in when something names them.
-static void registrarRecursos() { Q_INIT_RESOURCE(icones); }
+static void registrarRecursos()
+{
+    Q_INIT_RESOURCE(icones);
+}
 
 KiroApplication::KiroApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -39,11 +33,12 @@ bool KiroApplication::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
-void KiroApplication::mostrarErro(const QString &mensagem) { gExibidorErro(mensagem); }
+void KiroApplication::mostrarErro(const QString &mensagem)
+{
+    TratadorErros::Mostrar(mensagem);
+}
 
 KiroApplication::ExibidorErro KiroApplication::definirExibidorErro(ExibidorErro exibidor)
 {
-    auto anterior = gExibidorErro;
-    gExibidorErro = exibidor ? exibidor : exibirErroPadrao;
-    return anterior;
+    return TratadorErros::DefinirExibidor(exibidor);
 }

@@ -7,15 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Globais.h"
+#include "support/Globais.h"
 #include "support/Log.h"
 #include "support/Mensagem.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 
-namespace ServicosInicio {
+namespace ServicosInicio
+{
 
-namespace {
+namespace
+{
 QFont arial(int pontos, bool negrito)
 {
     QFont f("Arial", pontos);
@@ -64,14 +66,21 @@ void NovoLog()
     TLog::GetInstance().setArquivoLog(ArquivoLog);
 }
 
-QString TextoVersao(const QString &executavel) { return "Ver. " + VersaoArquivo(executavel) + SPInfo(executavel); }
+QString TextoVersao(const QString &executavel)
+{
+    return "Ver. " + VersaoArquivo(executavel) + SPInfo(executavel);
+}
 
 int PerguntarSair(const TsiLang &t)
 {
-    return ExibeMensagem(TraduzTexto(t, "strDesejaSair"), TraduzTexto(t, "strConfirma"), MB_YESNO, PathGlyphConfirma);
+    return ExibeMensagem(TraduzTexto(t, "strDesejaSair"), TraduzTexto(t, "strConfirma"), MB_YESNO,
+                         PathGlyphConfirma);
 }
 
-void FalhaFatal(const QString &texto) { gTratador(texto); }
+void FalhaFatal(const QString &texto)
+{
+    gTratador(texto);
+}
 
 TratadorFalhaFatal definirTratadorFalhaFatal(TratadorFalhaFatal t)
 {

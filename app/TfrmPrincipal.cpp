@@ -11,13 +11,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/Globais.h"
 #include "app/KiroApplication.h"
 #include "app/LayoutPrincipal.h"
-#include "app/ListasSelecao.h"
 #include "app/ServicosInicio.h"
+#include "data/ListasSelecao.h"
 #include "data/TvBdDiag.h"
 #include "support/Erros.h"
+#include "support/Globais.h"
 #include "support/Mensagem.h"
 #include "support/Traducao.h"
 #include "viewers/TfrmCarac.h"
@@ -28,9 +28,10 @@
 #include "viewers/TfrmEsquemaEletrico.h"
 #include "viewers/TfrmListas.h"
 
-TfrmPrincipal *frmPrincipal = nullptr;
+QPointer<TfrmPrincipal> frmPrincipal;
 
-namespace {
+namespace
+{
 // Codes of the entries of the list last built at each level; entries 0 and 1 are the fixed ones.
 QVector<int> vCodigosMontadoras;
 QVector<int> vCodigosModelos;
@@ -44,7 +45,10 @@ QFont fonteArial(int pixels, bool negrito = true)
     return f;
 }
 
-QPixmap icone(const QString &nome) { return QPixmap(":/icones/" + nome + ".png"); }
+QPixmap icone(const QString &nome)
+{
+    return QPixmap(":/icones/" + nome + ".png");
+}
 
 QWidget *painel(const QString &nome, QWidget *parent, const QColor &cor)
 {
@@ -80,8 +84,6 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent)
 TfrmPrincipal::~TfrmPrincipal()
 {
     qApp->removeEventFilter(this);
-    if (frmPrincipal == this)
-        frmPrincipal = nullptr;
 }
 
 void TfrmPrincipal::criarControles()
@@ -189,7 +191,8 @@ void TfrmPrincipal::criarMenuBottom()
         void (TfrmPrincipal::*clique)();
     };
     const Def defs[] = {
-        {&btnEsquema, "btnEsquema", "Esquema Elétrico", "esquema", 13, P::Esquerda, &TfrmPrincipal::btnEsquemaClick},
+        {&btnEsquema, "btnEsquema", "Esquema Elétrico", "esquema", 13, P::Esquerda,
+         &TfrmPrincipal::btnEsquemaClick},
         {&btnFalhas, "btnFalhas", "Falhas", "falhas", 13, P::Esquerda, &TfrmPrincipal::btnFalhasClick},
         {&btnConectores, "btnConectores", "Conectores", "conectores", 13, P::Centro,
          &TfrmPrincipal::btnConectoresClick},
@@ -199,7 +202,8 @@ void TfrmPrincipal::criarMenuBottom()
          &TfrmPrincipal::btnCaracteristicasClick},
         {&btnVerificacoes, "btnVerificacoes", "Verificações", "verificacoes", 11, P::Centro,
          &TfrmPrincipal::btnVerificacoesClick},
-        {&btnSintomas, "btnSintomas", "Sintomas", "sintomas", 11, P::Centro, &TfrmPrincipal::btnSintomasClick},
+        {&btnSintomas, "btnSintomas", "Sintomas", "sintomas", 11, P::Centro,
+         &TfrmPrincipal::btnSintomasClick},
         {&btnSinais, "btnSinais", "Sinais", "sinais", 11, P::Esquerda, &TfrmPrincipal::btnSinaisClick},
     };
     for (const Def &d : defs) {
@@ -236,8 +240,8 @@ std::array<TBotaoImagem *, 9> TfrmPrincipal::botoesMenuInferior() const
 
 std::array<TBotaoImagem *, 8> TfrmPrincipal::botoesOpcao() const
 {
-    return {btnEsquema,      btnFalhas,   btnConectores, btnComponentes, btnCaracteristicas,
-            btnVerificacoes, btnSintomas, btnSinais};
+    return {btnEsquema,         btnFalhas,       btnConectores, btnComponentes,
+            btnCaracteristicas, btnVerificacoes, btnSintomas,   btnSinais};
 }
 
 // ---- Start-up and layout
@@ -300,7 +304,10 @@ bool TfrmPrincipal::AbrirBanco()
     return true;
 }
 
-void TfrmPrincipal::DefinirIdioma() { silDispatcher().DefinirIdiomaAtivo(1); }
+void TfrmPrincipal::DefinirIdioma()
+{
+    silDispatcher().DefinirIdiomaAtivo(1);
+}
 
 void TfrmPrincipal::resizeEvent(QResizeEvent *e)
 {
@@ -385,7 +392,10 @@ bool TfrmPrincipal::eventFilter(QObject *obj, QEvent *e)
     return QWidget::eventFilter(obj, e);
 }
 
-void TfrmPrincipal::Desk1Click() { mostrarMaximizada(); }
+void TfrmPrincipal::Desk1Click()
+{
+    mostrarMaximizada();
+}
 
 void TfrmPrincipal::mostrarMaximizada()
 {
@@ -440,22 +450,21 @@ void TfrmPrincipal::FecharDetalhes()
     FecharTela(frmDetalheComponente);
 }
 
-void TfrmPrincipal::VoltaPnlInfo1() { FecharTela(frmEsquemaDesc); }
+void TfrmPrincipal::VoltaPnlInfo1()
+{
+    FecharTela(frmEsquemaDesc);
+}
 
 void TfrmPrincipal::FecharTelas()
 {
     FecharDetalhes();
     VoltaPnlInfo1();
-    delete frmCarac;
-    frmCarac = nullptr;
-    delete frmComponentes;
-    frmComponentes = nullptr;
-    delete frmConectores;
-    frmConectores = nullptr;
-    delete frmEsquemaEletrico;
-    frmEsquemaEletrico = nullptr;
-    delete frmListas;
-    frmListas = nullptr;
+    // Window variables are guarded pointers: freeing a window nulls its variable.
+    delete frmCarac.data();
+    delete frmComponentes.data();
+    delete frmConectores.data();
+    delete frmEsquemaEletrico.data();
+    delete frmListas.data();
     QCoreApplication::processEvents();
 }
 
@@ -465,6 +474,11 @@ void TfrmPrincipal::EmbutirTela(QWidget *viewer)
     pnlMain->layout()->addWidget(viewer);
     viewer->raise();
     lblVersao->raise();
+}
+
+QRect TfrmPrincipal::AreaInformacao() const
+{
+    return QRect(pnlMain->mapToGlobal(QPoint(0, 0)), pnlMain->size());
 }
 
 void TfrmPrincipal::AlternarMenus()
@@ -616,8 +630,8 @@ void TfrmPrincipal::ListarOpcoes()
 
 void TfrmPrincipal::DesabilitaBotoesOpcoes()
 {
-    for (TBotaoImagem *b : {btnEsquema, btnSinais, btnComponentes, btnFalhas, btnSintomas, btnVerificacoes,
-                            btnConectores})
+    for (TBotaoImagem *b :
+         {btnEsquema, btnSinais, btnComponentes, btnFalhas, btnSintomas, btnVerificacoes, btnConectores})
         b->setEnabled(false);
     btnCaracteristicas->setEnabled(true);
     ResetBotoesOpcao();
@@ -628,14 +642,3 @@ void TfrmPrincipal::ResetBotoesOpcao()
     for (TBotaoImagem *b : botoesOpcao())
         b->setCor(TBotaoImagem::corFacePadrao());
 }
-
-// ---- Option buttons: the loaders arrive with their own windows.
-
-void TfrmPrincipal::btnEsquemaClick() {}
-void TfrmPrincipal::btnFalhasClick() {}
-void TfrmPrincipal::btnConectoresClick() {}
-void TfrmPrincipal::btnComponentesClick() {}
-void TfrmPrincipal::btnCaracteristicasClick() {}
-void TfrmPrincipal::btnVerificacoesClick() {}
-void TfrmPrincipal::btnSintomasClick() {}
-void TfrmPrincipal::btnSinaisClick() {}

@@ -8,16 +8,18 @@
 #include <array>
 #include <memory>
 
-#include "app/Selecao.h"
+#include "data/Selecao.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/IPrincipal.h"
 
+class QTextEdit;
 class TsiLang;
 
 enum class TTipoLista { None, Montadora, Modelo, Sistema };
 
 // The main window: title bar, selection bar, information area and option bar. It is the
 // only long-lived window; the viewers are embedded in pnlMain or laid over it.
-class TfrmPrincipal : public QWidget
+class TfrmPrincipal : public QWidget, public IPrincipal
 {
     Q_OBJECT
 public:
@@ -25,20 +27,23 @@ public:
     ~TfrmPrincipal() override;
 
     // Operations the viewers call.
-    template <class T> void FecharTela(T *&janela)
+    template <class T> void FecharTela(QPointer<T> &janela)
     {
         if (T *w = janela) {
             w->close();
-            janela = nullptr;
-            delete w;
+            delete w; // the variable becomes null with it
         }
     }
-    void FecharDetalhes();
-    void VoltaPnlInfo1();
+    QWidget *Janela() override { return this; }
+    void FecharDetalhes() override;
+    void VoltaPnlInfo1() override;
     void FecharTelas();
-    void EmbutirTela(QWidget *viewer);
-    // The expand button of every viewer: hides or shows both menu bars together.
-    void AlternarMenus();
+    void EmbutirTela(QWidget *viewer) override;
+    void AlternarMenus() override;
+    QRect AreaInformacao() const override;
+    void Detalhar(const TFalha &falha, int X, int Y, int sx, int sy) override;
+    void Detalhar(const TVerificacao &verificacao, int X, int Y, int sx, int sy) override;
+    void Detalhar(const TComponente &componente, int X, int Y, int sx, int sy) override;
 
     TsiLang &silTradutor() const { return *FTradutor; }
     TTipoLista ListaEmExibicao() const { return vListaEmExibicao; }
@@ -79,7 +84,7 @@ public:
     void ResetBotoesOpcao();
     static bool SistemaDiesel(int codigoSistema);
 
-    // Option buttons; their loaders fill these in.
+    // Option buttons. Their loaders live beside this file, one source per group of viewers.
     void btnEsquemaClick();
     void btnFalhasClick();
     void btnConectoresClick();
@@ -88,6 +93,8 @@ public:
     void btnVerificacoesClick();
     void btnSintomasClick();
     void btnSinaisClick();
+    // The test-mode description and its one writing primitive.
+    void EscreveTextoParam(QTextEdit *_RichEdit);
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -116,4 +123,4 @@ private:
     bool FFechando = false;
 };
 
-extern TfrmPrincipal *frmPrincipal;
+extern QPointer<TfrmPrincipal> frmPrincipal;

@@ -1,9 +1,10 @@
 #include <QTimer>
 
-#include "app/Globais.h"
 #include "app/KiroApplication.h"
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
+#include "player/TSwfPlayer.h"
+#include "support/Globais.h"
 #include "viewers/TfrmCarac.h"
 #include "viewers/TfrmComponentes.h"
 #include "viewers/TfrmConectores.h"
@@ -13,7 +14,6 @@
 #include "viewers/TfrmListas.h"
 #include "viewers/TfrmRpt.h"
 #include "viewers/TfrmSinais.h"
-#include "viewers/TSwfPlayer.h"
 #include "viewers/TfrmVideos.h"
 
 int main(int argc, char **argv)
@@ -25,13 +25,13 @@ int main(int argc, char **argv)
     // Every window once, hidden; the first one is the main window.
     frmPrincipal = new TfrmPrincipal;
     frmSinais = new TfrmSinais;
-    frmCarac = new TfrmCarac;
-    frmComponentes = new TfrmComponentes;
-    frmConectores = new TfrmConectores;
-    frmDetalheComponente = new TfrmDetalheComponente;
-    frmEsquemaDesc = new TfrmEsquemaDesc;
-    frmEsquemaEletrico = new TfrmEsquemaEletrico;
-    frmListas = new TfrmListas;
+    frmCarac = new TfrmCarac(*frmPrincipal, nullptr);
+    frmComponentes = new TfrmComponentes(*frmPrincipal, nullptr);
+    frmConectores = new TfrmConectores(*frmPrincipal, nullptr);
+    frmDetalheComponente = new TfrmDetalheComponente(*frmPrincipal, nullptr);
+    frmEsquemaDesc = new TfrmEsquemaDesc(*frmPrincipal, nullptr);
+    frmEsquemaEletrico = new TfrmEsquemaEletrico(*frmPrincipal, nullptr);
+    frmListas = new TfrmListas(*frmPrincipal, nullptr);
     frmVideos = new TfrmVideos;
     vBdDiag = new TvBdDiag(&app);
     frmRpt = new TfrmRpt;
@@ -41,21 +41,17 @@ int main(int argc, char **argv)
     QTimer::singleShot(0, &TSwfPlayer::aquecerMotor);
     const int rc = app.exec();
 
-    // Read each variable as it stands now: a window freed earlier has set its own to null.
-    auto liberar = [](auto *&janela) {
-        delete janela;
-        janela = nullptr;
-    };
-    liberar(frmSinais);
-    liberar(frmVideos);
-    liberar(frmEsquemaDesc);
-    liberar(frmDetalheComponente);
-    liberar(frmCarac);
-    liberar(frmComponentes);
-    liberar(frmConectores);
-    liberar(frmEsquemaEletrico);
-    liberar(frmListas);
-    liberar(frmRpt);
-    liberar(frmPrincipal);
+    // Window variables are guarded: one freed earlier is null by now.
+    delete frmSinais.data();
+    delete frmVideos.data();
+    delete frmEsquemaDesc.data();
+    delete frmDetalheComponente.data();
+    delete frmCarac.data();
+    delete frmComponentes.data();
+    delete frmConectores.data();
+    delete frmEsquemaEletrico.data();
+    delete frmListas.data();
+    delete frmRpt.data();
+    delete frmPrincipal;
     return rc;
 }

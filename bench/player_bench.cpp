@@ -1,6 +1,7 @@
 // Time from setting a player's movie to its first frame drawn: the first player of a process
 // (cold), the first one after the engine was warmed as the main window does, later players,
 // and later movies in the same player. Run under X (xvfb-run -a ./player_bench).
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,10 +15,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/KiroApplication.h"
+#include "player/PlayerAmbiente.h"
+#include "player/TSwfPlayer.h"
 #include "tools/swf/ConteudoSwf.h"
-#include "viewers/PlayerAmbiente.h"
-#include "viewers/TSwfPlayer.h"
 
 namespace
 {
@@ -95,8 +95,8 @@ QString prepararFilmes(QTemporaryDir &dir)
 
 int main(int argc, char **argv)
 {
-    KiroApplication::prepararAmbiente();
-    KiroApplication app(argc, argv);
+    prepararAmbientePlayer();
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString pasta = prepararFilmes(dir);
     auto filme = [&](int i) { return pasta + QStringLiteral("/d%1.swf").arg(i); };

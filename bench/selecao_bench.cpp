@@ -7,11 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "app/ListasSelecao.h"
+#include "data/ListasSelecao.h"
 #include "data/TvBdDiag.h"
 #include "support/Erros.h"
 
-namespace {
+namespace
+{
 double medianaMs(const std::function<int()> &lista, int &entradas)
 {
     std::vector<double> tempos;
@@ -42,7 +43,8 @@ int main(int argc, char **argv)
             std::function<int()> lista;
         };
         const Caso casos[] = {
-            {"automakers", [&] { return int(ListasSelecao::LerMontadoras(bd.ibqAux, "Voltar").entradas.size()); }},
+            {"automakers",
+             [&] { return int(ListasSelecao::LerMontadoras(bd.ibqAux, "Voltar").entradas.size()); }},
             {"models of Aurora (10)",
              [&] { return int(ListasSelecao::LerModelos(bd.ibqAux, 10, "Voltar").entradas.size()); }},
             {"models of automaker 1000",

@@ -1,16 +1,12 @@
 #include "tests/TestSupport.h"
 
-#include "app/Globais.h"
-#include "app/Selecao.h"
-#include "app/TfrmPrincipal.h"
-#include "data/TvBdDiag.h"
-
 #include <QDir>
 #include <QFile>
 #include <sqlite3.h>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 void executarNoArquivo(const QString &arquivo, const QString &sql)
 {
     sqlite3 *db = nullptr;
@@ -45,35 +41,15 @@ InstalacaoTeste::InstalacaoTeste(const QString &sqlExtra)
     FValido = true;
 }
 
-QString InstalacaoTeste::pasta() const { return FDir.path() + '/'; }
-QString InstalacaoTeste::banco() const { return FDir.path() + "/db/kiro.db"; }
-void InstalacaoTeste::executar(const QString &sql) const { executarNoArquivo(banco(), sql); }
-
-ArranqueTeste::ArranqueTeste(const InstalacaoTeste &inst, const QString &pastaTrabalho)
-    : FTrabalhoAnterior(QDir::currentPath())
+QString InstalacaoTeste::pasta() const
 {
-    QDir::setCurrent(pastaTrabalho.isEmpty() ? inst.pasta() : pastaTrabalho);
-    definirPastaInstalacao(inst.pasta());
-    IniciarGlobais();
-    vBdDiag = new TvBdDiag;
-    abrirJanela();
+    return FDir.path() + '/';
 }
-
-void ArranqueTeste::abrirJanela()
+QString InstalacaoTeste::banco() const
 {
-    delete frmPrincipal;
-    frmPrincipal = new TfrmPrincipal;
-    frmPrincipal->resize(1024, 768);
-    frmPrincipal->show();
+    return FDir.path() + "/db/kiro.db";
 }
-
-ArranqueTeste::~ArranqueTeste()
+void InstalacaoTeste::executar(const QString &sql) const
 {
-    delete frmPrincipal;
-    delete vBdDiag;
-    vBdDiag = nullptr;
-    delete Selecao;
-    Selecao = nullptr;
-    definirPastaInstalacao({});
-    QDir::setCurrent(FTrabalhoAnterior);
+    executarNoArquivo(banco(), sql);
 }

@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QObject>
 #include <QString>
-#include <QWidget>
 #include <QTemporaryDir>
+#include <QWidget>
 
 // A throw-away installation folder: db/kiro.db built from the schema plus the statements given.
 class InstalacaoTeste
@@ -22,23 +22,6 @@ private:
 };
 
 QString lerArquivoTexto(const QString &caminho);
-
-// The program's start on a test installation: the database module and the main window, shown,
-// with the working folder set to pastaTrabalho (the installation itself when empty).
-class ArranqueTeste
-{
-public:
-    explicit ArranqueTeste(const InstalacaoTeste &inst, const QString &pastaTrabalho = {});
-    ~ArranqueTeste();
-    ArranqueTeste(const ArranqueTeste &) = delete;
-    ArranqueTeste &operator=(const ArranqueTeste &) = delete;
-
-    // Frees the main window, if any, and starts a new one as the program does.
-    void abrirJanela();
-
-private:
-    QString FTrabalhoAnterior;
-};
 
 // Counts the paint events of the widgets of the status window, once installed on the application.
 class ContaPinturas : public QObject

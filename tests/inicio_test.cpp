@@ -4,14 +4,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/Globais.h"
 #include "app/KiroApplication.h"
 #include "app/ServicosInicio.h"
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
-#include "tests/TestSupport.h"
+#include "support/Globais.h"
+#include "tests/ArranqueTeste.h"
 
-namespace {
+namespace
+{
 QString gFalha;
 } // namespace
 
@@ -60,7 +61,9 @@ TEST(Inicio, VersionLabelJoinsFileVersionAndServicePack)
     const QString exe = d.path() + "/programa";
     QFile f(exe);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("\x7f" "ELF....") + "KIRO-FILEVERSION:2.1.0.7;KIRO-SERVICEPACK:120;" + QByteArray(64, '\0'));
+    f.write(QByteArray("\x7f"
+                       "ELF....") +
+            "KIRO-FILEVERSION:2.1.0.7;KIRO-SERVICEPACK:120;" + QByteArray(64, '\0'));
     f.close();
     EXPECT_EQ(ServicosInicio::TextoVersao(exe), "Ver. 2.1.0.7 - SP 120");
     EXPECT_EQ(ServicosInicio::TextoVersao(d.path() + "/ausente"), "Ver.  - SP ");
@@ -78,7 +81,8 @@ TEST(Inicio, MissingDatabaseShowsTheErrorAndStopsTheStart)
         EXPECT_FALSE(frmPrincipal->Mostrado());
     }
     ServicosInicio::definirTratadorFalhaFatal(anterior);
-    EXPECT_TRUE(gFalha.startsWith("Atenção, instale o Vardex 3. Database não encontrado! ")) << gFalha.toStdString();
+    EXPECT_TRUE(gFalha.startsWith("Atenção, instale o Vardex 3. Database não encontrado! "))
+        << gFalha.toStdString();
     EXPECT_GT(gFalha.size(), QString("Atenção, instale o Vardex 3. Database não encontrado! ").size());
 }
 

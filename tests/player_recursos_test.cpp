@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "viewers/PlayerPagina.h"
-#include "viewers/PlayerRecursos.h"
-#include "viewers/TSwfPlayer.h"
+#include "player/PlayerPagina.h"
+#include "player/PlayerRecursos.h"
+#include "player/TSwfPlayer.h"
 
 namespace
 {

@@ -7,14 +7,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/Globais.h"
 #include "app/KiroApplication.h"
 #include "app/ServicosInicio.h"
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
-#include "tests/TestSupport.h"
+#include "support/Globais.h"
+#include "tests/ArranqueTeste.h"
 
-namespace {
+namespace
+{
 const char *kSelecaoSql = R"(
 INSERT INTO assoc_empresa_montadora VALUES (0, '1'), (0, '2'), (0, '3'), (1, '4'), (0, '1);DROP');
 INSERT INTO MONTADORAS VALUES (1, 'alfa motores', 'S', 'N'), (2, 'Beta', 'S', 'N'),
@@ -169,7 +170,8 @@ TEST_F(Principal, AutomakerListHoldsReleasedMakersOfCompanyZeroOnly)
     EXPECT_TRUE(janela->scbSelecao->isVisible());
     EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
     // While a list is open only the characteristics option is available.
-    EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, false, false, true, false, false, false}));
+    EXPECT_EQ(opcoesHabilitadas(),
+              std::vector<bool>({false, false, false, false, true, false, false, false}));
     janela->scbSelecao->hidePopup();
 }
 
@@ -222,7 +224,8 @@ TEST_F(Principal, GoingBackUndoesOnlyTheLevelOfTheList)
     EXPECT_FALSE(Selecao->IsSistema());
     EXPECT_EQ(Selecao->Modelo().Codigo(), 10);
     EXPECT_EQ(janela->smbSistema->text(), "SISTEMAS");
-    EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, false, false, true, false, false, false}));
+    EXPECT_EQ(opcoesHabilitadas(),
+              std::vector<bool>({false, false, false, false, true, false, false, false}));
     EXPECT_EQ(Selecao->Sistema().id_grupo_info_falhas(), 7); // kept from the last system
 
     escolher(janela->smbModelo, 1); // the empty entry acts as "Voltar"
@@ -245,7 +248,8 @@ TEST_F(Principal, NewAutomakerAfterASystemKeepsTheOptionsOff)
     escolher(janela->smbMontadora, 3);
     EXPECT_EQ(Selecao->Montadora().Nome(), "BETA");
     EXPECT_FALSE(Selecao->IsSistema());
-    EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, false, false, true, false, false, false}));
+    EXPECT_EQ(opcoesHabilitadas(),
+              std::vector<bool>({false, false, false, false, true, false, false, false}));
     EXPECT_EQ(janela->smbSistema->text(), "SISTEMAS");
 }
 

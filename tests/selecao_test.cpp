@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Selecao.h"
+#include "data/Selecao.h"
 
 TEST(Selecao, NewSelectionIsEmpty)
 {

@@ -18,13 +18,13 @@
 #include <memory>
 #include <signal.h>
 
-#include "app/Globais.h"
+#include "player/PlayerAmbiente.h"
+#include "player/PlayerMotor.h"
+#include "player/TSwfPlayer.h"
+#include "support/Globais.h"
 #include "tools/swf/ConteudoSwf.h"
 #include "tools/swf/SwfActions.h"
 #include "tools/swf/SwfWriter.h"
-#include "viewers/PlayerAmbiente.h"
-#include "viewers/PlayerMotor.h"
-#include "viewers/TSwfPlayer.h"
 
 namespace
 {

@@ -1,15 +1,8 @@
 #include "viewers/TfrmCarac.h"
 
-TfrmCarac *frmCarac = nullptr;
+QPointer<TfrmCarac> frmCarac;
 
-TfrmCarac::TfrmCarac(QWidget *owner) : QWidget(owner)
+TfrmCarac::TfrmCarac(IPrincipal &principal, QWidget *owner) : QWidget(owner), FPrincipal(principal)
 {
     setObjectName("frmCarac");
-}
-
-// The window variable must never point at a freed window.
-TfrmCarac::~TfrmCarac()
-{
-    if (frmCarac == this)
-        frmCarac = nullptr;
 }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "viewers/IPrincipal.h"
 
 // The test-mode description page, embedded in the main window.
 class TfrmCarac : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmCarac(QWidget *owner = nullptr);
-    ~TfrmCarac() override;
+    TfrmCarac(IPrincipal &principal, QWidget *owner);
+
+private:
+    IPrincipal &FPrincipal;
 };
 
-extern TfrmCarac *frmCarac;
+extern QPointer<TfrmCarac> frmCarac;

@@ -1,15 +1,9 @@
 #include "viewers/TfrmComponentes.h"
 
-TfrmComponentes *frmComponentes = nullptr;
+QPointer<TfrmComponentes> frmComponentes;
 
-TfrmComponentes::TfrmComponentes(QWidget *owner) : QWidget(owner)
+TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
+    : QWidget(owner), FPrincipal(principal)
 {
     setObjectName("frmComponentes");
-}
-
-// The window variable must never point at a freed window.
-TfrmComponentes::~TfrmComponentes()
-{
-    if (frmComponentes == this)
-        frmComponentes = nullptr;
 }

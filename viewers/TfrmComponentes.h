@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "viewers/IPrincipal.h"
 
 // The components list, embedded in the main window.
 class TfrmComponentes : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmComponentes(QWidget *owner = nullptr);
-    ~TfrmComponentes() override;
+    TfrmComponentes(IPrincipal &principal, QWidget *owner);
+
+private:
+    IPrincipal &FPrincipal;
 };
 
-extern TfrmComponentes *frmComponentes;
+extern QPointer<TfrmComponentes> frmComponentes;

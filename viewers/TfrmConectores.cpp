@@ -1,15 +1,8 @@
 #include "viewers/TfrmConectores.h"
 
-TfrmConectores *frmConectores = nullptr;
+QPointer<TfrmConectores> frmConectores;
 
-TfrmConectores::TfrmConectores(QWidget *owner) : QWidget(owner)
+TfrmConectores::TfrmConectores(IPrincipal &principal, QWidget *owner) : QWidget(owner), FPrincipal(principal)
 {
     setObjectName("frmConectores");
-}
-
-// The window variable must never point at a freed window.
-TfrmConectores::~TfrmConectores()
-{
-    if (frmConectores == this)
-        frmConectores = nullptr;
 }

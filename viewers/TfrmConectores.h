@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "viewers/IPrincipal.h"
 
 // Diagnostic-connector location and adapters, embedded in the main window.
 class TfrmConectores : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmConectores(QWidget *owner = nullptr);
-    ~TfrmConectores() override;
+    TfrmConectores(IPrincipal &principal, QWidget *owner);
+
+private:
+    IPrincipal &FPrincipal;
 };
 
-extern TfrmConectores *frmConectores;
+extern QPointer<TfrmConectores> frmConectores;

@@ -1,16 +1,10 @@
 #include "viewers/TfrmDetalheComponente.h"
 
-TfrmDetalheComponente *frmDetalheComponente = nullptr;
+QPointer<TfrmDetalheComponente> frmDetalheComponente;
 
-TfrmDetalheComponente::TfrmDetalheComponente(QWidget *owner) : QWidget(owner)
+TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *owner)
+    : QWidget(owner), FPrincipal(principal)
 {
     setObjectName("frmDetalheComponente");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-}
-
-// The window variable must never point at a freed window.
-TfrmDetalheComponente::~TfrmDetalheComponente()
-{
-    if (frmDetalheComponente == this)
-        frmDetalheComponente = nullptr;
 }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "viewers/IPrincipal.h"
 
 // One component's test picture and signal, laid over the screen.
 class TfrmDetalheComponente : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmDetalheComponente(QWidget *owner = nullptr);
-    ~TfrmDetalheComponente() override;
+    TfrmDetalheComponente(IPrincipal &principal, QWidget *owner);
+
+private:
+    IPrincipal &FPrincipal;
 };
 
-extern TfrmDetalheComponente *frmDetalheComponente;
+extern QPointer<TfrmDetalheComponente> frmDetalheComponente;

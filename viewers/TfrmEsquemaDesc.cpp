@@ -1,16 +1,10 @@
 #include "viewers/TfrmEsquemaDesc.h"
 
-TfrmEsquemaDesc *frmEsquemaDesc = nullptr;
+QPointer<TfrmEsquemaDesc> frmEsquemaDesc;
 
-TfrmEsquemaDesc::TfrmEsquemaDesc(QWidget *owner) : QWidget(owner)
+TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
+    : QWidget(owner), FPrincipal(principal)
 {
     setObjectName("frmEsquemaDesc");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-}
-
-// The window variable must never point at a freed window.
-TfrmEsquemaDesc::~TfrmEsquemaDesc()
-{
-    if (frmEsquemaDesc == this)
-        frmEsquemaDesc = nullptr;
 }

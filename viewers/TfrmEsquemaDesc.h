@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "viewers/IPrincipal.h"
 
 // One fault or check with its diagram, laid over the list area.
 class TfrmEsquemaDesc : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmEsquemaDesc(QWidget *owner = nullptr);
-    ~TfrmEsquemaDesc() override;
+    TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner);
+
+private:
+    IPrincipal &FPrincipal;
 };
 
-extern TfrmEsquemaDesc *frmEsquemaDesc;
+extern QPointer<TfrmEsquemaDesc> frmEsquemaDesc;

@@ -1,15 +1,9 @@
 #include "viewers/TfrmEsquemaEletrico.h"
 
-TfrmEsquemaEletrico *frmEsquemaEletrico = nullptr;
+QPointer<TfrmEsquemaEletrico> frmEsquemaEletrico;
 
-TfrmEsquemaEletrico::TfrmEsquemaEletrico(QWidget *owner) : QWidget(owner)
+TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
+    : QWidget(owner), FPrincipal(principal)
 {
     setObjectName("frmEsquemaEletrico");
-}
-
-// The window variable must never point at a freed window.
-TfrmEsquemaEletrico::~TfrmEsquemaEletrico()
-{
-    if (frmEsquemaEletrico == this)
-        frmEsquemaEletrico = nullptr;
 }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "viewers/IPrincipal.h"
 
 // Pages through the wiring diagrams, embedded in the main window.
 class TfrmEsquemaEletrico : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmEsquemaEletrico(QWidget *owner = nullptr);
-    ~TfrmEsquemaEletrico() override;
+    TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner);
+
+private:
+    IPrincipal &FPrincipal;
 };
 
-extern TfrmEsquemaEletrico *frmEsquemaEletrico;
+extern QPointer<TfrmEsquemaEletrico> frmEsquemaEletrico;

@@ -1,15 +1,8 @@
 #include "viewers/TfrmListas.h"
 
-TfrmListas *frmListas = nullptr;
+QPointer<TfrmListas> frmListas;
 
-TfrmListas::TfrmListas(QWidget *owner) : QWidget(owner)
+TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner) : QWidget(owner), FPrincipal(principal)
 {
     setObjectName("frmListas");
-}
-
-// The window variable must never point at a freed window.
-TfrmListas::~TfrmListas()
-{
-    if (frmListas == this)
-        frmListas = nullptr;
 }

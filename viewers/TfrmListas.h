@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "viewers/IPrincipal.h"
 
 // Lists of faults, symptoms, checks and terminals, embedded in the main window.
 class TfrmListas : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmListas(QWidget *owner = nullptr);
-    ~TfrmListas() override;
+    TfrmListas(IPrincipal &principal, QWidget *owner);
+
+private:
+    IPrincipal &FPrincipal;
 };
 
-extern TfrmListas *frmListas;
+extern QPointer<TfrmListas> frmListas;

@@ -1,15 +1,8 @@
 #include "viewers/TfrmRpt.h"
 
-TfrmRpt *frmRpt = nullptr;
+QPointer<TfrmRpt> frmRpt;
 
 TfrmRpt::TfrmRpt(QWidget *owner) : QWidget(owner)
 {
     setObjectName("frmRpt");
-}
-
-// The window variable must never point at a freed window.
-TfrmRpt::~TfrmRpt()
-{
-    if (frmRpt == this)
-        frmRpt = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 // Carries the one-page print of a screen picture; never shown itself.
@@ -8,7 +9,6 @@ class TfrmRpt : public QWidget
     Q_OBJECT
 public:
     explicit TfrmRpt(QWidget *owner = nullptr);
-    ~TfrmRpt() override;
 };
 
-extern TfrmRpt *frmRpt;
+extern QPointer<TfrmRpt> frmRpt;

@@ -1,6 +1,6 @@
 #include "viewers/TfrmSinais.h"
 
-TfrmSinais *frmSinais = nullptr;
+QPointer<TfrmSinais> frmSinais;
 
 TfrmSinais::TfrmSinais(QWidget *owner) : QDialog(owner)
 {
@@ -8,9 +8,14 @@ TfrmSinais::TfrmSinais(QWidget *owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
-// The window variable must never point at a freed window.
-TfrmSinais::~TfrmSinais()
+int TfrmSinais::ShowModal(const TListaSinais &listaSinais)
 {
-    if (frmSinais == this)
-        frmSinais = nullptr;
+    Q_UNUSED(listaSinais);
+    return exec();
+}
+
+int TfrmSinais::ShowModal(const TSinal &sinal)
+{
+    Q_UNUSED(sinal);
+    return exec();
 }

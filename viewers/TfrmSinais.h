@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+
+#include "data/Registros.h"
 
 // Modal window with the signal traces of a check or of one terminal.
 class TfrmSinais : public QDialog
@@ -8,7 +11,11 @@ class TfrmSinais : public QDialog
     Q_OBJECT
 public:
     explicit TfrmSinais(QWidget *owner = nullptr);
-    ~TfrmSinais() override;
+
+    // Pages through a check's signals; the list must outlive the call.
+    int ShowModal(const TListaSinais &listaSinais);
+    // Shows one terminal's signal, in a narrower window.
+    int ShowModal(const TSinal &sinal);
 };
 
-extern TfrmSinais *frmSinais;
+extern QPointer<TfrmSinais> frmSinais;

@@ -1,6 +1,6 @@
 #include "viewers/TfrmVideos.h"
 
-TfrmVideos *frmVideos = nullptr;
+QPointer<TfrmVideos> frmVideos;
 
 TfrmVideos::TfrmVideos(QWidget *owner) : QDialog(owner)
 {
@@ -8,9 +8,9 @@ TfrmVideos::TfrmVideos(QWidget *owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
-// The window variable must never point at a freed window.
-TfrmVideos::~TfrmVideos()
+int TfrmVideos::ShowModal(const QString &video, const QString &texto)
 {
-    if (frmVideos == this)
-        frmVideos = nullptr;
+    Q_UNUSED(video);
+    Q_UNUSED(texto);
+    return exec();
 }

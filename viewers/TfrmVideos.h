@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 // Modal window that plays one video with its text.
 class TfrmVideos : public QDialog
@@ -8,7 +9,9 @@ class TfrmVideos : public QDialog
     Q_OBJECT
 public:
     explicit TfrmVideos(QWidget *owner = nullptr);
-    ~TfrmVideos() override;
+
+    // Plays the file at the full path video with its text under it.
+    int ShowModal(const QString &video, const QString &texto);
 };
 
-extern TfrmVideos *frmVideos;
+extern QPointer<TfrmVideos> frmVideos;

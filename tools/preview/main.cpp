@@ -1,5 +1,6 @@
 // kiro-swf: the content previewer. Shows one movie in the program's player, prints its trace
 // lines if asked, optionally saves what it shows, and exits.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -7,10 +8,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/KiroApplication.h"
+#include "player/PlayerAmbiente.h"
+#include "player/TSwfPlayer.h"
 #include "tools/preview/PreviaOpcoes.h"
-#include "viewers/PlayerAmbiente.h"
-#include "viewers/TSwfPlayer.h"
 
 namespace
 {
@@ -19,8 +19,8 @@ constexpr int EsperaMaximaMs = 30000;
 
 int main(int argc, char **argv)
 {
-    KiroApplication::prepararAmbiente();
-    KiroApplication app(argc, argv);
+    prepararAmbientePlayer();
+    QApplication app(argc, argv);
     app.setApplicationName("kiro-swf");
 
     OpcoesPrevia o;

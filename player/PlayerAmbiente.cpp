@@ -1,11 +1,11 @@
-#include "viewers/PlayerAmbiente.h"
+#include "player/PlayerAmbiente.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QWebEngineUrlScheme>
 #include <unistd.h>
 
-#include "app/Globais.h"
+#include "support/Globais.h"
 
 Q_LOGGING_CATEGORY(lcPlayer, "kiro.player", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcPlayerTrace, "kiro.player.trace", QtWarningMsg)

@@ -1,4 +1,4 @@
-#include "viewers/TSwfPlayer.h"
+#include "player/TSwfPlayer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,9 +9,9 @@
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineView>
 
-#include "viewers/PlayerAmbiente.h"
-#include "viewers/PlayerMotor.h"
-#include "viewers/PlayerRecursos.h"
+#include "player/PlayerAmbiente.h"
+#include "player/PlayerMotor.h"
+#include "player/PlayerRecursos.h"
 
 namespace
 {

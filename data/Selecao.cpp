@@ -1,4 +1,6 @@
-#include "app/Selecao.h"
+#include "data/Selecao.h"
+
+TSelecao *Selecao = nullptr;
 
 void TMontadora::Clear()
 {

@@ -1,11 +1,15 @@
-#include "app/ListasSelecao.h"
+#include "data/ListasSelecao.h"
 
 #include "data/TvBdDiag.h"
 #include "support/Utilitarios.h"
 
-namespace ListasSelecao {
+namespace ListasSelecao
+{
 
-QString SqlEmpresaMontadoras() { return "select * from assoc_empresa_montadora where id_empresa = 0"; }
+QString SqlEmpresaMontadoras()
+{
+    return "select * from assoc_empresa_montadora where id_empresa = 0";
+}
 
 QString SqlMontadoras(const QString &listaIn)
 {
@@ -72,7 +76,8 @@ QString EntradaSistema(const QString &nome, const QString &anoDe, const QString 
     return CortaEmChave(nome).toUpper() + ' ' + FormatarAnos(anoDe, anoAte);
 }
 
-namespace {
+namespace
+{
 Lista listaVazia(const QString &voltar)
 {
     Lista l;

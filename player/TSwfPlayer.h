@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "viewers/PlayerPagina.h"
+#include "player/PlayerPagina.h"
 
 class QWebEngineView;
 

@@ -1,4 +1,4 @@
-#include "viewers/PlayerPagina.h"
+#include "player/PlayerPagina.h"
 
 #include <QColor>
 #include <QJsonArray>
@@ -6,8 +6,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
-#include "viewers/PlayerAmbiente.h"
-#include "viewers/PlayerRecursos.h"
+#include "player/PlayerAmbiente.h"
+#include "player/PlayerRecursos.h"
 
 namespace
 {

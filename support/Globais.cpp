@@ -1,13 +1,13 @@
-#include "app/Globais.h"
+#include "support/Globais.h"
 
 #include <QCoreApplication>
 
 QString PathAplicacao;
 QString PathGlyphConfirma;
 QString PathGlyphInforma;
-TSelecao *Selecao = nullptr;
 
-namespace {
+namespace
+{
 QString gPastaInstalacao;
 }
 

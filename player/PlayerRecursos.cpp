@@ -1,11 +1,11 @@
-#include "viewers/PlayerRecursos.h"
+#include "player/PlayerRecursos.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 #include <zlib.h>
 
-#include "viewers/PlayerAmbiente.h"
+#include "player/PlayerAmbiente.h"
 
 namespace
 {

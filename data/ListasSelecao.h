@@ -4,14 +4,15 @@
 #include <QStringList>
 #include <QVector>
 
-#include "app/Selecao.h"
+#include "data/Selecao.h"
 
 class TQuery;
 
 // The statements and list building behind the three selection buttons, kept apart from the
 // window so they can be run without a screen. Entries 0 and 1 of every list are the fixed
 // "Voltar" and empty entries; the codes of those two are -1.
-namespace ListasSelecao {
+namespace ListasSelecao
+{
 
 QString SqlEmpresaMontadoras();
 QString SqlMontadoras(const QString &listaIn);
@@ -28,8 +29,8 @@ QString EntradaSistema(const QString &nome, const QString &anoDe, const QString 
 
 struct Lista {
     QStringList entradas;
-    QVector<int> codigos;            // automakers and models
-    QVector<TSistemaRec> sistemas;   // systems
+    QVector<int> codigos;          // automakers and models
+    QVector<TSistemaRec> sistemas; // systems
 };
 
 // Each runs its statements on the query given and leaves it closed.

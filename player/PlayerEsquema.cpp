@@ -1,12 +1,12 @@
-#include "viewers/PlayerEsquema.h"
+#include "player/PlayerEsquema.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QWebEngineUrlRequestJob>
 
-#include "viewers/PlayerAmbiente.h"
-#include "viewers/PlayerPagina.h"
-#include "viewers/PlayerRecursos.h"
+#include "player/PlayerAmbiente.h"
+#include "player/PlayerPagina.h"
+#include "player/PlayerRecursos.h"
 
 void TManipuladorEsquemaPlayer::requestStarted(QWebEngineUrlRequestJob *pedido)
 {

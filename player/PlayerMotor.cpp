@@ -1,12 +1,12 @@
-#include "viewers/PlayerMotor.h"
+#include "player/PlayerMotor.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWebEngineProfile>
 
-#include "viewers/PlayerAmbiente.h"
-#include "viewers/PlayerEsquema.h"
-#include "viewers/PlayerPagina.h"
+#include "player/PlayerAmbiente.h"
+#include "player/PlayerEsquema.h"
+#include "player/PlayerPagina.h"
 
 namespace
 {
