@@ -16,6 +16,7 @@
 namespace
 {
 int gUltimoToken = 0;
+bool gMotorDesligado = false;
 constexpr double EscalaMinima = 1.0 / 64;
 constexpr double EscalaMaxima = 64;
 constexpr int MaximoTentativasFoco = 25;
@@ -111,7 +112,13 @@ TSwfPlayer::~TSwfPlayer()
 
 void TSwfPlayer::aquecerMotor()
 {
-    TMotorPlayer::instancia().aquecer(1);
+    if (!gMotorDesligado)
+        TMotorPlayer::instancia().aquecer(1);
+}
+
+void TSwfPlayer::desligarMotor(bool desligado)
+{
+    gMotorDesligado = desligado;
 }
 
 qint64 TSwfPlayer::pidRenderizador() const
@@ -129,6 +136,7 @@ void TSwfPlayer::setMovie(const QString &caminhoCompleto)
     FMovie = caminhoCompleto;
     FVariaveis.clear();
     FTeclas.clear();
+    FTeclasPostadas.clear();
     FEscala = 1.0;
     FToken = ++gUltimoToken;
     FEnviado = false;
@@ -169,6 +177,7 @@ void TSwfPlayer::PostarTecla(int codigoVirtual)
     if (!teclaDoCodigoVirtual(codigoVirtual, t))
         return;
     FTeclas.append(codigoVirtual);
+    FTeclasPostadas.append(codigoVirtual);
     despacharTeclas();
 }
 
@@ -184,6 +193,8 @@ void TSwfPlayer::iniciarCarregamento()
         emit falhaCarregamento(FMovie);
         return;
     }
+    if (gMotorDesligado)
+        return;
     garantirPagina();
     if (FPagina->estado() == TPaginaPlayer::Estado::Pronta)
         enviarFilme();

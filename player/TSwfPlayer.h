@@ -48,6 +48,13 @@ public:
 
     // Starts the engine ahead of the first movie and keeps a warmed page ready.
     static void aquecerMotor();
+    // With the engine off, players keep what they are told (movie, variables, zoom, keys) and
+    // show nothing: viewer tests without a display use it.
+    static void desligarMotor(bool desligado);
+
+    // What the player was told since the last movie was set.
+    const VariaveisFilme &variaveis() const { return FVariaveis; }
+    const QList<int> &teclasPostadas() const { return FTeclasPostadas; }
 
 signals:
     void traceRecebido(const QString &linha);
@@ -78,6 +85,7 @@ private:
     bool FEnviado = false;
     bool FFocando = false;
     QList<int> FTeclas;
+    QList<int> FTeclasPostadas;
     QPointer<TPaginaPlayer> FPagina;
     QWebEngineView *FVisao = nullptr;
 };
