@@ -48,8 +48,29 @@ public:
     TsiLang &silTradutor() const { return *FTradutor; }
     TTipoLista ListaEmExibicao() const { return vListaEmExibicao; }
     bool Mostrado() const { return FMostrado; }
+    void mostrarMaximizada();
 
-    // Controls, by their names.
+    // Option buttons. Their loaders live beside this file, one source per group of viewers.
+    void btnEsquemaClick();
+    void btnFalhasClick();
+    void btnConectoresClick();
+    void btnComponentesClick();
+    void btnCaracteristicasClick();
+    void btnVerificacoesClick();
+    void btnSintomasClick();
+    void btnSinaisClick();
+    void btnCloseClick();
+    // The test-mode description and its one writing primitive.
+    void EscreveTextoParam(QTextEdit *_RichEdit);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    // Controls, by their names; tests reach them through their object names.
     QWidget *pnlMaster, *pnlTopo, *pnlMenuTop, *pnlMain, *pnlMenuBottom;
     QLabel *imgBarra, *lblTitulo, *imgLogo, *Image1, *lblVersao, *Image2;
     TBotaoImagem *smbMontadora, *smbModelo, *smbSistema;
@@ -65,7 +86,6 @@ public:
     // Handlers.
     void FormShow();
     void AjustarLayout();
-    void btnCloseClick();
     void smbMontadoraClick();
     void smbModeloClick();
     void smbSistemaClick();
@@ -73,7 +93,6 @@ public:
     void Desk1Click();
     void V1Click();
     void H1Click();
-    void mostrarMaximizada();
 
     // Vehicle selection.
     void ListarMontadoras();
@@ -84,25 +103,6 @@ public:
     void ResetBotoesOpcao();
     static bool SistemaDiesel(int codigoSistema);
 
-    // Option buttons. Their loaders live beside this file, one source per group of viewers.
-    void btnEsquemaClick();
-    void btnFalhasClick();
-    void btnConectoresClick();
-    void btnComponentesClick();
-    void btnCaracteristicasClick();
-    void btnVerificacoesClick();
-    void btnSintomasClick();
-    void btnSinaisClick();
-    // The test-mode description and its one writing primitive.
-    void EscreveTextoParam(QTextEdit *_RichEdit);
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-    bool eventFilter(QObject *obj, QEvent *e) override;
-
-private:
     void criarControles();
     void criarTopo();
     void criarMenuTop();

@@ -1,5 +1,7 @@
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -35,10 +37,14 @@ VALUES (10, 100, '1997', '--', 5, 0, 0, 7, 0, 0, 3, 4, 0, 1, 2, 3, 4, '1-3', 9),
   (20, 103, '2001', '2005', 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, '', 0);
 )";
 
-// Answers the next message dialog by pressing the button named after the answer.
-void responderDialogo(int resposta)
+const char *const kOpcoes[] = {"btnEsquema",         "btnFalhas",       "btnConectores", "btnComponentes",
+                               "btnCaracteristicas", "btnVerificacoes", "btnSintomas",   "btnSinais"};
+
+// Answers the next message dialog by pressing the button named after the answer. The timer
+// dies with contexto, so it never fires into the next test.
+void responderDialogo(QObject *contexto, int resposta)
 {
-    QTimer::singleShot(50, [resposta] {
+    QTimer::singleShot(50, contexto, [resposta] {
         const char *nome = resposta == 6 ? "btnSim" : "btnNao";
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == "dlgMensagem" && w->isVisible())
@@ -64,27 +70,38 @@ protected:
         ASSERT_TRUE(janela->Mostrado());
     }
     void TearDown() override { arranque.reset(); }
-    // Opens the list of botao and taps entry k, or the entry that reads texto.
-    void escolher(TBotaoImagem *botao, int k)
+    template <class T = TBotaoImagem> T *controle(const char *nome) const
     {
-        botao->click();
-        janela->scbSelecao->hidePopup();
-        janela->scbSelecaoClick(k);
+        T *w = janela->findChild<T *>(nome);
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
     }
-    void escolher(TBotaoImagem *botao, const QString &texto)
+    QComboBox *lista() const { return controle<QComboBox>("scbSelecao"); }
+    // Taps entry k of the list shown, as the list's own tap does.
+    void tocar(int k)
     {
-        botao->click();
-        janela->scbSelecao->hidePopup();
+        lista()->hidePopup();
+        emit lista()->activated(k);
+    }
+    // Opens the list of botao and taps entry k, or the entry that reads texto.
+    void escolher(const char *botao, int k)
+    {
+        controle(botao)->click();
+        tocar(k);
+    }
+    void escolher(const char *botao, const QString &texto)
+    {
+        controle(botao)->click();
         const int k = indiceDe(texto);
         ASSERT_GE(k, 2) << texto.toStdString();
-        janela->scbSelecaoClick(k);
+        tocar(k);
     }
-    int indiceDe(const QString &texto) const { return janela->scbSelecao->findText(texto); }
+    int indiceDe(const QString &texto) const { return lista()->findText(texto); }
     std::vector<bool> opcoesHabilitadas() const
     {
         std::vector<bool> r;
-        for (auto *b : janela->botoesOpcao())
-            r.push_back(b->isEnabled());
+        for (const char *nome : kOpcoes)
+            r.push_back(controle(nome)->isEnabled());
         return r;
     }
 
@@ -96,43 +113,45 @@ protected:
 
 TEST_F(Principal, StartsWithOnlyTheAutomakerButtonEnabled)
 {
-    EXPECT_TRUE(janela->smbMontadora->isEnabled());
-    EXPECT_FALSE(janela->smbModelo->isEnabled());
-    EXPECT_FALSE(janela->smbSistema->isEnabled());
-    for (auto *b : janela->botoesOpcao())
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_EQ(janela->smbMontadora->text(), "Montadoras");
-    EXPECT_EQ(janela->lblTitulo->text(), "KIRO");
-    EXPECT_TRUE(janela->lblVersao->text().startsWith("Ver. 1.0.0.1 - SP 120"));
+    EXPECT_TRUE(controle("smbMontadora")->isEnabled());
+    EXPECT_FALSE(controle("smbModelo")->isEnabled());
+    EXPECT_FALSE(controle("smbSistema")->isEnabled());
+    for (const char *nome : kOpcoes)
+        EXPECT_FALSE(controle(nome)->isEnabled()) << nome;
+    EXPECT_EQ(controle("smbMontadora")->text(), "Montadoras");
+    EXPECT_EQ(controle<QLabel>("lblTitulo")->text(), "KIRO");
+    EXPECT_TRUE(controle<QLabel>("lblVersao")->text().startsWith("Ver. 1.0.0.1 - SP 120"));
 }
 
 TEST_F(Principal, LayoutFollowsTheWindowModes)
 {
     janela->resize(1024, 768);
-    EXPECT_EQ(janela->btnSinais->geometry(), QRect(796, 6, 108, 89));
-    EXPECT_EQ(janela->smbSistema->x(), 684);
-    EXPECT_EQ(janela->imgLogo->geometry(), QRect(823, 0, 200, 64));
-    janela->V1Click();
+    EXPECT_EQ(controle("btnSinais")->geometry(), QRect(796, 6, 108, 89));
+    EXPECT_EQ(controle("smbSistema")->x(), 684);
+    EXPECT_EQ(controle<QLabel>("imgLogo")->geometry(), QRect(823, 0, 200, 64));
+    janela->findChild<QAction *>("V1")->trigger();
     EXPECT_EQ(janela->width(), 600);
-    EXPECT_EQ(janela->btnClose->width(), 61);
-    EXPECT_EQ(janela->smbModelo->geometry().width(), 189);
-    EXPECT_EQ(janela->pnlMenuBottom->height(), 100);
+    EXPECT_EQ(controle("btnClose")->width(), 61);
+    EXPECT_EQ(controle("smbModelo")->geometry().width(), 189);
+    EXPECT_EQ(controle<QWidget>("pnlMenuBottom")->height(), 100);
 }
 
 TEST_F(Principal, MissingLogoStillPlacesTheButtons)
 {
     // The test installation has no png folder at all.
     janela->resize(800, 600);
-    EXPECT_TRUE(janela->imgLogo->pixmap().isNull());
-    EXPECT_EQ(janela->btnEsquema->geometry(), QRect(5, 6, (800 - 45) / 9, 89));
+    EXPECT_TRUE(controle<QLabel>("imgLogo")->pixmap().isNull());
+    EXPECT_EQ(controle("btnEsquema")->geometry(), QRect(5, 6, (800 - 45) / 9, 89));
 }
 
 TEST(PrincipalAntesDeMostrar, ResizeBeforeTheFirstShowLaysNothingOut)
 {
     TfrmPrincipal janela;
-    const QRect antes = janela.btnFalhas->geometry();
+    auto *falhas = janela.findChild<QWidget *>("btnFalhas");
+    ASSERT_NE(falhas, nullptr);
+    const QRect antes = falhas->geometry();
     janela.resize(1024, 768);
-    EXPECT_EQ(janela.btnFalhas->geometry(), antes);
+    EXPECT_EQ(falhas->geometry(), antes);
     EXPECT_EQ(Selecao, nullptr);
 }
 
@@ -145,14 +164,14 @@ TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
     for (const Caso c : {Caso{Qt::ControlModifier, true}, Caso{Qt::ControlModifier | Qt::ShiftModifier, true},
                          Caso{Qt::NoModifier, false}}) {
         bool perguntou = false;
-        QTimer::singleShot(30, [&] {
+        QTimer::singleShot(30, janela, [&] {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->objectName() == "dlgMensagem" && w->isVisible())
                     perguntou = true;
         });
-        responderDialogo(7);
+        responderDialogo(janela, 7);
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Q, c.mods);
-        QApplication::sendEvent(janela->smbMontadora, &tecla);
+        QApplication::sendEvent(controle("smbMontadora"), &tecla);
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_EQ(perguntou, c.pergunta) << int(c.mods);
@@ -162,40 +181,38 @@ TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
 
 TEST_F(Principal, AutomakerListHoldsReleasedMakersOfCompanyZeroOnly)
 {
-    janela->smbMontadora->click();
+    controle("smbMontadora")->click();
     QStringList entradas;
-    for (int i = 0; i < janela->scbSelecao->count(); ++i)
-        entradas << janela->scbSelecao->itemText(i);
+    for (int i = 0; i < lista()->count(); ++i)
+        entradas << lista()->itemText(i);
     EXPECT_EQ(entradas, QStringList({"VOLTAR", "", "ALFA MOTORES", "BETA"}));
-    EXPECT_TRUE(janela->scbSelecao->isVisible());
+    EXPECT_TRUE(lista()->isVisible());
     EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
     // While a list is open only the characteristics option is available.
     EXPECT_EQ(opcoesHabilitadas(),
               std::vector<bool>({false, false, false, false, true, false, false, false}));
-    janela->scbSelecao->hidePopup();
+    lista()->hidePopup();
 }
 
 TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
 {
-    escolher(janela->smbMontadora, 2);
+    escolher("smbMontadora", 2);
     EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
-    EXPECT_EQ(janela->smbMontadora->text(), "ALFA MOTORES");
-    EXPECT_TRUE(janela->smbModelo->isEnabled());
-    EXPECT_FALSE(janela->scbSelecao->isVisible());
+    EXPECT_EQ(controle("smbMontadora")->text(), "ALFA MOTORES");
+    EXPECT_TRUE(controle("smbModelo")->isEnabled());
+    EXPECT_FALSE(lista()->isVisible());
 
-    janela->smbModelo->click();
-    EXPECT_EQ(janela->scbSelecao->currentIndex(), 0); // "Voltar" is current in the model list
-    janela->scbSelecao->hidePopup();
-    janela->scbSelecaoClick(indiceDe("SEDÃ"));
+    controle("smbModelo")->click();
+    EXPECT_EQ(lista()->currentIndex(), 0); // "Voltar" is current in the model list
+    tocar(indiceDe("SEDÃ"));
     EXPECT_EQ(Selecao->Modelo().Codigo(), 10);
     EXPECT_EQ(Selecao->Modelo().Nome(), "SEDÃ");
 
-    janela->smbSistema->click();
+    controle("smbSistema")->click();
     EXPECT_GE(indiceDe("INJEÇÃO (1997 ->)"), 2);
     EXPECT_GE(indiceDe(" (-> - 2005)"), 2); // a name that begins with a brace
     EXPECT_EQ(indiceDe("AIRBAG (2001 - 2005)"), -1);
-    janela->scbSelecao->hidePopup();
-    janela->scbSelecaoClick(indiceDe("INJEÇÃO (1997 ->)"));
+    tocar(indiceDe("INJEÇÃO (1997 ->)"));
     const TSistema &s = Selecao->Sistema();
     EXPECT_EQ(s.Codigo(), 100);
     EXPECT_EQ(s.Nome(), "INJEÇÃO (1997 ->)");
@@ -205,106 +222,106 @@ TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
     EXPECT_EQ(s.codigo_grupo_parametros(), 1);
     EXPECT_EQ(s.codigo_grupo_ajustes(), 4);
     EXPECT_EQ(s.local_conect(), "1-3");
-    EXPECT_EQ(janela->smbSistema->text(), "INJEÇÃO (1997 ->)");
+    EXPECT_EQ(controle("smbSistema")->text(), "INJEÇÃO (1997 ->)");
     // Fault group 0 with an info group keeps the faults off.
     EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, true, false, true, false, true, true}));
 
-    escolher(janela->smbSistema, "DIESEL EDC (2001 - 2005)");
+    escolher("smbSistema", "DIESEL EDC (2001 - 2005)");
     EXPECT_TRUE(Selecao->Sistema().DieselPesado());
     EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({true, true, true, true, true, true, false, false}));
 }
 
 TEST_F(Principal, GoingBackUndoesOnlyTheLevelOfTheList)
 {
-    escolher(janela->smbMontadora, 2);
-    escolher(janela->smbModelo, "SEDÃ");
-    escolher(janela->smbSistema, "INJEÇÃO (1997 ->)");
+    escolher("smbMontadora", 2);
+    escolher("smbModelo", "SEDÃ");
+    escolher("smbSistema", "INJEÇÃO (1997 ->)");
 
-    escolher(janela->smbSistema, 0); // "Voltar" in the system list keeps the model
+    escolher("smbSistema", 0); // "Voltar" in the system list keeps the model
     EXPECT_FALSE(Selecao->IsSistema());
     EXPECT_EQ(Selecao->Modelo().Codigo(), 10);
-    EXPECT_EQ(janela->smbSistema->text(), "SISTEMAS");
+    EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
     EXPECT_EQ(opcoesHabilitadas(),
               std::vector<bool>({false, false, false, false, true, false, false, false}));
     EXPECT_EQ(Selecao->Sistema().id_grupo_info_falhas(), 7); // kept from the last system
 
-    escolher(janela->smbModelo, 1); // the empty entry acts as "Voltar"
+    escolher("smbModelo", 1); // the empty entry acts as "Voltar"
     EXPECT_FALSE(Selecao->IsModelo());
     EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
-    EXPECT_EQ(janela->smbModelo->text(), "MODELOS");
-    EXPECT_FALSE(janela->smbSistema->isEnabled());
+    EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
+    EXPECT_FALSE(controle("smbSistema")->isEnabled());
 
-    escolher(janela->smbMontadora, 0);
+    escolher("smbMontadora", 0);
     EXPECT_EQ(Selecao->Montadora().Codigo(), -1);
-    EXPECT_EQ(janela->smbMontadora->text(), "MONTADORAS");
-    EXPECT_FALSE(janela->smbModelo->isEnabled());
+    EXPECT_EQ(controle("smbMontadora")->text(), "MONTADORAS");
+    EXPECT_FALSE(controle("smbModelo")->isEnabled());
 }
 
 TEST_F(Principal, NewAutomakerAfterASystemKeepsTheOptionsOff)
 {
-    escolher(janela->smbMontadora, 2);
-    escolher(janela->smbModelo, "SEDÃ");
-    escolher(janela->smbSistema, "DIESEL EDC (2001 - 2005)");
-    escolher(janela->smbMontadora, 3);
+    escolher("smbMontadora", 2);
+    escolher("smbModelo", "SEDÃ");
+    escolher("smbSistema", "DIESEL EDC (2001 - 2005)");
+    escolher("smbMontadora", 3);
     EXPECT_EQ(Selecao->Montadora().Nome(), "BETA");
     EXPECT_FALSE(Selecao->IsSistema());
     EXPECT_EQ(opcoesHabilitadas(),
               std::vector<bool>({false, false, false, false, true, false, false, false}));
-    EXPECT_EQ(janela->smbSistema->text(), "SISTEMAS");
+    EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
 }
 
 TEST_F(Principal, ModelWithoutReleasedSystemListsTheFixedEntriesOnly)
 {
-    escolher(janela->smbMontadora, 3);
-    escolher(janela->smbModelo, "VAZIO");
-    janela->smbSistema->click();
-    EXPECT_EQ(janela->scbSelecao->count(), 2);
-    janela->scbSelecao->hidePopup();
+    escolher("smbMontadora", 3);
+    escolher("smbModelo", "VAZIO");
+    controle("smbSistema")->click();
+    EXPECT_EQ(lista()->count(), 2);
+    lista()->hidePopup();
 }
 
 TEST_F(Principal, DismissingTheListChangesNothing)
 {
-    escolher(janela->smbMontadora, 2);
-    janela->smbModelo->click();
-    janela->scbSelecao->hidePopup();
+    escolher("smbMontadora", 2);
+    controle("smbModelo")->click();
+    lista()->hidePopup();
     EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
     EXPECT_FALSE(Selecao->IsModelo());
-    EXPECT_EQ(janela->smbMontadora->text(), "ALFA MOTORES");
-    EXPECT_EQ(janela->smbModelo->text(), "MODELOS");
+    EXPECT_EQ(controle("smbMontadora")->text(), "ALFA MOTORES");
+    EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
 }
 
 TEST_F(Principal, FailedListLeavesTheSelectionAndALaterListWorks)
 {
-    escolher(janela->smbMontadora, 2);
+    escolher("smbMontadora", 2);
     QString erro;
     static QString *gErro = nullptr;
     gErro = &erro;
     auto anterior = KiroApplication::definirExibidorErro([](const QString &m) { *gErro = m; });
     // The model list of an automaker table that vanished: the statement fails.
     vBdDiag->close();
-    QMetaObject::invokeMethod(janela->smbModelo, "click", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(controle("smbModelo"), "click", Qt::QueuedConnection);
     QApplication::processEvents();
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
     EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
     KiroApplication::definirExibidorErro(anterior);
     vBdDiag->Conectar();
-    janela->smbModelo->click();
+    controle("smbModelo")->click();
     EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Modelo);
-    EXPECT_EQ(janela->scbSelecao->count(), 4);
-    janela->scbSelecao->hidePopup();
+    EXPECT_EQ(lista()->count(), 4);
+    lista()->hidePopup();
 }
 
 TEST_F(Principal, AnsweringNoLeavesEverythingAsItWas)
 {
-    escolher(janela->smbMontadora, 2);
-    responderDialogo(7);
-    janela->btnCloseClick();
+    escolher("smbMontadora", 2);
+    responderDialogo(janela, 7);
+    controle("btnClose")->click();
     EXPECT_TRUE(janela->isVisible());
     ASSERT_NE(Selecao, nullptr);
     EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
-    responderDialogo(6);
-    janela->btnCloseClick();
+    responderDialogo(janela, 6);
+    controle("btnClose")->click();
     EXPECT_FALSE(janela->isVisible());
 }
 
@@ -316,10 +333,10 @@ TEST_F(Principal, ControlsAreReadableThroughAccessibility)
         QString nome;
         bool habilitado;
     };
-    for (const Caso &c : {Caso{janela->smbMontadora, QAccessible::Button, "Montadoras", true},
-                          Caso{janela->smbModelo, QAccessible::Button, "Modelos", false},
-                          Caso{janela->btnFalhas, QAccessible::Button, "Falhas", false},
-                          Caso{janela->btnClose, QAccessible::Button, "Fechar", true}}) {
+    for (const Caso &c : {Caso{controle("smbMontadora"), QAccessible::Button, "Montadoras", true},
+                          Caso{controle("smbModelo"), QAccessible::Button, "Modelos", false},
+                          Caso{controle("btnFalhas"), QAccessible::Button, "Falhas", false},
+                          Caso{controle("btnClose"), QAccessible::Button, "Fechar", true}}) {
         QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(c.controle);
         ASSERT_NE(ai, nullptr);
         EXPECT_EQ(ai->role(), c.papel);
