@@ -32,11 +32,6 @@ QPointer<TfrmPrincipal> frmPrincipal;
 
 namespace
 {
-// Codes of the entries of the list last built at each level; entries 0 and 1 are the fixed ones.
-QVector<int> vCodigosMontadoras;
-QVector<int> vCodigosModelos;
-QVector<TSistemaRec> vSistemasRec;
-
 QFont fonteArial(int pixels, bool negrito = true)
 {
     QFont f("Arial");
@@ -273,7 +268,7 @@ void TfrmPrincipal::FormShow()
     PathAplicacao = PastaExecutavel();
     if (!AbrirBanco())
         return;
-    vListaEmExibicao = TTipoLista::None;
+    FListaExibida = {};
     lblTitulo->setText("KIRO");
     lblVersao->setText(ServicosInicio::TextoVersao(QCoreApplication::applicationFilePath()));
     lblVersao->adjustSize();
@@ -324,7 +319,7 @@ void TfrmPrincipal::AjustarLayout()
     AjustarMenuInferior();
     AjustarMenuSuperior();
     if (!Selecao->IsSistema()) {
-        switch (vListaEmExibicao) {
+        switch (FListaExibida.tipo) {
         case TTipoLista::Modelo:
             smbModelo->setFocus();
             break;
@@ -514,11 +509,12 @@ void TfrmPrincipal::smbSistemaClick()
     ListarSistemas();
 }
 
-void TfrmPrincipal::abrirListaSelecao(const QStringList &entradas, int atual)
+void TfrmPrincipal::abrirListaSelecao(TTipoLista tipo, ListasSelecao::Lista lista, int atual)
 {
+    FListaExibida = {tipo, std::move(lista)};
     scbSelecao->setUpdatesEnabled(false);
     scbSelecao->clear();
-    scbSelecao->addItems(entradas);
+    scbSelecao->addItems(FListaExibida.lista.entradas);
     scbSelecao->setCurrentIndex(atual);
     scbSelecao->setGeometry(0, LayoutPrincipal::AlturaMenuTop, pnlMenuTop->width(), 35);
     scbSelecao->setUpdatesEnabled(true);
@@ -526,31 +522,28 @@ void TfrmPrincipal::abrirListaSelecao(const QStringList &entradas, int atual)
     scbSelecao->showPopup();
 }
 
+// Each list is read before anything changes, so a failed statement leaves all as it was.
 void TfrmPrincipal::ListarMontadoras()
 {
-    // The list is read before anything changes, so a failed statement leaves all as it was.
-    auto l = ListasSelecao::LerMontadoras(vBdDiag->ibqAux, silTradutor().Texto("strMenuVoltar"));
-    vListaEmExibicao = TTipoLista::Montadora;
-    vCodigosMontadoras = l.codigos;
-    abrirListaSelecao(l.entradas, -1);
+    abrirListaSelecao(TTipoLista::Montadora,
+                      ListasSelecao::LerMontadoras(vBdDiag->ibqAux, silTradutor().Texto("strMenuVoltar")),
+                      -1);
 }
 
 void TfrmPrincipal::ListarModelos()
 {
-    auto l = ListasSelecao::LerModelos(vBdDiag->ibqAux, Selecao->Montadora().Codigo(),
-                                       silTradutor().Texto("strMenuVoltar"));
-    vListaEmExibicao = TTipoLista::Modelo;
-    vCodigosModelos = l.codigos;
-    abrirListaSelecao(l.entradas, 0);
+    abrirListaSelecao(TTipoLista::Modelo,
+                      ListasSelecao::LerModelos(vBdDiag->ibqAux, Selecao->Montadora().Codigo(),
+                                                silTradutor().Texto("strMenuVoltar")),
+                      0);
 }
 
 void TfrmPrincipal::ListarSistemas()
 {
-    auto l = ListasSelecao::LerSistemas(vBdDiag->ibqAux, Selecao->Modelo().Codigo(),
-                                        silTradutor().Texto("strMenuVoltar"));
-    vListaEmExibicao = TTipoLista::Sistema;
-    vSistemasRec = l.sistemas;
-    abrirListaSelecao(l.entradas, -1);
+    abrirListaSelecao(TTipoLista::Sistema,
+                      ListasSelecao::LerSistemas(vBdDiag->ibqAux, Selecao->Modelo().Codigo(),
+                                                 silTradutor().Texto("strMenuVoltar")),
+                      -1);
 }
 
 bool TfrmPrincipal::SistemaDiesel(int codigoSistema)
@@ -560,80 +553,50 @@ bool TfrmPrincipal::SistemaDiesel(int codigoSistema)
 
 void TfrmPrincipal::scbSelecaoClick(int k)
 {
-    const QString strMontadoras = TraduzTexto(silTradutor(), "strMontadoras");
-    const QString strModelos = TraduzTexto(silTradutor(), "strModelos");
-    const QString strSistemas = TraduzTexto(silTradutor(), "strSistemas");
-    const QString texto = k >= 0 ? scbSelecao->itemText(k) : QString();
-    switch (vListaEmExibicao) {
-    case TTipoLista::Montadora:
-        Selecao->Clear();
-        if (k >= 2 && k < vCodigosMontadoras.size()) {
-            Selecao->Montadora().setNome(texto);
-            Selecao->Montadora().setCodigo(vCodigosMontadoras[k]);
-            smbMontadora->setText(texto);
-            smbModelo->setEnabled(true);
-        } else {
-            smbMontadora->setText(strMontadoras);
-            smbModelo->setEnabled(false);
-        }
-        smbModelo->setText(strModelos);
-        smbSistema->setText(strSistemas);
-        smbSistema->setEnabled(false);
-        break;
-    case TTipoLista::Modelo:
-        Selecao->Sistema().Clear();
-        if (k >= 2 && k < vCodigosModelos.size()) {
-            Selecao->Modelo().setNome(texto);
-            Selecao->Modelo().setCodigo(vCodigosModelos[k]);
-            smbModelo->setText(texto);
-            smbSistema->setEnabled(true);
-        } else {
-            Selecao->Modelo().Clear();
-            smbModelo->setText(strModelos);
-            smbSistema->setEnabled(false);
-        }
-        smbSistema->setText(strSistemas);
-        break;
-    case TTipoLista::Sistema:
-        if (k >= 2 && k < vSistemasRec.size()) {
-            const TSistemaRec rec = vSistemasRec[k];
-            const bool diesel = SistemaDiesel(rec.id_sistema);
-            ListasSelecao::AplicarSistema(Selecao->Sistema(), texto, rec, diesel);
-            smbSistema->setText(Selecao->Sistema().Nome());
-            ListarOpcoes();
-            btnConectoresClick();
-        } else {
-            Selecao->Sistema().Clear();
-            smbSistema->setText(strSistemas);
-        }
-        break;
-    case TTipoLista::None:
-        break;
-    }
+    // The box goes first: whatever the choice runs into, no list is left to work blind.
     scbSelecao->hide();
+    using EscolhaSelecao::TResultado;
+    const TResultado r = EscolhaSelecao::Escolher(*Selecao, FListaExibida, k, &TfrmPrincipal::SistemaDiesel);
+    if (r == TResultado::Ignorada)
+        return;
+    mostrarBotoesSelecao();
+    if (r == TResultado::Escolhida && FListaExibida.tipo == TTipoLista::Sistema) {
+        ListarOpcoes();
+        btnConectoresClick();
+    }
+}
+
+void TfrmPrincipal::mostrarBotoesSelecao()
+{
+    const EscolhaSelecao::TLegendasVazias vazias{TraduzTexto(silTradutor(), "strMontadoras"),
+                                                 TraduzTexto(silTradutor(), "strModelos"),
+                                                 TraduzTexto(silTradutor(), "strSistemas")};
+    const auto estados = EscolhaSelecao::BotoesSelecao(*Selecao, vazias);
+    const std::array<TBotaoImagem *, EscolhaSelecao::NumBotoesSelecao> botoes{smbMontadora, smbModelo,
+                                                                              smbSistema};
+    for (size_t i = 0; i < botoes.size(); ++i) {
+        botoes[i]->setText(estados[i].texto);
+        botoes[i]->setEnabled(estados[i].habilitado);
+    }
+}
+
+void TfrmPrincipal::mostrarOpcoes(const EscolhaSelecao::TOpcoes &opcoes)
+{
+    const auto botoes = botoesOpcao();
+    static_assert(std::tuple_size_v<decltype(botoes)> == EscolhaSelecao::NumOpcoes);
+    for (size_t i = 0; i < botoes.size(); ++i)
+        botoes[i]->setEnabled(opcoes[i]);
 }
 
 void TfrmPrincipal::ListarOpcoes()
 {
-    if (!Selecao->IsSistema())
-        return;
-    const TSistema &s = Selecao->Sistema();
-    btnEsquema->setEnabled(s.id_grupo_ee() > 0);
-    btnFalhas->setEnabled(s.codigo_grupo_falhas() > 0);
-    btnConectores->setEnabled(true);
-    btnComponentes->setEnabled(s.id_grupo_componentes() > 0);
-    btnCaracteristicas->setEnabled(true);
-    btnVerificacoes->setEnabled(s.id_grupo_verificacoes() > 0);
-    btnSintomas->setEnabled(s.id_grupo_sintomas() > 0);
-    btnSinais->setEnabled(s.id_grupo_terminais_sinais() > 0);
+    if (Selecao->IsSistema())
+        mostrarOpcoes(EscolhaSelecao::OpcoesHabilitadas(*Selecao));
 }
 
 void TfrmPrincipal::DesabilitaBotoesOpcoes()
 {
-    for (TBotaoImagem *b :
-         {btnEsquema, btnSinais, btnComponentes, btnFalhas, btnSintomas, btnVerificacoes, btnConectores})
-        b->setEnabled(false);
-    btnCaracteristicas->setEnabled(true);
+    mostrarOpcoes(EscolhaSelecao::OpcoesSemSistema());
     ResetBotoesOpcao();
 }
 

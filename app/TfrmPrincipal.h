@@ -8,14 +8,13 @@
 #include <array>
 #include <memory>
 
+#include "data/EscolhaSelecao.h"
 #include "data/Selecao.h"
 #include "support/TBotaoImagem.h"
 #include "viewers/IPrincipal.h"
 
 class QTextEdit;
 class TsiLang;
-
-enum class TTipoLista { None, Montadora, Modelo, Sistema };
 
 // The main window: title bar, selection bar, information area and option bar. It is the
 // only long-lived window; the viewers are embedded in pnlMain or laid over it.
@@ -46,7 +45,7 @@ public:
     void Detalhar(const TComponente &componente, int X, int Y, int sx, int sy) override;
 
     TsiLang &silTradutor() const { return *FTradutor; }
-    TTipoLista ListaEmExibicao() const { return vListaEmExibicao; }
+    TTipoLista ListaEmExibicao() const { return FListaExibida.tipo; }
     bool Mostrado() const { return FMostrado; }
     void mostrarMaximizada();
 
@@ -114,11 +113,13 @@ private:
     void DefinirRotacaoTela(int valor);
     bool AbrirBanco();
     void DefinirIdioma();
-    void abrirListaSelecao(const QStringList &entradas, int atual);
+    void abrirListaSelecao(TTipoLista tipo, ListasSelecao::Lista lista, int atual);
+    void mostrarBotoesSelecao();
+    void mostrarOpcoes(const EscolhaSelecao::TOpcoes &opcoes);
     void iniciarListaSelecao();
 
     std::unique_ptr<TsiLang> FTradutor;
-    TTipoLista vListaEmExibicao = TTipoLista::None;
+    TListaExibida FListaExibida;
     bool FMostrado = false;
     bool FFechando = false;
 };

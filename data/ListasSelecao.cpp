@@ -162,24 +162,4 @@ bool LerSistemaDiesel(TQuery &q, int codigoSistema)
     return !q.Eof() && q.FieldByName("OTTO_OU_DIESEL").AsString().toUpper() == "D";
 }
 
-void AplicarSistema(TSistema &s, const QString &nome, const TSistemaRec &rec, bool diesel)
-{
-    s.setNome(nome);
-    s.setCodigo(rec.id_sistema);
-    s.setDieselPesado(diesel);
-    s.setId_caracteristica(rec.id_caracteristica);
-    s.setId_grupo_componentes(rec.id_grupo_componentes);
-    s.setId_grupo_ee(rec.id_grupo_ee);
-    s.setId_grupo_info_falhas(rec.id_grupo_info_falhas);
-    s.setId_grupo_sintomas(rec.id_grupo_sintomas);
-    s.setId_grupo_terminais_sinais(rec.id_grupo_terminais_sinais);
-    s.setId_grupo_verificacoes(rec.id_grupo_verificacoes);
-    s.setCodigo_grupo_parametros(rec.codigo_grupo_parametros);
-    s.setCodigo_grupo_visualgraph(rec.codigo_grupo_visualgraph);
-    s.setCodigo_grupo_atuadores(rec.codigo_grupo_atuadores);
-    s.setCodigo_grupo_ajustes(rec.codigo_grupo_ajustes);
-    s.setCodigo_grupo_falhas(rec.codigo_grupo_falhas);
-    s.setLocal_conect(rec.local_conect);
-}
-
 } // namespace ListasSelecao

@@ -39,7 +39,4 @@ Lista LerModelos(TQuery &q, int codigoMontadora, const QString &voltar);
 Lista LerSistemas(TQuery &q, int codigoModelo, const QString &voltar);
 bool LerSistemaDiesel(TQuery &q, int codigoSistema);
 
-// Copies the chosen system's record into the selection, in the order the fields are listed.
-void AplicarSistema(TSistema &s, const QString &nome, const TSistemaRec &rec, bool diesel);
-
 } // namespace ListasSelecao

@@ -2,21 +2,9 @@
 
 TSelecao *Selecao = nullptr;
 
-void TMontadora::Clear()
-{
-    FCodigo = -1;
-    FNome.clear();
-}
-
-void TModelo::Clear()
-{
-    FCodigo = 0;
-    FNome.clear();
-}
-
 void TSistema::Clear()
 {
-    FCodigo = 0;
+    FRec.id_sistema = 0;
     FNome.clear();
     FDieselPesado = false;
 }
