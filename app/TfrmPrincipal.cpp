@@ -465,6 +465,9 @@ void TfrmPrincipal::FecharTelas()
 
 void TfrmPrincipal::EmbutirTela(QWidget *viewer)
 {
+    // Screen readers and desktop test tools tell the viewers apart by this name.
+    if (viewer->accessibleName().isEmpty())
+        viewer->setAccessibleName(viewer->objectName());
     viewer->setParent(pnlMain, Qt::Widget);
     pnlMain->layout()->addWidget(viewer);
     viewer->raise();

@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""The acceptance run: KIRO started from its executable on the demo installation, on an X server
+of its own, walked as a workshop user walks it: vehicle, every option, details, back at each
+selection level, and the exit question. A screenshot is saved at every step.
+
+Run by CTest as:  caminho_usuario.py --instalacao DIR --demo KIRO_DEMO --saida DIR
+inside `dbus-run-session -- xvfb-run -a` (see tests/CMakeLists.txt)."""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from usuario import FalhaPasso, Usuario, extensao, habilitado  # noqa: E402
+
+CONTEUDO = {"db", "glyph", "png", "swf", "adaptadores"}
+OPCOES = ["Esquema Elétrico", "Falhas", "Conectores", "Componentes", "Caracteristicas",
+          "Verificações", "Sintomas", "Sinais"]
+
+
+def preparar_instalacao(origem, kiro_demo, destino):
+    """A copy of the program's installation (not its content) with the demo content written in."""
+    for nome in os.listdir(origem):
+        if nome in CONTEUDO or nome.endswith("_bench"):
+            continue
+        de, para = os.path.join(origem, nome), os.path.join(destino, nome)
+        if os.path.isdir(de):
+            shutil.copytree(de, para, symlinks=True)
+        else:
+            shutil.copy2(de, para)
+    subprocess.run([kiro_demo, destino], check=True, stdout=subprocess.DEVNULL)
+
+
+def media_regiao(arquivo, x, y, w, h):
+    """Mean brightness (0..1) and standard deviation of a region of a screenshot."""
+    r = subprocess.run(["convert", arquivo, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                        "-colorspace", "Gray", "-format", "%[fx:mean] %[fx:standard_deviation]", "info:"],
+                       check=True, capture_output=True, text=True)
+    m, d = r.stdout.split()
+    return float(m), float(d)
+
+
+class Caminho:
+    def __init__(self, u, processo):
+        self.u = u
+        self.processo = processo
+
+    def estados_opcoes(self):
+        return {n: any(habilitado(b) for b in self.u.todos("push button", n)) for n in OPCOES}
+
+    # ---- selection
+
+    NIVEIS = {"Montadoras": 0, "Modelos": 1, "Sistemas": 2}
+
+    def botao_selecao(self, nivel):
+        """The selection buttons show the choice made instead of their caption: found by place."""
+        u = self.u
+
+        def achar():
+            barra = [b for b in u.todos("push button") if extensao(b)[1] < 140]
+            barra.sort(key=lambda b: extensao(b)[0])
+            return barra[self.NIVEIS[nivel]] if len(barra) == 3 else None
+        return u.esperar(achar, "the selection button %s" % nivel)
+
+    def escolher(self, nivel, entrada):
+        b = self.u.esperar(lambda: (lambda x: x if habilitado(x) else None)(self.botao_selecao(nivel)),
+                           "the selection button %s enabled" % nivel)
+        self.u.clicar(b)
+        self.u.escolher_na_lista(entrada)
+
+    def inicio(self):
+        u = self.u
+        u.achar("push button", "Montadoras", espera=60)
+        f = u.foto("inicio")
+        estados = self.estados_opcoes()
+        u.conferir(not any(estados.values()), "no option is enabled before a choice: %s" % estados)
+        u.conferir(not habilitado(u.achar("push button", "Modelos")), "Modelos disabled at start")
+        u.conferir(media_regiao(f, 0, 0, 1024, 768)[1] > 0.05, "the start screen shows a picture")
+
+    def veiculo(self):
+        u = self.u
+        u.clicar(self.botao_selecao("Montadoras"))
+        u.achar("list item", "AURORA")
+        u.foto("lista-montadoras")
+        u.escolher_na_lista("AURORA")
+        u.esperar(lambda: u.existe("push button", "AURORA"), "the automaker on its button")
+        self.escolher("Modelos", "BRISA 1.6 16V")
+        u.esperar(lambda: u.existe("push button", "BRISA 1.6 16V"), "the model on its button")
+        u.clicar(self.botao_selecao("Sistemas"))
+        item = u.esperar(lambda: next((a for a in u.todos("list item") if a.name.startswith("INJEÇÃO")), None),
+                         "the system entry")
+        u.foto("lista-sistemas")
+        u.clicar(item)
+        u.esperar(lambda: self.estados_opcoes()["Falhas"], "the options of the system enabled")
+        u.foto("sistema-escolhido")
+
+    def voltar_niveis(self):
+        """VOLTAR at each level leaves that level empty; choosing again restores the road."""
+        u = self.u
+        self.escolher("Sistemas", "VOLTAR")
+        u.esperar(lambda: u.existe("push button", "Sistemas"), "the system button back to its caption")
+        u.foto("voltar-sistema")
+        self.escolher("Modelos", "VOLTAR")
+        u.esperar(lambda: u.existe("push button", "Modelos"), "the model button back to its caption")
+        u.conferir(not habilitado(self.botao_selecao("Sistemas")), "Sistemas disabled without a model")
+        self.escolher("Montadoras", "VOLTAR")
+        u.esperar(lambda: u.existe("push button", "Montadoras"), "the automaker button back")
+        u.conferir(not habilitado(self.botao_selecao("Modelos")), "Modelos disabled without an automaker")
+        u.foto("voltar-montadora")
+
+    # ---- closing
+
+    def sair(self):
+        u = self.u
+        u.clicar_botao("Fechar")
+        nao = u.achar("push button", "Não")
+        u.foto("pergunta-sair")
+        u.clicar(nao)
+        time.sleep(1)
+        u.conferir(self.processo.poll() is None, "No keeps the program running")
+        u.achar("push button", "Fechar")
+        u.clicar_botao("Fechar")
+        sim = u.achar("push button", "Sim")
+        u.clicar(sim)
+        try:
+            self.processo.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            raise FalhaPasso("Yes did not end the program")
+        u.conferir(self.processo.returncode == 0, "exit code %s" % self.processo.returncode)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--instalacao", required=True)
+    ap.add_argument("--demo", required=True)
+    ap.add_argument("--saida", required=True)
+    a = ap.parse_args()
+
+    os.makedirs(a.saida, exist_ok=True)
+    for velho in os.listdir(a.saida):
+        if velho.endswith(".png"):
+            os.remove(os.path.join(a.saida, velho))
+    trabalho = tempfile.mkdtemp(prefix="kiro-aceitacao-")
+    processo = None
+    u = Usuario(a.saida, 0)
+    try:
+        preparar_instalacao(a.instalacao, a.demo, trabalho)
+        ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        ambiente.pop("QT_QPA_PLATFORM", None)
+        processo = subprocess.Popen([os.path.join(trabalho, "kiro")], cwd=trabalho, env=ambiente)
+        u = Usuario(a.saida, processo.pid)
+        c = Caminho(u, processo)
+        etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.sair]
+        for etapa in etapas:
+            print("step:", etapa.__name__, flush=True)
+            etapa()
+        print("screenshots in", a.saida)
+        print("1 passed, 0 failed")
+        return 0
+    except Exception:
+        traceback.print_exc()
+        try:
+            u.foto("falha")
+        except Exception:
+            pass
+        print("0 passed, 1 failed")
+        return 1
+    finally:
+        if processo is not None and processo.poll() is None:
+            processo.send_signal(signal.SIGKILL)
+            processo.wait()
+        shutil.rmtree(trabalho, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,157 @@
+"""What a user does to KIRO from outside its process: finds controls through the accessibility
+bus, presses them with real X input events and looks at the screen."""
+
+import os
+import subprocess
+import time
+
+import pyatspi
+
+ESPERA_PADRAO = 20.0
+
+
+class FalhaPasso(AssertionError):
+    pass
+
+
+def _estados(acc):
+    try:
+        return acc.getState()
+    except Exception:
+        return None
+
+
+def visivel(acc):
+    s = _estados(acc)
+    return s is not None and s.contains(pyatspi.STATE_SHOWING)
+
+
+def habilitado(acc):
+    s = _estados(acc)
+    return s is not None and s.contains(pyatspi.STATE_ENABLED)
+
+
+def extensao(acc):
+    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def descendentes(acc, profundidade=40):
+    """Every accessible below acc, depth first; dead or vanished nodes are skipped."""
+    pilha = [(acc, 0)]
+    while pilha:
+        a, d = pilha.pop()
+        if a is None:
+            continue
+        yield a
+        if d >= profundidade:
+            continue
+        try:
+            filhos = [a.getChildAtIndex(i) for i in range(a.childCount)]
+        except Exception:
+            continue
+        pilha.extend((f, d + 1) for f in reversed(filhos))
+
+
+class Usuario:
+    def __init__(self, pasta_saida, pid):
+        self.pasta_saida = pasta_saida
+        self.pid = pid
+        self.passo = 0
+        self.passos = []
+
+    # ---- finding what is on screen
+
+    def aplicacao(self):
+        desk = pyatspi.Registry.getDesktop(0)
+        for i in range(desk.childCount):
+            app = desk.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.pid:
+                    return app
+            except Exception:
+                continue
+        return None
+
+    def todos(self, papel=None, nome=None, so_visiveis=True):
+        app = self.aplicacao()
+        if app is None:
+            return []
+        achados = []
+        for a in descendentes(app):
+            try:
+                if papel is not None and a.getRoleName() != papel:
+                    continue
+                # captions may be shown in capitals: compare as a user reads them
+                if nome is not None and (a.name or "").casefold() != nome.casefold():
+                    continue
+            except Exception:
+                continue
+            if so_visiveis and not visivel(a):
+                continue
+            achados.append(a)
+        return achados
+
+    def esperar(self, condicao, descricao, espera=ESPERA_PADRAO):
+        fim = time.monotonic() + espera
+        while True:
+            try:
+                r = condicao()
+            except Exception:
+                r = None
+            if r:
+                return r
+            if time.monotonic() > fim:
+                raise FalhaPasso("not seen within %.0f s: %s" % (espera, descricao))
+            time.sleep(0.2)
+
+    def achar(self, papel, nome, espera=ESPERA_PADRAO):
+        return self.esperar(lambda: (self.todos(papel, nome) or [None])[0],
+                            "%s %r" % (papel, nome), espera)
+
+    def existe(self, papel, nome):
+        return bool(self.todos(papel, nome))
+
+    # ---- real input
+
+    def clicar(self, acc):
+        x, y, w, h = extensao(acc)
+        self._xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+        time.sleep(0.3)
+
+    def clicar_botao(self, nome, espera=ESPERA_PADRAO):
+        b = self.esperar(lambda: next((a for a in self.todos("push button", nome) if habilitado(a)), None),
+                         "enabled button %r" % nome, espera)
+        self.clicar(b)
+
+    def teclar(self, *teclas):
+        self._xdotool("key", "--delay", "60", *teclas)
+        time.sleep(0.3)
+
+    def digitar(self, texto):
+        self._xdotool("type", "--delay", "40", texto)
+        time.sleep(0.3)
+
+    def escolher_na_lista(self, texto, espera=ESPERA_PADRAO):
+        """Taps the entry of the open drop-down list whose text is texto."""
+        item = self.esperar(lambda: next((a for a in self.todos(None, texto)
+                                          if a.getRoleName() in ("list item", "menu item", "table cell")), None),
+                            "list entry %r" % texto, espera)
+        self.clicar(item)
+
+    def _xdotool(self, *args):
+        subprocess.run(["xdotool", *args], check=True)
+
+    # ---- what the user sees
+
+    def foto(self, nome):
+        self.passo += 1
+        arquivo = os.path.join(self.pasta_saida, "%02d-%s.png" % (self.passo, nome))
+        time.sleep(0.4)
+        subprocess.run(["import", "-window", "root", arquivo], check=True)
+        self.passos.append(arquivo)
+        return arquivo
+
+    def conferir(self, condicao, descricao):
+        if not condicao:
+            raise FalhaPasso(descricao)
