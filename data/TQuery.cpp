@@ -1,141 +1,140 @@
 #include "data/TQuery.h"
 
+#include <QRegularExpression>
 #include <cmath>
-#include <memory>
-#include <sqlite3.h>
+#include <limits>
 
 #include "support/Erros.h"
+#include "support/Trecho.h"
 
-namespace {
-struct FinalizaStmt {
-    void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
-};
-using Stmt = std::unique_ptr<sqlite3_stmt, FinalizaStmt>;
-
-QString mensagemMotor(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
-
-// The affinity rules of the engine, applied to the declared type.
-TTipoCampo tipoDeDeclaracao(const char *decl)
+namespace
 {
-    if (!decl)
+// The affinity rules of the engine, applied to the declared type.
+TTipoCampo tipoDeDeclaracao(const QString &decl)
+{
+    if (decl.isEmpty())
         return TTipoCampo::Desconhecido;
-    const QByteArray t = QByteArray(decl).toUpper();
-    if (t.contains("INT"))
+    const QString t = decl.toUpper();
+    if (t.contains(QLatin1String("INT")))
         return TTipoCampo::Inteiro;
-    if (t.contains("CHAR") || t.contains("CLOB") || t.contains("TEXT"))
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+        t.contains(QLatin1String("TEXT")))
         return TTipoCampo::Texto;
-    if (t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB") || t.contains("NUM") ||
-        t.contains("DEC"))
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUM")) ||
+        t.contains(QLatin1String("DEC")))
         return TTipoCampo::Flutuante;
     return TTipoCampo::Desconhecido;
 }
 
-TTipoCampo tipoDeValor(const QVariant &v)
+TTipoCampo tipoDeValor(const Valor &v)
 {
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
+    if (std::holds_alternative<qint64>(v))
         return TTipoCampo::Inteiro;
-    case QMetaType::Double:
+    if (std::holds_alternative<double>(v))
         return TTipoCampo::Flutuante;
-    case QMetaType::QString:
+    if (std::holds_alternative<QString>(v))
         return TTipoCampo::Texto;
-    default:
-        return TTipoCampo::Desconhecido;
-    }
+    return TTipoCampo::Desconhecido;
 }
 
-QVariant lerValor(sqlite3_stmt *s, int col)
+bool soEspacos(const QByteArray &texto, qsizetype desde)
 {
-    switch (sqlite3_column_type(s, col)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(s, col)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(s, col));
-    case SQLITE_NULL:
-        return QVariant();
-    default: {
-        const auto *txt = reinterpret_cast<const char *>(sqlite3_column_text(s, col));
-        return QVariant(QString::fromUtf8(txt, sqlite3_column_bytes(s, col)));
-    }
-    }
-}
-
-// Prepares the first statement of texto; 'resto' receives what follows it.
-Stmt preparar(sqlite3 *db, const QByteArray &texto, int inicio, int &fim)
-{
-    sqlite3_stmt *s = nullptr;
-    const char *tail = nullptr;
-    const char *base = texto.constData();
-    if (sqlite3_prepare_v2(db, base + inicio, int(texto.size()) - inicio, &s, &tail) != SQLITE_OK)
-        throw ErroBanco(mensagemMotor(db));
-    fim = int(tail - base);
-    return Stmt(s);
-}
-
-bool soEspacos(const QByteArray &texto, int desde)
-{
-    for (int i = desde; i < texto.size(); ++i)
+    for (qsizetype i = desde; i < texto.size(); ++i)
         if (!QChar::isSpace(uchar(texto[i])) && texto[i] != ';')
             return false;
     return true;
+}
+
+[[noreturn]] void naoCabe(const QString &valor, const QString &campo, int bits)
+{
+    throw ErroBanco(QStringLiteral("O valor %1 do campo %2 não cabe em um inteiro de %3 bits.")
+                        .arg(Trecho(valor), campo)
+                        .arg(bits));
+}
+
+// The whole number a value holds, or an error naming the field.
+qint64 inteiroDe(const Valor &valor, const QString &campo)
+{
+    if (const auto *i = std::get_if<qint64>(&valor))
+        return *i;
+    if (const auto *d = std::get_if<double>(&valor)) {
+        const double r = std::round(*d);
+        // 2^63 is the first double beyond the range; NaN fails both tests.
+        if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+            naoCabe(QString::number(*d, 'g', 17), campo, 64);
+        return qint64(r);
+    }
+    const QString t = std::get<QString>(valor).trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (ok)
+        return v;
+    static const QRegularExpression algarismos(QStringLiteral("^[+-]?[0-9]+$"));
+    if (algarismos.match(t).hasMatch())
+        naoCabe(t, campo, 64);
+    throw ErroBanco(
+        QStringLiteral("'%1' não é um valor inteiro válido para o campo %2").arg(Trecho(t), campo));
 }
 } // namespace
 
 QString TCampo::AsString() const
 {
-    if (FValor.isNull())
+    if (IsNull())
         return {};
-    if (FValor.typeId() == QMetaType::Double)
-        return QString::number(FValor.toDouble(), 'g', 15);
-    return FValor.toString();
+    if (const auto *i = std::get_if<qint64>(&FValor))
+        return QString::number(*i);
+    if (const auto *d = std::get_if<double>(&FValor))
+        return QString::number(*d, 'g', 15);
+    return std::get<QString>(FValor);
 }
 
 int TCampo::AsInteger() const
 {
-    if (FValor.isNull())
+    if (IsNull())
         return 0;
-    switch (FValor.typeId()) {
-    case QMetaType::LongLong:
-        return int(FValor.toLongLong());
-    case QMetaType::Double:
-        return int(std::lround(FValor.toDouble()));
-    default: {
-        const QString t = FValor.toString().trimmed();
-        if (t.isEmpty())
-            return 0;
-        bool ok = false;
-        const int v = t.toInt(&ok);
-        if (!ok)
-            throw ErroBanco(QString("'%1' não é um valor inteiro válido para o campo %2").arg(t, FNome));
-        return v;
-    }
-    }
+    const qint64 v = inteiroDe(FValor, FNome);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        naoCabe(QString::number(v), FNome, 32);
+    return int(v);
+}
+
+qint64 TCampo::AsLargeInt() const
+{
+    return IsNull() ? 0 : inteiroDe(FValor, FNome);
 }
 
 double TCampo::AsFloat() const
 {
-    if (FValor.isNull())
+    if (IsNull())
         return 0.0;
-    if (FValor.typeId() == QMetaType::QString) {
-        const QString t = FValor.toString().trimmed();
-        if (t.isEmpty())
-            return 0.0;
-        bool ok = false;
-        const double v = t.toDouble(&ok);
-        if (!ok)
-            throw ErroBanco(QString("'%1' não é um valor numérico válido para o campo %2").arg(t, FNome));
-        return v;
-    }
-    return FValor.toDouble();
+    if (const auto *i = std::get_if<qint64>(&FValor))
+        return double(*i);
+    if (const auto *d = std::get_if<double>(&FValor))
+        return *d;
+    const QString t = std::get<QString>(FValor).trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok)
+        throw ErroBanco(
+            QStringLiteral("'%1' não é um valor numérico válido para o campo %2").arg(Trecho(t), FNome));
+    return v;
 }
 
-TQuery::TQuery(QString nome, sqlite3 *const *conexao) : FNome(std::move(nome)), FConexao(conexao) {}
+TQuery::TQuery(QString nome, const std::unique_ptr<BancoSqlite> *conexao)
+    : FNome(std::move(nome)), FConexao(conexao)
+{
+}
 
-sqlite3 *TQuery::conexao() const
+BancoSqlite &TQuery::conexao() const
 {
     if (!FConexao || !*FConexao)
         throw ErroBanco(QString("%1: o banco de dados não está conectado").arg(FNome));
-    return *FConexao;
+    return **FConexao;
 }
 
 void TQuery::Close()
@@ -151,33 +150,30 @@ void TQuery::Close()
 void TQuery::Open()
 {
     Close();
-    sqlite3 *db = conexao();
+    BancoSqlite &banco = conexao();
     const QByteArray texto = TextoSQL().toUtf8();
-    int fim = 0;
-    Stmt s = preparar(db, texto, 0, fim);
-    if (!s)
+    qsizetype fim = 0;
+    ComandoSqlite comando(banco, texto, 0, &fim);
+    if (comando.vazio())
         throw ErroBanco(QString("%1: o texto não contém comando").arg(FNome));
     if (!soEspacos(texto, fim))
         throw ErroBanco(QString("%1: só um comando pode ser aberto de cada vez").arg(FNome));
 
-    const int n = sqlite3_column_count(s.get());
-    std::vector<std::vector<QVariant>> linhas;
-    int rc;
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        std::vector<QVariant> linha;
+    const int n = comando.colunas();
+    std::vector<std::vector<Valor>> linhas;
+    while (comando.proximo()) {
+        std::vector<Valor> linha;
         linha.reserve(n);
         for (int c = 0; c < n; ++c)
-            linha.push_back(lerValor(s.get(), c));
+            linha.push_back(comando.valor(c));
         linhas.push_back(std::move(linha));
     }
-    if (rc != SQLITE_DONE)
-        throw ErroBanco(mensagemMotor(db));
 
     for (int c = 0; c < n; ++c) {
-        const QString nome = QString::fromUtf8(sqlite3_column_name(s.get(), c));
+        const QString nome = comando.nomeColuna(c);
         FNomesColunas << nome;
         FColunas.insert(nome.toUpper(), FColunas.value(nome.toUpper(), c));
-        TTipoCampo tipo = tipoDeDeclaracao(sqlite3_column_decltype(s.get(), c));
+        TTipoCampo tipo = tipoDeDeclaracao(comando.tipoDeclarado(c));
         // An expression has no declared type: the first value tells.
         for (size_t r = 0; tipo == TTipoCampo::Desconhecido && r < linhas.size(); ++r)
             tipo = tipoDeValor(linhas[r][c]);
@@ -190,19 +186,16 @@ void TQuery::Open()
 void TQuery::ExecSQL()
 {
     Close();
-    sqlite3 *db = conexao();
+    BancoSqlite &banco = conexao();
     const QByteArray texto = TextoSQL().toUtf8();
-    int inicio = 0;
+    qsizetype inicio = 0;
     while (inicio < texto.size()) {
-        int fim = 0;
-        Stmt s = preparar(db, texto, inicio, fim);
-        if (!s)
+        qsizetype fim = 0;
+        ComandoSqlite comando(banco, texto, inicio, &fim);
+        if (comando.vazio())
             break; // only blanks or comments were left
-        int rc;
-        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        while (comando.proximo()) {
         }
-        if (rc != SQLITE_DONE)
-            throw ErroBanco(mensagemMotor(db));
         inicio = fim;
     }
 }
@@ -219,8 +212,11 @@ TCampo TQuery::FieldByName(const QString &nome) const
 {
     const int c = indiceColuna(nome);
     if (Eof())
-        return TCampo(nome, QVariant(), FTipos[c]);
+        return TCampo(nome, Valor(), FTipos[c]);
     return TCampo(nome, FLinhas[FLinha][c], FTipos[c]);
 }
 
-TTipoCampo TQuery::TipoDeclarado(const QString &nome) const { return FTipos[indiceColuna(nome)]; }
+TTipoCampo TQuery::TipoDeclarado(const QString &nome) const
+{
+    return FTipos[indiceColuna(nome)];
+}

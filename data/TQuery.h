@@ -3,31 +3,33 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
+#include <memory>
 #include <vector>
 
-struct sqlite3;
+#include "data/Sqlite.h"
 
 // How a column was declared, which decides how some values are shown.
 enum class TTipoCampo { Inteiro, Flutuante, Texto, Desconhecido };
 
-// One value of the current row. A null reads as "" or 0.
+// One value of the current row. A null reads as "" or 0. A value that does not fit the type
+// it is read as raises an ErroBanco that names the field, never a wrapped number.
 class TCampo
 {
 public:
-    TCampo(QString nome, QVariant valor, TTipoCampo tipo)
+    TCampo(QString nome, Valor valor, TTipoCampo tipo)
         : FNome(std::move(nome)), FValor(std::move(valor)), FTipo(tipo)
     {
     }
     QString AsString() const;
-    int AsInteger() const;
+    int AsInteger() const;     // 32 bits
+    qint64 AsLargeInt() const; // 64 bits
     double AsFloat() const;
-    bool IsNull() const { return FValor.isNull(); }
+    bool IsNull() const { return valorNulo(FValor); }
     TTipoCampo Tipo() const { return FTipo; }
 
 private:
     QString FNome;
-    QVariant FValor;
+    Valor FValor;
     TTipoCampo FTipo;
 };
 
@@ -36,7 +38,8 @@ private:
 class TQuery
 {
 public:
-    TQuery(QString nome, sqlite3 *const *conexao);
+    // conexao is the module's connection, null while it is not connected.
+    TQuery(QString nome, const std::unique_ptr<BancoSqlite> *conexao);
 
     const QString &Nome() const { return FNome; }
 
@@ -66,15 +69,15 @@ public:
 
 private:
     int indiceColuna(const QString &nome) const;
-    sqlite3 *conexao() const;
+    BancoSqlite &conexao() const;
 
     QString FNome;
-    sqlite3 *const *FConexao;
+    const std::unique_ptr<BancoSqlite> *FConexao;
     QStringList FSQL;
     bool FAtiva = false;
     QHash<QString, int> FColunas; // upper-cased name -> first column of that name
     QStringList FNomesColunas;
     std::vector<TTipoCampo> FTipos;
-    std::vector<std::vector<QVariant>> FLinhas;
+    std::vector<std::vector<Valor>> FLinhas;
     int FLinha = 0;
 };

@@ -2,10 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
+#include "data/Sqlite.h"
 #include "data/TQuery.h"
-
-struct sqlite3;
 
 // The only door to the reference database: one read-only connection held for the whole run
 // and the named queries the windows borrow.
@@ -21,8 +22,16 @@ public:
     const QString &AliasPath() const { return FAliasPath; }
     QString ArquivoBanco() const;
 
-    void Conectar(); // raises ErroBanco with the engine's message
-    bool Conectado() const { return FDb != nullptr; }
+    // Raises ErroBanco with the reason: a file that is missing, no regular file, unreadable,
+    // damaged, locked longer than the wait, or that holds none of the reference tables. A
+    // database that lacks only some tables connects; the options that read them fail, each
+    // naming its table.
+    void Conectar();
+    bool Conectado() const { return FBanco != nullptr; }
+    // How long a statement waits for a lock held by another program.
+    void setEsperaBloqueio(int milissegundos) { FEsperaBloqueioMs = milissegundos; }
+    // The reference tables the connected database lacks.
+    const QStringList &TabelasAusentes() const { return FTabelasAusentes; }
 
     bool TabelaExiste(const QString &nome);
     void CriaTabela(const QString &sql);
@@ -36,7 +45,9 @@ private:
     void desconectar();
 
     QString FAliasPath;
-    sqlite3 *FDb = nullptr;
+    int FEsperaBloqueioMs = kEsperaBloqueioPadraoMs;
+    std::unique_ptr<BancoSqlite> FBanco;
+    QStringList FTabelasAusentes;
 };
 
 extern TvBdDiag *vBdDiag;

@@ -2,25 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <sqlite3.h>
-#include <stdexcept>
+
+#include "data/Sqlite.h"
 
 namespace
 {
 void executarNoArquivo(const QString &arquivo, const QString &sql)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(arquivo.toUtf8().constData(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot create test database");
-    }
-    char *erro = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &erro);
-    const std::string msg = erro ? erro : "";
-    sqlite3_free(erro);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("test SQL failed: " + msg);
+    BancoSqlite(arquivo, BancoSqlite::Modo::Escrita).executar(sql);
 }
 } // namespace
 

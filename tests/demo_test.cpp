@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "data/Sqlite.h"
 #include "support/Erros.h"
 #include "tools/demo/ConstrutorDemo.h"
 #include "tools/demo/DadosDemo.h"
 #include "tools/import/ImportadorCsv.h"
-#include "tools/import/Sqlite.h"
 #include "tools/swf/SwfLeitor.h"
 
 namespace

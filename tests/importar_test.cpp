@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "data/EsquemaKiro.h"
+#include "data/Sqlite.h"
 #include "tests/TestSupport.h"
 #include "tools/demo/ConstrutorDemo.h"
-#include "tools/import/EsquemaKiro.h"
 #include "tools/import/ImportadorCsv.h"
-#include "tools/import/Sqlite.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "tools/import/EsquemaKiro.h"
-#include "tools/import/Sqlite.h"
+#include "data/EsquemaKiro.h"
+#include "data/Sqlite.h"
 
 // Builds a complete reference database beside its destination and puts it in place only when
 // concluir() is reached: until then, and after any failure, the existing file stays as it was.

@@ -1,6 +1,6 @@
-#include "tools/import/EsquemaKiro.h"
+#include "data/EsquemaKiro.h"
 
-#include "tools/import/Sqlite.h"
+#include "data/Sqlite.h"
 
 extern const unsigned char kiro_esquema_sql[];
 extern const unsigned int kiro_esquema_sql_tamanho;

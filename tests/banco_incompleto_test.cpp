@@ -1,0 +1,91 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "app/KiroApplication.h"
+#include "app/ServicosInicio.h"
+#include "app/TfrmPrincipal.h"
+#include "data/TvBdDiag.h"
+#include "support/Globais.h"
+#include "tests/ArranqueTeste.h"
+
+namespace
+{
+QStringList gMostradas;
+QString gFalhaFatal;
+
+QPushButton *botao(const char *nome)
+{
+    return frmPrincipal->findChild<QPushButton *>(nome);
+}
+
+// A tap as the event loop delivers it, so an error travels to the one handler.
+void tocar(const char *nome)
+{
+    QMetaObject::invokeMethod(botao(nome), "click", Qt::QueuedConnection);
+    QApplication::processEvents();
+}
+} // namespace
+
+TEST(BancoIncompleto, AnOptionWhoseTableIsMissingSaysSoOnceAndTheOthersKeepWorking)
+{
+    InstalacaoTeste inst("INSERT INTO assoc_empresa_montadora VALUES (0, '1');"
+                         "INSERT INTO MONTADORAS VALUES (1, 'Aurora', 'S', 'N');"
+                         "DROP TABLE MODELOS;");
+    gMostradas.clear();
+    auto anterior = KiroApplication::definirExibidorErro([](const QString &m) { gMostradas << m; });
+    {
+        ArranqueTeste a(inst);
+        ASSERT_TRUE(frmPrincipal->Mostrado());
+        auto *lista = frmPrincipal->findChild<QComboBox *>("scbSelecao");
+        tocar("smbMontadora");
+        ASSERT_EQ(lista->count(), 3);
+        lista->hidePopup();
+        emit lista->activated(2);
+        ASSERT_TRUE(botao("smbModelo")->isEnabled());
+
+        tocar("smbModelo");
+        EXPECT_EQ(gMostradas, QStringList{"A tabela MODELOS não existe no banco de dados."});
+
+        // The automakers still list, with no further message.
+        tocar("smbMontadora");
+        EXPECT_EQ(lista->count(), 3);
+        EXPECT_EQ(gMostradas.size(), 1);
+        lista->hidePopup();
+    }
+    KiroApplication::definirExibidorErro(anterior);
+}
+
+TEST(BancoIncompleto, AnEmptyOrForeignDatabaseStopsTheStart)
+{
+    const struct {
+        const char *oQue;
+        std::function<void(const InstalacaoTeste &)> preparar;
+    } casos[] = {
+        {"zero bytes", [](const InstalacaoTeste &i) { QFile(i.banco()).resize(0); }},
+        {"another program's database",
+         [](const InstalacaoTeste &i) {
+             QFile::remove(i.banco());
+             i.executar("CREATE TABLE clientes (id INTEGER);");
+         }},
+    };
+    auto anterior = ServicosInicio::definirTratadorFalhaFatal([](const QString &t) { gFalhaFatal = t; });
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.oQue);
+        gFalhaFatal.clear();
+        InstalacaoTeste inst;
+        caso.preparar(inst);
+        {
+            ArranqueTeste a(inst);
+            EXPECT_FALSE(frmPrincipal->Mostrado());
+        }
+        EXPECT_TRUE(gFalhaFatal.startsWith("Atenção, instale o Vardex 3. Database não encontrado! "))
+            << gFalhaFatal.toStdString();
+        EXPECT_TRUE(gFalhaFatal.contains("nenhuma das tabelas do banco de referência"))
+            << gFalhaFatal.toStdString();
+    }
+    ServicosInicio::definirTratadorFalhaFatal(anterior);
+}
