@@ -61,6 +61,8 @@ public:
     void btnCloseClick();
     // The test-mode description and its one writing primitive.
     void EscreveTextoParam(QTextEdit *_RichEdit);
+    static void EscreverRichEdit(const QString &_Texto, const QColor &_Cor, const QString &_Font,
+                                 int _FontSize, bool _Bold, bool _PulaLinha, QTextEdit *_RichEdt);
 
 protected:
     void showEvent(QShowEvent *e) override;

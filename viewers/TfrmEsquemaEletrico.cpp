@@ -1,9 +1,170 @@
 #include "viewers/TfrmEsquemaEletrico.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "player/TSwfPlayer.h"
+#include "support/Globais.h"
+#include "support/TBotaoImagem.h"
+#include "viewers/LayoutEsquemaEletrico.h"
+#include "viewers/TfrmRpt.h"
+
 QPointer<TfrmEsquemaEletrico> frmEsquemaEletrico;
+
+namespace
+{
+// Key codes the diagrams zoom by (numeric keypad plus and minus).
+constexpr int TeclaZoomMais = 0x6B;
+constexpr int TeclaZoomMenos = 0x6D;
+} // namespace
 
 TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
     : QWidget(owner), FPrincipal(principal)
 {
     setObjectName("frmEsquemaEletrico");
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    resize(439, 544);
+
+    pnlBotoes = new QWidget(this);
+    pnlBotoes->setObjectName("pnlBotoes");
+    pnlBotoes->setAutoFillBackground(true);
+    QPalette branco = pnlBotoes->palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    pnlBotoes->setPalette(branco);
+
+    struct Def {
+        TBotaoImagem **botao;
+        const char *nome, *icone;
+        void (TfrmEsquemaEletrico::*clique)();
+    };
+    const Def defs[] = {
+        {&smbAnterior, "smbAnterior", "anterior", &TfrmEsquemaEletrico::smbAnteriorClick},
+        {&smbProximo, "smbProximo", "proximo", &TfrmEsquemaEletrico::smbProximoClick},
+        {&smbZoomMais, "smbZoomMais", "zoom_mais", &TfrmEsquemaEletrico::smbZoomMaisClick},
+        {&smbZoomMenos, "smbZoomMenos", "zoom_menos", &TfrmEsquemaEletrico::smbZoomMenosClick},
+        {&smbZoom100, "smbZoom100", "zoom100", &TfrmEsquemaEletrico::smbZoom100Click},
+        {&smbImprime, "smbImprime", "imprime", &TfrmEsquemaEletrico::smbImprimeClick},
+    };
+    for (const Def &d : defs) {
+        auto *b = new TBotaoImagem(d.nome, QString(), pnlBotoes);
+        b->setImagem(QPixmap(QString(":/icones/%1.png").arg(d.icone)));
+        b->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Centro);
+        connect(b, &QPushButton::clicked, this, d.clique);
+        *d.botao = b;
+    }
+    // Accessibility tools read the purpose of a button without caption from its name.
+    smbAnterior->setAccessibleName("Anterior");
+    smbProximo->setAccessibleName("Próximo");
+    smbZoomMais->setAccessibleName("Aumentar");
+    smbZoomMenos->setAccessibleName("Diminuir");
+    smbZoom100->setAccessibleName("Expandir");
+    smbImprime->setAccessibleName("Imprimir");
+    smbAnterior->setEnabled(false);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    swfEsqEletrico = new TSwfPlayer(Panel1, TSwfPlayer::Variante::EsquemaEletrico);
+    swfEsqEletrico->setObjectName("swfEsqEletrico");
+    FormResize();
+}
+
+std::array<TBotaoImagem *, 6> TfrmEsquemaEletrico::botoes() const
+{
+    return {smbAnterior, smbProximo, smbZoomMais, smbZoomMenos, smbZoom100, smbImprime};
+}
+
+void TfrmEsquemaEletrico::CarregaEsquemas(const TArrayStr &_Lista)
+{
+    vListaEsquemas = _Lista;
+}
+
+void TfrmEsquemaEletrico::LerSwf(int _Ind)
+{
+    const int n = int(vListaEsquemas.size());
+    vIndAtual = _Ind;
+    if (_Ind == n - 1 && n > 1) {
+        smbAnterior->setEnabled(true);
+        smbProximo->setEnabled(false);
+    } else if (_Ind == 0) {
+        smbAnterior->setEnabled(false);
+        smbProximo->setEnabled(n > 1);
+    } else {
+        smbAnterior->setEnabled(true);
+        smbProximo->setEnabled(true);
+    }
+    if (_Ind < 0 || _Ind >= n)
+        return; // an empty list has no entry to read
+    const QString &entrada = vListaEsquemas.at(_Ind);
+    swfEsqEletrico->setMovie(entrada.isEmpty() ? QString() : PathAplicacao + entrada);
+}
+
+void TfrmEsquemaEletrico::smbAnteriorClick()
+{
+    LerSwf(vIndAtual - 1);
+}
+
+void TfrmEsquemaEletrico::smbProximoClick()
+{
+    LerSwf(vIndAtual + 1);
+}
+
+// The player's own view changes first, the diagram's key handling second, in both directions.
+void TfrmEsquemaEletrico::smbZoomMaisClick()
+{
+    swfEsqEletrico->Zoom(80);
+    swfEsqEletrico->PostarTecla(TeclaZoomMais);
+}
+
+void TfrmEsquemaEletrico::smbZoomMenosClick()
+{
+    swfEsqEletrico->PostarTecla(TeclaZoomMenos);
+    swfEsqEletrico->Zoom(180);
+}
+
+void TfrmEsquemaEletrico::smbZoom100Click()
+{
+    FPrincipal.AlternarMenus();
+}
+
+void TfrmEsquemaEletrico::smbImprimeClick()
+{
+    QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QImage captura = tela ? tela->grabWindow(0).toImage() : QImage();
+    if (!frmRpt)
+        frmRpt = new TfrmRpt;
+    frmRpt->setImg(captura);
+    frmRpt->Prepare();
+    frmRpt->Preview();
+}
+
+void TfrmEsquemaEletrico::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+void TfrmEsquemaEletrico::FormShow()
+{
+    FormResize();
+}
+
+void TfrmEsquemaEletrico::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TfrmEsquemaEletrico::FormResize()
+{
+    const auto g = LayoutEsquemaEletrico::calcular(width(), height());
+    pnlBotoes->setGeometry(g.pnlBotoes);
+    Panel1->setGeometry(g.Panel1);
+    swfEsqEletrico->setGeometry(g.player);
+    const auto bs = botoes();
+    for (size_t i = 0; i < bs.size(); ++i)
+        bs[i]->setGeometry(g.botoes[i]);
+    // Painted now rather than by dispatching the waiting messages: a queued handler run inside a
+    // resize could free this window under it.
+    if (isVisible())
+        repaint();
 }

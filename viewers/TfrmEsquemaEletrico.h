@@ -2,18 +2,51 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
 
+#include "data/Registros.h"
 #include "viewers/IPrincipal.h"
 
-// Pages through the wiring diagrams, embedded in the main window.
+class TBotaoImagem;
+class TSwfPlayer;
+
+// Pages through the wiring diagrams, embedded in the main window: one diagram at a time in a
+// player that fills the window, and a strip of six picture buttons.
 class TfrmEsquemaEletrico : public QWidget
 {
     Q_OBJECT
 public:
     TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner);
 
+    // Entries are paths relative to the installation folder; an empty one is a page without a diagram.
+    void CarregaEsquemas(const TArrayStr &_Lista);
+    void LerSwf(int _Ind);
+    int indiceAtual() const { return vIndAtual; }
+
+    void smbAnteriorClick();
+    void smbProximoClick();
+    void smbZoomMaisClick();
+    void smbZoomMenosClick();
+    void smbZoom100Click();
+    void smbImprimeClick();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
+    void FormShow();
+    void FormResize();
+
     IPrincipal &FPrincipal;
+    TArrayStr vListaEsquemas;
+    int vIndAtual = 0;
+
+    QWidget *pnlBotoes;
+    QWidget *Panel1;
+    TSwfPlayer *swfEsqEletrico;
+    TBotaoImagem *smbAnterior, *smbProximo, *smbZoomMais, *smbZoomMenos, *smbZoom100, *smbImprime;
+    std::array<TBotaoImagem *, 6> botoes() const;
 };
 
 extern QPointer<TfrmEsquemaEletrico> frmEsquemaEletrico;

@@ -1,14 +1,44 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QWidget>
+#include <functional>
 
-// Carries the one-page print of a screen picture; never shown itself.
+// Carries the one-page print of a screen picture; never shown itself. A caller puts the picture
+// in, prepares the page and opens the preview, from which the user prints or saves a PDF.
 class TfrmRpt : public QWidget
 {
     Q_OBJECT
 public:
     explicit TfrmRpt(QWidget *owner = nullptr);
+    ~TfrmRpt() override;
+
+    void setImg(const QImage &imagem) { Fimg = imagem; }
+    const QImage &img() const { return Fimg; }
+
+    void Prepare();
+    // Opens the preview maximised and fitted to the page, and returns at once.
+    QPrintPreviewDialog *Preview();
+    QPrintPreviewDialog *previa() const { return FPrevia; }
+
+    // Draws the page on any printer; the PDF is written without one.
+    void Imprimir(QPrinter &impressora) const;
+    void SalvarPdf(const QString &arquivo) const;
+
+    // Asks where the PDF goes (a file dialog unless a test says otherwise); empty cancels.
+    using EscolhaArquivo = std::function<QString(QWidget *dono)>;
+    void setEscolhaArquivoPdf(EscolhaArquivo escolha) { FEscolhaArquivo = std::move(escolha); }
+
+private:
+    void salvarPdfDaPrevia();
+
+    QImage Fimg;
+    QPrinter FImpressora;
+    QPointer<QPrintPreviewDialog> FPrevia;
+    EscolhaArquivo FEscolhaArquivo;
 };
 
 extern QPointer<TfrmRpt> frmRpt;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "data/Registros.h"
+
+class TQuery;
+
+// The wiring diagrams of a group, for the wiring-diagram viewer.
+namespace ListaEsquemas
+{
+
+QString SqlEsquemas(int idGrupoEe);
+
+// One entry per row, in the order of the file names: the path relative to pastaAplicacao of a
+// diagram whose file is there, or an empty entry for one whose file is missing. Runs its
+// statement on q and leaves it closed.
+TArrayStr LerEsquemas(TQuery &q, int idGrupoEe, const QString &pastaAplicacao);
+
+} // namespace ListaEsquemas

@@ -1,0 +1,152 @@
+#include <QAction>
+#include <QImage>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/Erros.h"
+#include "viewers/PaginaImpressao.h"
+#include "viewers/TfrmRpt.h"
+
+namespace
+{
+// A screen picture: left half red, right half blue, so a mirrored or cut page shows.
+QImage capturaDeTela()
+{
+    QImage img(1024, 768, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = img.width() / 2; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(0, 0, 255));
+    return img;
+}
+
+QString executar(const QString &programa, const QStringList &argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Pages and their rendering at 100 dpi, read back from the PDF by poppler.
+struct PdfLido {
+    int paginas = 0;
+    QString tamanho;
+    QImage pagina;
+};
+PdfLido lerPdf(const QString &arquivo, const QString &pasta)
+{
+    PdfLido r;
+    const QString info = executar("pdfinfo", {arquivo});
+    for (const QString &linha : info.split('\n')) {
+        if (linha.startsWith("Pages:"))
+            r.paginas = linha.mid(6).trimmed().toInt();
+        if (linha.startsWith("Page size:"))
+            r.tamanho = linha.mid(10).trimmed();
+    }
+    executar("pdftoppm", {"-r", "100", "-png", "-singlefile", arquivo, pasta + "/pagina"});
+    r.pagina = QImage(pasta + "/pagina.png");
+    return r;
+}
+
+// The box of the pixels close to a colour.
+QRect caixaDaCor(const QImage &img, QRgb cor)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(cor)) < 40 && qAbs(qGreen(p) - qGreen(cor)) < 40 &&
+                qAbs(qBlue(p) - qBlue(cor)) < 40)
+                r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
+int px(double mm)
+{
+    return int(std::lround(mm / 25.4 * 100));
+}
+
+void esperarPerto(const QRect &r, double x, double y, double l, double a)
+{
+    EXPECT_NEAR(r.left(), px(x), 2);
+    EXPECT_NEAR(r.top(), px(y), 2);
+    EXPECT_NEAR(r.width(), px(l), 2);
+    EXPECT_NEAR(r.height(), px(a), 2);
+}
+} // namespace
+
+TEST(PaginaImpressao, ThePictureFillsItsBoxOnOneLandscapeA4Page)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    TfrmRpt rpt;
+    rpt.setImg(capturaDeTela());
+    rpt.Prepare();
+    const QString arquivo = pasta.filePath("pagina.pdf");
+    rpt.SalvarPdf(arquivo);
+
+    const PdfLido pdf = lerPdf(arquivo, pasta.path());
+    ASSERT_FALSE(pdf.pagina.isNull()) << "pdftoppm could not read " << arquivo.toStdString();
+    EXPECT_EQ(pdf.paginas, 1);
+    // Landscape A4 in points, as the PDF states it: "842 x 595 pts (A4)".
+    const QStringList medidas = pdf.tamanho.split(' ');
+    ASSERT_GE(medidas.size(), 3) << pdf.tamanho.toStdString();
+    EXPECT_NEAR(medidas[0].toDouble(), 297 / 25.4 * 72, 1);
+    EXPECT_NEAR(medidas[2].toDouble(), 210 / 25.4 * 72, 1);
+    EXPECT_NEAR(pdf.pagina.width(), px(297), 1);
+    EXPECT_NEAR(pdf.pagina.height(), px(210), 1);
+
+    // Margin 10 mm plus the box's place in the band; 1024 x 768 stretched to 273.3 x 184.7 mm.
+    const double x = 10 + 2.1, y = 10 + 1.9, l = 273.3, a = 184.7;
+    const QRect vermelho = caixaDaCor(pdf.pagina, qRgb(255, 0, 0));
+    const QRect azul = caixaDaCor(pdf.pagina, qRgb(0, 0, 255));
+    esperarPerto(vermelho, x, y, l / 2, a);
+    esperarPerto(azul, x + l / 2, y, l / 2, a);
+    esperarPerto(vermelho | azul, x, y, l, a);
+    // Outside the box the page is white.
+    EXPECT_EQ(pdf.pagina.pixel(px(x) / 2, px(y) / 2), qRgb(255, 255, 255));
+    EXPECT_EQ(pdf.pagina.pixel(pdf.pagina.width() - 5, pdf.pagina.height() - 5), qRgb(255, 255, 255));
+}
+
+TEST(PaginaImpressao, PreviewOpensWithoutBlockingAndSavesThePdf)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    TfrmRpt rpt;
+    rpt.setImg(capturaDeTela());
+    rpt.Prepare();
+    const QString arquivo = pasta.filePath("salvo.pdf");
+    rpt.setEscolhaArquivoPdf([&](QWidget *) { return arquivo; });
+    QPrintPreviewDialog *previa = rpt.Preview();
+    ASSERT_NE(previa, nullptr);
+    EXPECT_TRUE(previa->isVisible());
+    EXPECT_TRUE(previa->isMaximized());
+    const QPageLayout pagina = previa->printer()->pageLayout();
+    EXPECT_EQ(pagina.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(pagina.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(pagina.margins(QPageLayout::Millimeter), QMarginsF(10, 10, 10, 10));
+
+    auto *salvar = previa->findChild<QAction *>("actSalvarPdf");
+    ASSERT_NE(salvar, nullptr);
+    salvar->trigger();
+    EXPECT_EQ(lerPdf(arquivo, pasta.path()).paginas, 1);
+
+    // Cancelling the file choice writes nothing.
+    QFile::remove(arquivo);
+    rpt.setEscolhaArquivoPdf([](QWidget *) { return QString(); });
+    salvar->trigger();
+    EXPECT_FALSE(QFile::exists(arquivo));
+    previa->close();
+}
+
+TEST(PaginaImpressao, APdfThatCannotBeWrittenIsReported)
+{
+    TfrmRpt rpt;
+    rpt.setImg(capturaDeTela());
+    EXPECT_THROW(rpt.SalvarPdf("/nonexistent-folder/pagina.pdf"), ErroArquivo);
+}

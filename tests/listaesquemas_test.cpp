@@ -1,0 +1,67 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "data/ListaEsquemas.h"
+#include "data/TvBdDiag.h"
+#include "support/ArquivosConteudo.h"
+#include "tests/TestSupport.h"
+
+namespace
+{
+void criarArquivo(const QString &caminho)
+{
+    QDir().mkpath(QFileInfo(caminho).path());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("FWS");
+}
+
+class ListaEsquemasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(inst.valido());
+        bd.setAliasPath(inst.pasta() + "db");
+        bd.Conectar();
+        const QString grupo = inst.pasta() + "swf/00003/00023/";
+        criarArquivo(grupo + "esq_01_alimentacao.swf");
+        criarArquivo(grupo + "esq_03_injecao.swf");
+        criarArquivo(inst.pasta() + "swf/00003/00007/Painel.SWF");
+        criarArquivo(inst.pasta() + "swf/00003/00008/fora.swf");
+    }
+    // Rows written out of order, the second file missing; names that reach outside their folder.
+    InstalacaoTeste inst{R"(
+INSERT INTO ESQUEMA_ELETRICO VALUES (23, 'esq_03_injecao.swf'), (23, 'esq_01_alimentacao.swf'),
+  (23, 'esq_02_ignicao.swf'), (7, 'painel.swf'), (9, '../00008/fora.swf'), (9, '..'), (9, ''), (9, NULL);
+)"};
+    TvBdDiag bd;
+};
+} // namespace
+
+TEST_F(ListaEsquemasTest, AMissingFileKeepsAnEmptyEntryInItsPlace)
+{
+    EXPECT_EQ(
+        ListaEsquemas::LerEsquemas(bd.ibqAux, 23, inst.pasta()),
+        QStringList({"swf/00003/00023/esq_01_alimentacao.swf", "", "swf/00003/00023/esq_03_injecao.swf"}));
+    EXPECT_FALSE(bd.ibqAux.Active());
+}
+
+TEST_F(ListaEsquemasTest, FilesAreFoundWhateverTheirLetterCase)
+{
+    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd.ibqAux, 7, inst.pasta()),
+              QStringList({"swf/00003/00007/painel.swf"}));
+    EXPECT_EQ(ResolverConteudo(inst.pasta(), "00003", 7, "PAINEL.swf"),
+              inst.pasta() + "swf/00003/00007/Painel.SWF");
+}
+
+TEST_F(ListaEsquemasTest, NamesOutsideTheirFolderAndEmptyNamesNameNoFile)
+{
+    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd.ibqAux, 9, inst.pasta()), QStringList({"", "", "", ""}));
+    EXPECT_TRUE(ListaEsquemas::LerEsquemas(bd.ibqAux, 99, inst.pasta()).isEmpty());
+    // A folder is no diagram file.
+    ASSERT_TRUE(QDir().mkpath(inst.pasta() + "swf/00003/00023/antigos"));
+    EXPECT_TRUE(ResolverConteudo(inst.pasta(), "00003", 23, "antigos").isEmpty());
+    EXPECT_TRUE(ResolverConteudo(inst.pasta(), "00003", 23, "sub\\esq_01_alimentacao.swf").isEmpty());
+}

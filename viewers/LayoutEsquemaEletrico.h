@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+#include <array>
+
+// Geometry of the wiring-diagram viewer from its size: the button strip at the bottom when the
+// window is narrower than high, on the left otherwise (a square counts as landscape).
+namespace LayoutEsquemaEletrico
+{
+
+constexpr int AlturaBotao = 52;
+constexpr int MargemPlayer = 3;
+
+struct Geometria {
+    bool retrato = false;
+    QRect pnlBotoes;
+    QRect Panel1;
+    QRect player; // inside Panel1
+    // previous, next, zoom in, zoom out, expand, print; inside pnlBotoes
+    std::array<QRect, 6> botoes;
+};
+
+Geometria calcular(int largura, int altura);
+
+} // namespace LayoutEsquemaEletrico

@@ -1,0 +1,35 @@
+#include "viewers/PaginaImpressao.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+namespace PaginaImpressao
+{
+
+void ConfigurarImpressora(QPrinter &impressora)
+{
+    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(Margem, Margem, Margem, Margem), QPageLayout::Millimeter));
+    impressora.setFullPage(false);
+    impressora.setCopyCount(1);
+    impressora.setDuplex(QPrinter::DuplexNone);
+}
+
+void Desenhar(QPainter &pintor, const QPrinter &impressora, const QImage &imagem)
+{
+    // The painter's origin is the corner of the margins; millimetres become device pixels.
+    const double porMm = impressora.resolution() / 25.4;
+    const auto emPixels = [porMm](const QRectF &mm) {
+        return QRectF(mm.x() * porMm, mm.y() * porMm, mm.width() * porMm, mm.height() * porMm);
+    };
+    const QRectF faixa = emPixels(Faixa());
+    pintor.fillRect(faixa, Qt::white);
+    if (imagem.isNull())
+        return;
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF caixa = emPixels(CaixaImagem()).translated(faixa.topLeft());
+    pintor.drawImage(caixa, imagem);
+}
+
+} // namespace PaginaImpressao
