@@ -1,8 +1,79 @@
 #include "viewers/TfrmConectores.h"
 
+#include <QImageReader>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "data/Selecao.h"
+#include "data/TvBdDiag.h"
+#include "support/Globais.h"
+#include "support/Traducao.h"
+#include "viewers/ArquivosConteudo.h"
+#include "viewers/TfrmAdaptador.h"
+#include "viewers/TfrmLocalizacao.h"
+
 QPointer<TfrmConectores> frmConectores;
 
-TfrmConectores::TfrmConectores(IPrincipal &principal, QWidget *owner) : QWidget(owner), FPrincipal(principal)
+QString ImagemAdaptador(const QString &pastaAdaptadores, const QString &arquivo)
+{
+    // A picture that is missing or unreadable must not hide the other adapters.
+    const QString achado = ArquivoNaPasta(pastaAdaptadores, arquivo);
+    if (!achado.isEmpty() && QImageReader(achado).canRead())
+        return achado;
+    const QString generico = ArquivoNaPasta(pastaAdaptadores, ImagemAdaptadorGenerica);
+    return generico.isEmpty() ? pastaAdaptadores + ImagemAdaptadorGenerica : generico;
+}
+
+TfrmConectores::TfrmConectores(IPrincipal &principal, QWidget *owner)
+    : QWidget(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmConectores"))
 {
     setObjectName("frmConectores");
+    resize(826, 708);
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName("ScrollBox");
+    ScrollBox->setWidgetResizable(false);
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(ScrollBox);
+    FTradutor->Vincular(this);
+}
+
+TfrmConectores::~TfrmConectores() = default;
+
+void TfrmConectores::MontaForm()
+{
+    const DadosConectores dados = Conectores::LerConectores(vBdDiag->nxQry, vBdDiag->nxQry1,
+                                                            Selecao->Modelo().Codigo(), Selecao->Sistema().Codigo());
+    Montar(PlanejarConectores(dados));
+}
+
+void TfrmConectores::Montar(const PlanoConectores &plano)
+{
+    delete ScrollBox->takeWidget();
+    FConteudo = new QWidget;
+    FConteudo->setObjectName("pnlPaineis");
+    FConteudo->resize(plano.largura, AlturaPainelConector);
+
+    auto *local = new TfrmLocalizacao(FConteudo);
+    local->move(0, 0);
+    local->Handle = this;
+    if (plano.dependeCarroceria)
+        local->ExibirDependeCarroceria();
+    else
+        local->ExibirImagem(RecursoLocalizacao(plano.codigoLocalizacao));
+
+    const QString pastaAdaptadores = PathAplicacao + "adaptadores/";
+    for (const PainelAdaptador &p : plano.adaptadores) {
+        auto *adp = new TfrmAdaptador(FConteudo);
+        adp->move(p.esquerda, 0);
+        adp->setObjectName(p.nome);
+        adp->Handle = this;
+        adp->progMultiplex = p.progMultiplex;
+        adp->cAdaptador = p.cAdaptador;
+        adp->codigoModeloDiag = p.codigoModeloDiag;
+        adp->ExibirImagem(ImagemAdaptador(pastaAdaptadores, p.arquivoImagem));
+    }
+    ScrollBox->setWidget(FConteudo);
 }

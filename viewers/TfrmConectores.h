@@ -2,18 +2,37 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "viewers/IPrincipal.h"
+#include "viewers/PlanoConectores.h"
 
-// Diagnostic-connector location and adapters, embedded in the main window.
+class QScrollArea;
+class TsiLang;
+
+// Diagnostic-connector location and adapters, embedded in the main window: a horizontal row of
+// panels in a scroll box, the location first, then one panel per adapter programming.
 class TfrmConectores : public QWidget
 {
     Q_OBJECT
 public:
     TfrmConectores(IPrincipal &principal, QWidget *owner);
+    ~TfrmConectores() override;
+
+    // Reads the location and the adapters of the selected model and system and builds their panels.
+    void MontaForm();
+    // Builds the panels of a plan into the empty scroll box.
+    void Montar(const PlanoConectores &plano);
 
 private:
     IPrincipal &FPrincipal;
+    std::unique_ptr<TsiLang> FTradutor;
+    QScrollArea *ScrollBox;
+    QWidget *FConteudo = nullptr;
 };
 
 extern QPointer<TfrmConectores> frmConectores;
+
+// The picture file of an adapter inside the adapters folder: the one named when it gives a
+// picture, else the generic one.
+QString ImagemAdaptador(const QString &pastaAdaptadores, const QString &arquivo);

@@ -1,10 +1,110 @@
 #include "viewers/TfrmDetalheComponente.h"
 
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "player/TSwfPlayer.h"
+#include "support/TBotaoImagem.h"
+#include "support/Traducao.h"
+#include "viewers/ArquivosConteudo.h"
+#include "viewers/LayoutComponentes.h"
+#include "viewers/PecasVisor.h"
+
 QPointer<TfrmDetalheComponente> frmDetalheComponente;
 
+namespace
+{
+constexpr int LarguraProjeto = 580;
+} // namespace
+
 TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal)
+    : QWidget(owner), FPrincipal(principal), siLang1(std::make_unique<TsiLang>("TfrmDetalheComponente"))
 {
     setObjectName("frmDetalheComponente");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    setFont(FonteVisor("Arial", 12, true));
+    resize(LarguraProjeto, 677);
+
+    pnlFoto = PainelVisor("pnlFoto", this);
+    tapImagens = PaginasVisor("tapImagens", pnlFoto);
+    swfFoto = new TSwfPlayer(tapImagens);
+    swfFoto->setObjectName("swfFoto");
+    swfSinal = new TSwfPlayer(tapImagens);
+    swfSinal->setObjectName("swfSinal");
+    tapImagens->addTab(swfFoto, "       Foto       ");
+    tapImagens->addTab(swfSinal, "       Sinal       ");
+
+    pnlDesc = PainelVisor("pnlDesc", this);
+    redDescricao = TextoVisor("redDescricao", FonteVisor("Arial", 13, true), pnlDesc);
+    auto *l = new QVBoxLayout(pnlDesc);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(redDescricao);
+
+    pnlBotoes = PainelVisor("pnlBotoes", this);
+    smbVoltar = BotaoVisor("smbVoltar", "Voltar p/ Lista", "voltar", pnlBotoes);
+    smbZoom100 = BotaoVisor("smbZoom100", {}, "zoom100", pnlBotoes);
+    connect(smbVoltar, &QPushButton::clicked, this, &TfrmDetalheComponente::smbVoltarClick);
+    connect(smbZoom100, &QPushButton::clicked, this, &TfrmDetalheComponente::smbZoom100Click);
+
+    siLang1->Vincular(this, {"redDescricao"});
+    FormResize();
+}
+
+TfrmDetalheComponente::~TfrmDetalheComponente() = default;
+
+void TfrmDetalheComponente::Show(const TComponente &_Componente)
+{
+    // Without a parent the window fills the screen's work area.
+    if (QScreen *tela = FPrincipal.Janela() ? FPrincipal.Janela()->screen() : screen())
+        setGeometry(tela->availableGeometry());
+    show();
+    raise();
+    tapImagens->setCurrentIndex(0);
+    redDescricao->setPlainText(TextoComQuebras(_Componente.Texto_Verif));
+    const QString pasta = PastaComponentes();
+    swfFoto->setMovie(pasta + _Componente.Imagem_Verif);
+    if (!_Componente.Sinal.isEmpty())
+        swfSinal->setMovie(pasta + _Componente.Sinal);
+    FormResize();
+}
+
+void TfrmDetalheComponente::smbVoltarClick()
+{
+    close(); // only hides it: the list beneath keeps its selection
+}
+
+void TfrmDetalheComponente::smbZoom100Click()
+{
+    FPrincipal.AlternarMenus();
+}
+
+void TfrmDetalheComponente::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TfrmDetalheComponente::FormResize()
+{
+    QWidget *principal = FPrincipal.Janela();
+    const auto d = LayoutComponentes::dividir(size(), principal ? principal->size() : size());
+    pnlFoto->setGeometry(d.primeira);
+    pnlDesc->setGeometry(d.resto);
+    pnlBotoes->setGeometry(d.botoes);
+    const int w = d.botoes.width();
+    smbVoltar->setGeometry(LayoutComponentes::aDireita(w, LarguraProjeto, 393), 5, 125, 52);
+    smbZoom100->setGeometry(LayoutComponentes::aDireita(w, LarguraProjeto, 524), 5, 52, 52);
+}
+
+void DetalharComponente(IPrincipal &principal, const TComponente &_Componente, int X, int Y, int sx, int sy)
+{
+    const TComponente copia = _Componente;
+    if (!frmDetalheComponente)
+        frmDetalheComponente = new TfrmDetalheComponente(principal, principal.Janela());
+    const QRect area = principal.AreaInformacao();
+    frmDetalheComponente->setGeometry(area.left() + X, area.top() + Y, sx, sy);
+    frmDetalheComponente->Show(copia);
 }

@@ -2,18 +2,49 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
+#include "data/Registros.h"
 #include "viewers/IPrincipal.h"
 
-// One component's test picture and signal, laid over the screen.
+class QTabWidget;
+class QTextEdit;
+class TBotaoImagem;
+class TSwfPlayer;
+class TsiLang;
+
+// One component's test picture, signal and test text, laid over the screen until the user goes
+// back to the list. Reused for every detail opened from the same list.
 class TfrmDetalheComponente : public QWidget
 {
     Q_OBJECT
 public:
     TfrmDetalheComponente(IPrincipal &principal, QWidget *owner);
+    ~TfrmDetalheComponente() override;
+
+    // Shows the component; a component without signal leaves the signal page as it was.
+    void Show(const TComponente &_Componente);
+
+    void smbVoltarClick();
+    void smbZoom100Click();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void FormResize();
+
     IPrincipal &FPrincipal;
+    std::unique_ptr<TsiLang> siLang1;
+    QWidget *pnlFoto, *pnlDesc, *pnlBotoes;
+    QTabWidget *tapImagens;
+    TSwfPlayer *swfFoto, *swfSinal;
+    QTextEdit *redDescricao;
+    TBotaoImagem *smbVoltar, *smbZoom100;
 };
 
 extern QPointer<TfrmDetalheComponente> frmDetalheComponente;
+
+// The main window's detail of a component: the window is created when its variable is null,
+// placed over the asking window (X, Y inside the central panel), and shows a copy of the record.
+void DetalharComponente(IPrincipal &principal, const TComponente &_Componente, int X, int Y, int sx, int sy);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class TQuery;
+
+// What the connectors window reads for one model and system, before any panel is planned.
+
+// The system whose window always ends with the instrument-panel adapter.
+inline constexpr int SistemaPainel = 700;
+inline constexpr int AdaptadorPainel = 76;
+
+struct AdaptadorLido {
+    int codigo = 0;
+    QString nome;        // fetched but never shown
+    QString arquivo;     // picture file name, as stored
+    QString programacao; // programming code, as stored; empty when the adapter has no row
+};
+
+struct DadosConectores {
+    QString localConect; // as stored; empty without an association row
+    int codigoModeloDiag = 0;
+    std::vector<AdaptadorLido> programacoes; // one per programming row, in the order read
+    std::optional<AdaptadorLido> adaptadorPainel; // read for the instrument-panel system only
+};
+
+namespace Conectores
+{
+
+QString SqlLocalConect(int modelo, int sistema);
+QStringList SqlCodigoModeloDiag(int modelo, int sistema); // one statement of two lines
+QString SqlProgramacoes(int modelo, int sistema);
+QString SqlAdaptador(int codigoAdaptador);
+
+// Location and model code on q, the programming rows on q as well and each adapter on qAdaptador;
+// both queries are left closed.
+DadosConectores LerConectores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema);
+AdaptadorLido LerAdaptador(TQuery &q, int codigoAdaptador);
+
+} // namespace Conectores

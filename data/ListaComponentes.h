@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include "data/Registros.h"
+
+class TQuery;
+
+// The statement and list building behind the components button.
+QString SqlComponentes(int idGrupoComponentes);
+
+// Runs the statement on q and copies every row, in its order, into the list; q is left closed.
+TListaComponentes LerComponentes(TQuery &q, int idGrupoComponentes);

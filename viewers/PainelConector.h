@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRect>
+
+class QLabel;
+class QWidget;
+
+// What the location and adapter panels share: background, title strip and picture area.
+namespace PainelConector
+{
+void fundo(QWidget *painel);
+QLabel *titulo(QWidget *painel, int altura);
+QLabel *imagem(QWidget *painel, const QRect &area);
+} // namespace PainelConector

@@ -1,0 +1,53 @@
+#include "viewers/PecasVisor.h"
+
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "support/TBotaoImagem.h"
+
+QFont FonteVisor(const QString &familia, int pixels, bool negrito)
+{
+    QFont f(familia);
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    return f;
+}
+
+TBotaoImagem *BotaoVisor(const QString &nome, const QString &legenda, const QString &icone, QWidget *parent)
+{
+    auto *b = new TBotaoImagem(nome, legenda, parent);
+    b->setImagem(QPixmap(":/icones/" + icone + ".png"));
+    b->setPosicaoImagem(legenda.isEmpty() ? TBotaoImagem::PosicaoImagem::Centro
+                                          : TBotaoImagem::PosicaoImagem::Esquerda);
+    return b;
+}
+
+QTextEdit *TextoVisor(const QString &nome, const QFont &fonte, QWidget *parent)
+{
+    auto *t = new QTextEdit(parent);
+    t->setObjectName(nome);
+    t->setReadOnly(true);
+    t->setAcceptRichText(false);
+    t->setFont(fonte);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return t;
+}
+
+QTabWidget *PaginasVisor(const QString &nome, QWidget *parent)
+{
+    auto *p = new QTabWidget(parent);
+    p->setObjectName(nome);
+    p->setStyleSheet("QTabBar::tab { height: 50px; }");
+    auto *l = new QVBoxLayout(parent);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(p);
+    return p;
+}
+
+QWidget *PainelVisor(const QString &nome, QWidget *parent)
+{
+    auto *p = new QWidget(parent);
+    p->setObjectName(nome);
+    return p;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QTabWidget;
+class QTextEdit;
+class QWidget;
+class TBotaoImagem;
+
+// Controls the component windows and the connectors window build alike.
+
+QFont FonteVisor(const QString &familia, int pixels, bool negrito);
+
+// A touch button with its picture from the program's icons; a caption puts the picture on its
+// left, none centres it.
+TBotaoImagem *BotaoVisor(const QString &nome, const QString &legenda, const QString &icone, QWidget *parent);
+
+// A read-only rich-text box with a vertical scroll bar.
+QTextEdit *TextoVisor(const QString &nome, const QFont &fonte, QWidget *parent);
+
+// A page control whose tabs are 50 high, filling parent.
+QTabWidget *PaginasVisor(const QString &nome, QWidget *parent);
+
+// A plain panel of the given name.
+QWidget *PainelVisor(const QString &nome, QWidget *parent);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class TsiLang;
+
+// One adapter panel of the connectors window: a title strip and the adapter's picture.
+class TfrmAdaptador : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmAdaptador(QWidget *parent);
+    ~TfrmAdaptador() override;
+
+    // The picture of a file, centred at its own size and scaled down, keeping its shape, only
+    // when larger than the area. False when the file gives no picture.
+    bool ExibirImagem(const QString &arquivo);
+    QString ArquivoExibido() const { return FArquivo; }
+    QSize TamanhoExibido() const;
+
+    QString progMultiplex;
+    uint16_t codigoModeloDiag = 0;
+    int cAdaptador = 0;
+    QWidget *Handle = nullptr; // the connectors window
+
+private:
+    std::unique_ptr<TsiLang> FTradutor;
+    QLabel *Panel1, *img;
+    QString FArquivo;
+};

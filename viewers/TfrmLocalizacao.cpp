@@ -1,0 +1,46 @@
+#include "viewers/TfrmLocalizacao.h"
+
+#include <QLabel>
+
+#include "support/Traducao.h"
+#include "viewers/PainelConector.h"
+#include "viewers/PlanoConectores.h"
+
+TfrmLocalizacao::TfrmLocalizacao(QWidget *parent)
+    : QWidget(parent), FTradutor(std::make_unique<TsiLang>("TfrmLocalizacao"))
+{
+    setObjectName("frmLocalizacao");
+    resize(LarguraLocalizacao, AlturaPainelConector);
+    PainelConector::fundo(this);
+    Panel1 = PainelConector::titulo(this, 40);
+    img = PainelConector::imagem(this, QRect(3, 43, 334, 416));
+    lblDepende = new QLabel(this);
+    lblDepende->setObjectName("lblDepende");
+    lblDepende->setGeometry(img->geometry());
+    lblDepende->setAlignment(Qt::AlignCenter);
+    lblDepende->setWordWrap(true);
+    QFont f("Segoe UI");
+    f.setPixelSize(19);
+    lblDepende->setFont(f);
+    lblDepende->setStyleSheet("color: red; background: transparent;");
+    lblDepende->hide();
+    FTradutor->Vincular(this);
+}
+
+TfrmLocalizacao::~TfrmLocalizacao() = default;
+
+void TfrmLocalizacao::ExibirImagem(const QString &recurso)
+{
+    FRecurso = recurso;
+    img->setPixmap(QPixmap(recurso));
+    img->show();
+    lblDepende->hide();
+}
+
+void TfrmLocalizacao::ExibirDependeCarroceria()
+{
+    FRecurso.clear();
+    img->clear();
+    img->hide();
+    lblDepende->show();
+}
