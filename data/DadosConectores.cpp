@@ -26,9 +26,10 @@ QString SqlLocalConect(int modelo, int sistema)
 
 QStringList SqlCodigoModeloDiag(int modelo, int sistema)
 {
-    return {"select codigo_modelo_diag",
-            QString::asprintf("from associacao_modelo_grupos where codigo_modelo = %d and codigo_sistema = %d",
-                              modelo, sistema)};
+    return {
+        "select codigo_modelo_diag",
+        QString::asprintf("from associacao_modelo_grupos where codigo_modelo = %d and codigo_sistema = %d",
+                          modelo, sistema)};
 }
 
 QString SqlProgramacoes(int modelo, int sistema)
@@ -40,9 +41,10 @@ QString SqlProgramacoes(int modelo, int sistema)
 
 QString SqlAdaptador(int codigoAdaptador)
 {
-    return QString::asprintf("select nome_adaptador_v3, arquivo_adaptador_v3, programacao_v3 from adaptadores "
-                             "where codigo_adaptador = %d",
-                             codigoAdaptador);
+    return QString::asprintf(
+        "select nome_adaptador_v3, arquivo_adaptador_v3, programacao_v3 from adaptadores "
+        "where codigo_adaptador = %d",
+        codigoAdaptador);
 }
 
 AdaptadorLido LerAdaptador(TQuery &q, int codigoAdaptador)

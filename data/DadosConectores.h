@@ -23,7 +23,7 @@ struct AdaptadorLido {
 struct DadosConectores {
     QString localConect; // as stored; empty without an association row
     int codigoModeloDiag = 0;
-    std::vector<AdaptadorLido> programacoes; // one per programming row, in the order read
+    std::vector<AdaptadorLido> programacoes;      // one per programming row, in the order read
     std::optional<AdaptadorLido> adaptadorPainel; // read for the instrument-panel system only
 };
 

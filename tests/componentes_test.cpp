@@ -65,7 +65,8 @@ protected:
         PathAplicacao = inst.pasta();
         pasta = inst.pasta() + "swf/00002/00022/";
         QDir().mkpath(pasta);
-        for (const char *nome : {"injetor.swf", "rotacao.swf", "verif_injetor.swf", "sinal_injetor.swf", "foto.swf"})
+        for (const char *nome :
+             {"injetor.swf", "rotacao.swf", "verif_injetor.swf", "sinal_injetor.swf", "foto.swf"})
             gravar(pasta + nome);
         gravar(inst.pasta() + "swf/00002/segredo.swf");
         Selecao = new TSelecao;
@@ -163,8 +164,9 @@ TEST_F(Componentes, MissingPictureKeepsThePreviousOne)
                componente("Caixa", TTipoComp::Sensor, "FOTO.SWF", "", "", "")});
     for (int linha : {2, 3, 4}) {
         selecionar(linha);
-        EXPECT_EQ(descricao(), frm->findChild<QTableWidget *>("stgLista")->item(linha - 1, 0)->text().prepend(
-                                   "Descrição de "));
+        EXPECT_EQ(
+            descricao(),
+            frm->findChild<QTableWidget *>("stgLista")->item(linha - 1, 0)->text().prepend("Descrição de "));
         EXPECT_EQ(imagem()->Movie(), pasta + "injetor.swf") << linha;
     }
     // A name written in another case finds its file.
@@ -174,7 +176,8 @@ TEST_F(Componentes, MissingPictureKeepsThePreviousOne)
 
 TEST_F(Componentes, DetailShowsTheCheckAndKeepsTheEarlierSignal)
 {
-    frm->Show({componente("Injetor", TTipoComp::Atuador, "injetor.swf", "", "sinal_injetor.swf", "verif_injetor.swf"),
+    frm->Show({componente("Injetor", TTipoComp::Atuador, "injetor.swf", "", "sinal_injetor.swf",
+                          "verif_injetor.swf"),
                componente("Válvula", TTipoComp::Atuador, "", "", "", "verif_valvula.swf")});
     botao("smbDetalhes")->click();
     ASSERT_TRUE(frmDetalheComponente);

@@ -33,8 +33,8 @@ INSERT INTO COMPONENTES VALUES
 
 TEST_F(ListaComponentes, StatementNamesTheGroupAndTheOrder)
 {
-    EXPECT_EQ(SqlComponentes(22),
-              "SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = 22 ORDER BY TIPO_COMPONENTE, TITULO_COMPONENTE");
+    EXPECT_EQ(SqlComponentes(22), "SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = 22 ORDER BY "
+                                  "TIPO_COMPONENTE, TITULO_COMPONENTE");
 }
 
 TEST_F(ListaComponentes, OrderedByKindCodeThenTitle)
@@ -44,7 +44,8 @@ TEST_F(ListaComponentes, OrderedByKindCodeThenTitle)
     for (const TComponente &c : l)
         titulos << c.Titulo;
     // The codes sort as stored text (" 1 " before "1"); titles without regard to accents.
-    EXPECT_EQ(titulos, QStringList({"Chicote", "Injetor", "Válvula", "ângulo", "Sensor de rotação", "Unidade"}));
+    EXPECT_EQ(titulos,
+              QStringList({"Chicote", "Injetor", "Válvula", "ângulo", "Sensor de rotação", "Unidade"}));
     const std::vector<TTipoComp> tipos{TTipoComp::Outros, TTipoComp::Atuador, TTipoComp::Atuador,
                                        TTipoComp::Sensor, TTipoComp::Sensor,  TTipoComp::Outros};
     for (size_t i = 0; i < l.size(); ++i)

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoLocal{"1-3", "1_3", ":/LOC_GEN_1_3"}, CasoLocal{" 12-3 ", "12_3", ":/LOC_GEN_12_3"},
                       CasoLocal{"", "", ":/LOC_GEN_"}, CasoLocal{"--", "__", ":/LOC_GEN___"},
                       // Resource names compare without regard to case.
-                      CasoLocal{"e-b", "e_b", ":/LOC_GEN_E_B"}, CasoLocal{"Kombi", "Kombi", ":/LOC_GEN_KOMBI"},
+                      CasoLocal{"e-b", "e_b", ":/LOC_GEN_E_B"},
+                      CasoLocal{"Kombi", "Kombi", ":/LOC_GEN_KOMBI"},
                       // A code without a picture of its own, or one shaped like a path, shows the
                       // picture without arrows.
                       CasoLocal{"Z-9", "Z_9", ":/LOC_GEN_"}, CasoLocal{"../1", "../1", ":/LOC_GEN_"}),

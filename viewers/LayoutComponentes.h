@@ -21,9 +21,15 @@ struct Divisao {
 Divisao dividir(const QSize &janela, const QSize &principal);
 
 // Width of the description column in a grid of that width; the kind column keeps its own.
-inline int larguraColunaDescricao(int larguraGrade) { return larguraGrade - 190; }
+inline int larguraColunaDescricao(int larguraGrade)
+{
+    return larguraGrade - 190;
+}
 
 // Left of a button kept at its design distance from the right edge.
-inline int aDireita(int largura, int larguraProjeto, int xProjeto) { return largura - (larguraProjeto - xProjeto); }
+inline int aDireita(int largura, int larguraProjeto, int xProjeto)
+{
+    return largura - (larguraProjeto - xProjeto);
+}
 
 } // namespace LayoutComponentes

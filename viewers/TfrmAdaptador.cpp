@@ -25,7 +25,8 @@ bool TfrmAdaptador::ExibirImagem(const QString &arquivo)
         return false;
     FArquivo = arquivo;
     const QSize tamanho = TamanhoNaArea(p.size(), img->size());
-    img->setPixmap(tamanho == p.size() ? p : p.scaled(tamanho, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    img->setPixmap(tamanho == p.size() ? p
+                                       : p.scaled(tamanho, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "viewers/TfrmConectores.h"
 
-#include <QImageReader>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -13,16 +12,6 @@
 #include "viewers/TfrmLocalizacao.h"
 
 QPointer<TfrmConectores> frmConectores;
-
-QString ImagemAdaptador(const QString &pastaAdaptadores, const QString &arquivo)
-{
-    // A picture that is missing or unreadable must not hide the other adapters.
-    const QString achado = ArquivoNaPasta(pastaAdaptadores, arquivo);
-    if (!achado.isEmpty() && QImageReader(achado).canRead())
-        return achado;
-    const QString generico = ArquivoNaPasta(pastaAdaptadores, ImagemAdaptadorGenerica);
-    return generico.isEmpty() ? pastaAdaptadores + ImagemAdaptadorGenerica : generico;
-}
 
 TfrmConectores::TfrmConectores(IPrincipal &principal, QWidget *owner)
     : QWidget(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmConectores"))
@@ -44,8 +33,8 @@ TfrmConectores::~TfrmConectores() = default;
 
 void TfrmConectores::MontaForm()
 {
-    const DadosConectores dados = Conectores::LerConectores(vBdDiag->nxQry, vBdDiag->nxQry1,
-                                                            Selecao->Modelo().Codigo(), Selecao->Sistema().Codigo());
+    const DadosConectores dados = Conectores::LerConectores(
+        vBdDiag->nxQry, vBdDiag->nxQry1, Selecao->Modelo().Codigo(), Selecao->Sistema().Codigo());
     Montar(PlanejarConectores(dados));
 }
 
@@ -73,7 +62,10 @@ void TfrmConectores::Montar(const PlanoConectores &plano)
         adp->progMultiplex = p.progMultiplex;
         adp->cAdaptador = p.cAdaptador;
         adp->codigoModeloDiag = p.codigoModeloDiag;
-        adp->ExibirImagem(ImagemAdaptador(pastaAdaptadores, p.arquivoImagem));
+        // A picture that is missing or unreadable must not hide the other adapters.
+        const QString arquivo = ArquivoNaPasta(pastaAdaptadores, p.arquivoImagem);
+        if (arquivo.isEmpty() || !adp->ExibirImagem(arquivo))
+            adp->ExibirImagem(ArquivoNaPasta(pastaAdaptadores, ImagemAdaptadorGenerica));
     }
     ScrollBox->setWidget(FConteudo);
 }

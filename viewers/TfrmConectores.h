@@ -32,7 +32,3 @@ private:
 };
 
 extern QPointer<TfrmConectores> frmConectores;
-
-// The picture file of an adapter inside the adapters folder: the one named when it gives a
-// picture, else the generic one.
-QString ImagemAdaptador(const QString &pastaAdaptadores, const QString &arquivo);

@@ -1,0 +1,151 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "app/TfrmPrincipal.h"
+#include "player/TSwfPlayer.h"
+#include "support/TBotaoImagem.h"
+#include "tests/ArranqueTeste.h"
+#include "viewers/TfrmAdaptador.h"
+#include "viewers/TfrmComponentes.h"
+#include "viewers/TfrmConectores.h"
+#include "viewers/TfrmDetalheComponente.h"
+#include "viewers/TfrmLocalizacao.h"
+
+namespace
+{
+const char *kSql = R"(
+INSERT INTO assoc_empresa_montadora VALUES (0, '1');
+INSERT INTO MONTADORAS VALUES (1, 'Aurora', 'S', 'N');
+INSERT INTO MODELOS VALUES (1, 10, 'Brisa', 'S', 'N');
+INSERT INTO SISTEMAS VALUES (100, 'Injeção', 'S', 'N', 'G'), (700, 'Painel', 'S', 'N', 'G');
+INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ano_de, ano_ate, ID_GRUPO_COMPONENTES,
+  local_conect, codigo_modelo_diag)
+VALUES (10, 100, '1997', '--', 22, '1-3', 9), (10, 700, '2003', '--', 23, '10', 3);
+INSERT INTO programacao_modelo_sistema VALUES (10, 100, 11), (10, 100, 13), (10, 700, 15);
+INSERT INTO adaptadores VALUES (11, 'Cabo A', 'cabo_a.png', 'P01'), (13, 'Cabo B', '', 'P02'),
+  (15, 'Cabo 20', '', 'P04'), (76, 'Painel', '', 'P76');
+INSERT INTO COMPONENTES VALUES
+  (22, '2', 'Sensor de rotação', 'Indutivo', '', '', '', 's.swf', 'vf.swf', 'Meça'),
+  (22, '1', 'Injetor', 'Bico', '', 'v.swf', '', '', 'vi.swf', 'Resistência'),
+  (22, 'X', 'Unidade', 'Controla', '', '', '', '', '', '');
+)";
+
+const char *const kOpcoes[] = {"btnEsquema",         "btnFalhas",       "btnConectores", "btnComponentes",
+                               "btnCaracteristicas", "btnVerificacoes", "btnSintomas",   "btnSinais"};
+
+class CarregadoresComponentes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(inst.valido());
+        TSwfPlayer::desligarMotor(true);
+        arranque = std::make_unique<ArranqueTeste>(inst);
+        janela = frmPrincipal;
+        ASSERT_TRUE(janela->Mostrado());
+    }
+    void TearDown() override { arranque.reset(); }
+    template <class T = TBotaoImagem> T *controle(const char *nome) const
+    {
+        T *w = janela->findChild<T *>(nome);
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    // Opens the list of botao and taps the entry that reads texto, as the list's own tap does.
+    void escolher(const char *botao, const QString &texto)
+    {
+        controle(botao)->click();
+        auto *lista = controle<QComboBox>("scbSelecao");
+        const int k = lista->findText(texto);
+        ASSERT_GE(k, 2) << texto.toStdString();
+        lista->hidePopup();
+        emit lista->activated(k);
+    }
+    void escolherSistema(const QString &sistema)
+    {
+        escolher("smbMontadora", "AURORA");
+        escolher("smbModelo", "BRISA");
+        escolher("smbSistema", sistema);
+    }
+    // The option buttons whose face is not the normal colour.
+    QStringList coloridos() const
+    {
+        QStringList r;
+        for (const char *nome : kOpcoes)
+            if (controle(nome)->Cor() != TBotaoImagem::corFacePadrao())
+                r << nome;
+        return r;
+    }
+    QWidget *pnlMain() const { return controle<QWidget>("pnlMain"); }
+
+    InstalacaoTeste inst{kSql};
+    std::unique_ptr<ArranqueTeste> arranque;
+    QPointer<TfrmPrincipal> janela;
+};
+} // namespace
+
+TEST_F(CarregadoresComponentes, ChoosingASystemShowsItsConnectors)
+{
+    escolherSistema("INJEÇÃO (1997 ->)");
+    ASSERT_TRUE(frmConectores);
+    EXPECT_EQ(frmConectores->parentWidget(), pnlMain());
+    EXPECT_TRUE(frmConectores->isVisible());
+    EXPECT_EQ(frmConectores->findChild<TfrmLocalizacao *>()->RecursoExibido(), ":/LOC_GEN_1_3");
+    QStringList adaptadores;
+    for (TfrmAdaptador *a : frmConectores->findChildren<TfrmAdaptador *>())
+        adaptadores << a->objectName();
+    adaptadores.sort();
+    EXPECT_EQ(adaptadores, QStringList({"adp11", "adp13"}));
+    EXPECT_TRUE(coloridos().isEmpty());
+    EXPECT_FALSE(controle<QComboBox>("scbSelecao")->isVisible());
+}
+
+TEST_F(CarregadoresComponentes, ComponentsButtonListsTheSystemsComponents)
+{
+    escolherSistema("INJEÇÃO (1997 ->)");
+    controle("btnComponentes")->click();
+    EXPECT_FALSE(frmConectores); // freed before the list is read
+    ASSERT_TRUE(frmComponentes);
+    EXPECT_EQ(frmComponentes->parentWidget(), pnlMain());
+    EXPECT_TRUE(frmComponentes->isVisible());
+    EXPECT_EQ(frmComponentes->geometry(), pnlMain()->rect());
+    auto *grade = frmComponentes->findChild<QTableWidget *>("stgLista");
+    ASSERT_EQ(grade->rowCount(), 3);
+    // Kind code "1" first, then "2", then the others.
+    EXPECT_EQ(grade->item(0, 0)->text(), "Injetor");
+    EXPECT_EQ(grade->item(1, 0)->text(), "Sensor de rotação");
+    EXPECT_EQ(grade->item(2, 1)->text(), "Outro");
+    EXPECT_EQ(coloridos(), QStringList({"btnComponentes"}));
+    EXPECT_EQ(controle("btnComponentes")->Cor(), TBotaoImagem::corPressionado());
+}
+
+TEST_F(CarregadoresComponentes, DetailOpensOverTheListAndTheNextOptionClosesIt)
+{
+    escolherSistema("INJEÇÃO (1997 ->)");
+    controle("btnComponentes")->click();
+    ASSERT_TRUE(frmComponentes);
+    frmComponentes->findChild<TBotaoImagem *>("smbDetalhes")->click();
+    ASSERT_TRUE(frmDetalheComponente);
+    EXPECT_TRUE(frmDetalheComponente->isVisible());
+    EXPECT_EQ(frmDetalheComponente->parent(), janela.data());
+
+    controle("btnConectores")->click();
+    EXPECT_FALSE(frmDetalheComponente);
+    EXPECT_FALSE(frmComponentes);
+    ASSERT_TRUE(frmConectores);
+    EXPECT_TRUE(frmConectores->isVisible());
+    EXPECT_TRUE(coloridos().isEmpty()); // the connectors button keeps the normal colour
+}
+
+TEST_F(CarregadoresComponentes, InstrumentPanelSystemEndsWithAdapter76)
+{
+    escolherSistema("PAINEL (2003 ->)");
+    ASSERT_TRUE(frmConectores);
+    QStringList adaptadores;
+    for (TfrmAdaptador *a : frmConectores->findChildren<TfrmAdaptador *>())
+        adaptadores << a->objectName();
+    EXPECT_EQ(adaptadores, QStringList({"adp15", "adp76"}));
+}
