@@ -1,6 +1,7 @@
 #include "data/Sqlite.h"
 
 #include <QLocale>
+#include <QStringDecoder>
 #include <cctype>
 #include <sqlite3.h>
 
@@ -257,9 +258,12 @@ Valor ComandoSqlite::valor(int coluna) const
     case SQLITE_FLOAT:
         return sqlite3_column_double(FStmt, coluna);
     default: {
-        // Blobs read as their bytes taken for text.
+        // Blobs read as their bytes taken for text. QString::fromUtf8 would drop a leading
+        // U+FEFF, which belongs to the stored text.
         const auto *texto = reinterpret_cast<const char *>(sqlite3_column_text(FStmt, coluna));
-        return QString::fromUtf8(texto, sqlite3_column_bytes(FStmt, coluna));
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return QString(utf8.decode(QByteArrayView(texto, sqlite3_column_bytes(FStmt, coluna))));
     }
     }
 }

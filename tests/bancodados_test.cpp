@@ -394,3 +394,10 @@ TEST(BancoDadosConexao, AnUnreadableFileIsRefused)
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(m.contains("Sem permissão para ler")) << m.toStdString();
 }
+
+TEST_F(BancoDados, ATextBeginningWithAByteOrderMarkReadsWhole)
+{
+    ExecutaSql(&bd.ibqAux, "SELECT char(65279) || 'Falta' AS t, char(65279, 65279) AS duas");
+    EXPECT_EQ(bd.ibqAux.FieldByName("t").AsString(), QChar(0xFEFF) + QString("Falta"));
+    EXPECT_EQ(bd.ibqAux.FieldByName("duas").AsString().size(), 2);
+}

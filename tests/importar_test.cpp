@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "data/Sqlite.h"
 #include "tests/TestSupport.h"
 #include "tools/demo/ConstrutorDemo.h"
+#include "tools/import/EscritorBanco.h"
 #include "tools/import/ImportadorCsv.h"
 
 namespace
@@ -102,6 +104,17 @@ TEST(ImportarCsv, FaultyInputLeavesTheDatabaseAsItWas)
         {"text after a closing quote", "SINTOMAS.csv", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,\"a\"b\n", 2, 2},
         {"invalid UTF-8", "SINTOMAS.csv", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,ok\n2,Igni\xe7\xe3o\n", 3, 2},
         {"column twice", "SINTOMAS.csv", "ID_GRUPO_SINTOMAS,id_grupo_sintomas\n1,1\n", 1, 2},
+        {"quoted field over 1 MiB", "SINTOMAS.csv",
+         "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,ok\n2,\"" + QByteArray(1024 * 1024 + 1, 'a') + "\"\n", 3, 2},
+        {"unquoted field over 1 MiB in two-byte letters", "SINTOMAS.csv",
+         "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1," + QByteArray("\xc3\xa9").repeated(512 * 1024 + 1) + "\n", 2,
+         2},
+        {"NUL inside quotes", "SINTOMAS.csv",
+         "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,\"a" + QByteArray(1, '\0') + "b\"\n", 2, 2},
+        {"NUL without quotes", "SINTOMAS.csv",
+         "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,ok\n2," + QByteArray(1, '\0') + "\n", 3, 2},
+        {"long bad number", "MONTADORAS.csv",
+         "CODIGO_MONTADORA,NOME_MONTADORA\n\"" + QByteArray(500000, '9') + "x\",Aurora\n", 2, 1},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.oQue);
@@ -126,6 +139,9 @@ TEST(ImportarCsv, FaultyInputLeavesTheDatabaseAsItWas)
         const QString coluna = QStringLiteral("coluna %1").arg(caso.coluna);
         EXPECT_TRUE(!caso.linha || mensagem.contains(linha)) << mensagem.toStdString();
         EXPECT_TRUE(!caso.coluna || mensagem.contains(coluna)) << mensagem.toStdString();
+        // A huge or binary value is cut to a short excerpt.
+        EXPECT_LT(mensagem.size(), 300) << mensagem.left(300).toStdString();
+        EXPECT_FALSE(mensagem.contains(QChar(0)));
         EXPECT_EQ(lerBytes(inst.banco()), antes);
         EXPECT_EQ(QDir(inst.pasta() + "db").entryList(QDir::Files), QStringList{"kiro.db"});
     }
@@ -207,4 +223,119 @@ TEST(ImportarCsv, CommandLineReportsAndKeepsTheDatabase)
     p.start(programa, {"--encoding", "ebcdic", csv.path(), inst.pasta()});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 2);
+}
+
+TEST(ImportarCsv, AFieldOfOneMebibyteIsTaken)
+{
+    QTemporaryDir csv, destino;
+    const QByteArray titulo = QByteArray("\xc3\xa9").repeated(512 * 1024); // 1 MiB of two-byte letters
+    gravarBytes(csv.path() + "/SINTOMAS.csv", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,\"" + titulo + "\"\n");
+    importarCsv(csv.path(), destino.path());
+    const auto linhas = conteudo(caminhoBanco(destino.path())).value("SINTOMAS");
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][1].toUtf8(), "'" + titulo + "'");
+}
+
+TEST(ImportarCsv, TextsBeginningWithAByteOrderMarkRoundTrip)
+{
+    // QString::fromUtf8 drops a leading U+FEFF: the mark was lost on the way out.
+    InstalacaoTeste inst(
+        QString::fromUtf8("INSERT INTO SINTOMAS VALUES (1, '\uFEFFFalta', 'meio\uFEFFtexto');"
+                          "INSERT INTO SINTOMAS VALUES (2, '\uFEFF\uFEFFduas', '\uFEFF');"));
+    QTemporaryDir csv, importada;
+    exportarCsv(inst.pasta(), csv.path());
+    importarCsv(csv.path(), importada.path());
+    const auto original = conteudo(inst.banco()).value("SINTOMAS");
+    EXPECT_EQ(original[0][1], QString::fromUtf8("'\uFEFFFalta'"));
+    EXPECT_EQ(conteudo(caminhoBanco(importada.path())).value("SINTOMAS"), original);
+}
+
+TEST(ImportarCsv, AFailedExportLeavesTheFolderAsItWas)
+{
+    // The last table holds a letter Windows-1252 lacks: before, 24 of the 25 files were
+    // already rewritten when the export failed.
+    InstalacaoTeste inst(
+        QString::fromUtf8("INSERT INTO MONTADORAS VALUES (1, 'Élan €', 'S', 'N');"
+                          "INSERT INTO adaptadores VALUES (1, 'Cabo Ω', 'cabo.png', 'P01');"));
+    QTemporaryDir raiz;
+    const QString saida = raiz.path() + "/csv";
+    ASSERT_TRUE(QDir().mkpath(saida));
+    gravarBytes(saida + "/MONTADORAS.csv", "antigo");
+    gravarBytes(saida + "/leia-me.txt", "notas");
+    const QString mensagem =
+        mensagemDe([&] { exportarCsv(inst.pasta(), saida, CodificacaoCsv::Windows1252); });
+    EXPECT_TRUE(mensagem.contains("adaptadores.csv") && mensagem.contains("U+03a9"))
+        << mensagem.toStdString();
+    EXPECT_EQ(QDir(saida).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"leia-me.txt", "MONTADORAS.csv"}));
+    EXPECT_EQ(lerBytes(saida + "/MONTADORAS.csv"), "antigo");
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"csv"});
+
+    // Into a folder that does not exist yet: it is not created.
+    EXPECT_FALSE(mensagemDe([&] {
+                     exportarCsv(inst.pasta(), raiz.path() + "/nova", CodificacaoCsv::Windows1252);
+                 }).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(raiz.path() + "/nova"));
+
+    // In UTF-8 it is written whole; a file that is not a table's stays.
+    exportarCsv(inst.pasta(), saida);
+    EXPECT_EQ(QDir(saida).entryList({"*.csv"}).size(), EsquemaKiro::padrao().tabelas().size());
+    EXPECT_EQ(lerBytes(saida + "/leia-me.txt"), "notas");
+    EXPECT_TRUE(lerBytes(saida + "/MONTADORAS.csv").contains("Élan €"));
+    exportarCsv(inst.pasta(), raiz.path() + "/nova");
+    EXPECT_EQ(QDir(raiz.path() + "/nova").entryList({"*.csv"}).size(),
+              EsquemaKiro::padrao().tabelas().size());
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"csv", "nova"}));
+}
+
+TEST(ImportarCsv, AKilledImportLeavesNothingTheNextOneKeeps)
+{
+    const QString programa = QStringLiteral(KIRO_BUILD_DIR "/tools/kiro-import");
+    InstalacaoTeste inst("INSERT INTO MONTADORAS VALUES (99, 'Existente', 'S', 'N');");
+    const QByteArray antes = lerBytes(inst.banco());
+    const QDir db(inst.pasta() + "db");
+    QTemporaryDir csv;
+    QByteArray falhas = "codigo_grupo_falhas,codigo_falha_scanner,codigo_falha_pc\n";
+    for (int i = 0; i < 400000; ++i)
+        falhas += "1," + QByteArray::number(i) + ",P" + QByteArray::number(i) + '\n';
+    gravarBytes(csv.path() + "/falhas.csv", falhas);
+
+    QProcess p;
+    p.start(programa, {csv.path(), inst.pasta()});
+    ASSERT_TRUE(p.waitForStarted());
+    while (p.state() == QProcess::Running && db.entryList({"kiro.db.novo-*"}, QDir::Files).isEmpty())
+        p.waitForFinished(1);
+    p.kill();
+    p.waitForFinished();
+    if (p.exitStatus() != QProcess::CrashExit)
+        GTEST_SKIP() << "the import ended before it could be killed";
+    ASSERT_FALSE(db.entryList({"kiro.db.novo-*"}, QDir::Files).isEmpty());
+    EXPECT_EQ(lerBytes(inst.banco()), antes);
+
+    QTemporaryDir pequeno;
+    gravarBytes(pequeno.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
+    importarCsv(pequeno.path(), inst.pasta());
+    EXPECT_EQ(db.entryList(QDir::Files | QDir::Hidden), QStringList{"kiro.db"});
+    EXPECT_EQ(conteudo(inst.banco()).value("MONTADORAS"),
+              (QList<QStringList>{{"1", "'Nova'", "NULL", "NULL"}}));
+}
+
+TEST(ImportarCsv, ASecondWriterOfTheSameDatabaseIsRefused)
+{
+    InstalacaoTeste inst;
+    const QByteArray antes = lerBytes(inst.banco());
+    QTemporaryDir csv;
+    gravarBytes(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
+    {
+        EscritorBanco primeiro(inst.banco());
+        const QString mensagem = mensagemDe([&] { importarCsv(csv.path(), inst.pasta()); });
+        EXPECT_TRUE(mensagem.contains("em andamento")) << mensagem.toStdString();
+        // The first one's work in progress is not taken for a leftover.
+        EXPECT_TRUE(QFile::exists(primeiro.arquivoTemporario()));
+    }
+    EXPECT_EQ(lerBytes(inst.banco()), antes);
+    importarCsv(csv.path(), inst.pasta());
+    EXPECT_EQ(conteudo(inst.banco()).value("MONTADORAS").size(), 1);
 }

@@ -16,6 +16,14 @@ int linhaDaPosicao(const QByteArray &bytes, qsizetype pos)
 {
     return int(bytes.left(pos).count('\n')) + 1;
 }
+
+qsizetype tamanhoUtf8(QStringView texto)
+{
+    qsizetype n = 0;
+    for (const QChar c : texto)
+        n += c.unicode() < 0x80 ? 1 : (c.unicode() < 0x800 || c.isSurrogate()) ? 2 : 3;
+    return n;
+}
 } // namespace
 
 ErroCsv::ErroCsv(int linha, int coluna, const QString &motivo)
@@ -50,7 +58,9 @@ QString decodificarCsv(const QByteArray &bytes, CodificacaoCsv codificacao)
     QByteArray dados = bytes;
     if (dados.startsWith("\xEF\xBB\xBF"))
         dados.remove(0, 3);
-    QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // One mark is the file's; a second one would belong to the text.
+    QStringDecoder decodificador(QStringDecoder::Utf8,
+                                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString texto = decodificador.decode(dados);
     if (!decodificador.hasError())
         return texto;
@@ -170,6 +180,8 @@ bool LeitorCsv::proximo(RegistroCsv &registro)
                 }
                 campo.texto += c;
                 ++FPos;
+                if (campo.texto.size() > kTamanhoMaximoCampo) // characters never outnumber bytes
+                    conferir(campo, coluna);
             }
             if (FPos < FTexto.size() && FTexto[FPos] != FSeparador && !quebraDeLinha(FPos, &t))
                 throw ErroCsv(FLinha, coluna, QStringLiteral("texto depois das aspas de fechamento"));
@@ -179,6 +191,7 @@ bool LeitorCsv::proximo(RegistroCsv &registro)
                 ++FPos;
             campo.texto = FTexto.mid(inicio, FPos - inicio);
         }
+        conferir(campo, coluna);
         registro.campos.append(campo);
         if (FPos < FTexto.size() && FTexto[FPos] == FSeparador) {
             ++FPos;
@@ -190,6 +203,27 @@ bool LeitorCsv::proximo(RegistroCsv &registro)
         }
         return true;
     }
+}
+
+void LeitorCsv::conferir(const CampoCsv &campo, int coluna) const
+{
+    if (campo.texto.size() * 3 > kTamanhoMaximoCampo) {
+        if (tamanhoUtf8(campo.texto) > kTamanhoMaximoCampo)
+            throw ErroCsv(campo.linha, coluna,
+                          QStringLiteral("o campo passa de 1 MiB, o tamanho máximo de um campo"));
+    }
+    if (campo.texto.contains(QChar(0)))
+        throw ErroCsv(campo.linha, coluna, QStringLiteral("o campo contém um caractere nulo (byte 0)"));
+}
+
+void lerCsv(QByteArrayView bytes, CodificacaoCsv codificacao,
+            const std::function<void(const RegistroCsv &)> &aoLer)
+{
+    const QString texto = decodificarCsv(bytes.toByteArray(), codificacao);
+    LeitorCsv leitor(texto, LeitorCsv::separadorDoCabecalho(texto));
+    RegistroCsv registro;
+    while (leitor.proximo(registro))
+        aoLer(registro);
 }
 
 QString linhaCsv(const QList<CampoCsv> &campos)

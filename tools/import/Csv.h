@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <stdexcept>
 
 enum class CodificacaoCsv { Utf8, Windows1252 };
 
@@ -39,8 +42,13 @@ struct RegistroCsv {
     QList<CampoCsv> campos;
 };
 
+// The longest field taken, in bytes of UTF-8: far beyond any text of the reference database,
+// short of what would freeze a list.
+constexpr qsizetype kTamanhoMaximoCampo = 1024 * 1024;
+
 // RFC 4180 records: fields separated by ',' or ';', quoted with '"', doubled quotes inside,
-// line breaks allowed inside quotes. Blank lines are skipped.
+// line breaks allowed inside quotes. Blank lines are skipped. A field over
+// kTamanhoMaximoCampo or holding a NUL character is refused with its place.
 class LeitorCsv
 {
 public:
@@ -55,7 +63,13 @@ private:
     qsizetype FPos = 0;
     int FLinha = 1;
     bool quebraDeLinha(qsizetype pos, qsizetype *tamanho) const;
+    void conferir(const CampoCsv &campo, int coluna) const;
 };
+
+// Every record of a file's bytes, the header line first, handed to aoLer in order: the bytes
+// decoded, the separator taken from the header line. ErroCsv on malformed input.
+void lerCsv(QByteArrayView bytes, CodificacaoCsv codificacao,
+            const std::function<void(const RegistroCsv &)> &aoLer);
 
 // One CSV line (with CR LF). Here entreAspas marks a text value: it is quoted where reading it
 // back needs that (separators, quotes, line breaks, blanks at either end, empty text). Other

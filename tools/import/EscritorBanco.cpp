@@ -14,8 +14,22 @@ EscritorBanco::EscritorBanco(const QString &destino, const EsquemaKiro &esquema)
     const QFileInfo info(destino);
     if (!QDir().mkpath(info.absolutePath()))
         throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(info.absolutePath()));
+    // The lock of a killed writer names a process that no longer runs, and is taken over; a
+    // long import keeps its lock however old it is.
+    FTrava = std::make_unique<QLockFile>(destino + QStringLiteral(".trava"));
+    FTrava->setStaleLockTime(0);
+    if (!FTrava->tryLock(0)) {
+        if (FTrava->error() == QLockFile::LockFailedError)
+            throw ErroArquivo(QStringLiteral("outra gravação de %1 está em andamento").arg(destino));
+        throw ErroArquivo(
+            QStringLiteral("não foi possível criar %1").arg(destino + QStringLiteral(".trava")));
+    }
+    const QString prefixo = info.fileName() + QStringLiteral(".novo-");
+    const QDir pasta(info.absolutePath());
+    for (const QString &sobra : pasta.entryList({prefixo + '*'}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(pasta.filePath(sobra));
     // Same folder as the destination, so the final rename replaces it in one step.
-    QTemporaryFile reserva(info.absolutePath() + '/' + info.fileName() + QStringLiteral(".novo-XXXXXX"));
+    QTemporaryFile reserva(info.absolutePath() + '/' + prefixo + QStringLiteral("XXXXXX"));
     reserva.setAutoRemove(false);
     if (!reserva.open())
         throw ErroArquivo(QStringLiteral("não foi possível criar um arquivo temporário em %1: %2")

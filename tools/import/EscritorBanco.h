@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QLockFile>
 #include <QString>
 #include <memory>
 
@@ -10,6 +11,8 @@
 
 // Builds a complete reference database beside its destination and puts it in place only when
 // concluir() is reached: until then, and after any failure, the existing file stays as it was.
+// One writer at a time per destination: a second one is refused, and the new writer removes
+// what a killed one left beside the destination.
 class EscritorBanco
 {
 public:
@@ -28,6 +31,7 @@ private:
     const EsquemaKiro &FEsquema;
     QString FDestino;
     QString FTemporario;
+    std::unique_ptr<QLockFile> FTrava;
     std::unique_ptr<BancoSqlite> FBanco;
     struct Insercao {
         std::shared_ptr<ComandoSqlite> comando;

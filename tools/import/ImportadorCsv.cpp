@@ -2,12 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryDir>
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
+#include "support/Trecho.h"
 #include "tools/import/EscritorBanco.h"
 
 namespace
@@ -53,6 +58,81 @@ struct ArquivoTabela {
     const TabelaEsquema *tabela = nullptr;
 };
 
+// colunaDoCampo[k]: the schema column that field k of every row fills.
+QList<int> colunasDoCabecalho(const TabelaEsquema &tabela, const RegistroCsv &cabecalho)
+{
+    QList<int> colunaDoCampo;
+    for (int k = 0; k < cabecalho.campos.size(); ++k) {
+        const QString nome = cabecalho.campos[k].texto.trimmed();
+        const int indice = tabela.indiceColuna(nome);
+        if (indice < 0)
+            throw ErroCsv(
+                cabecalho.linha, k + 1,
+                QStringLiteral("a tabela %1 não tem a coluna \"%2\"").arg(tabela.nome, Trecho(nome)));
+        if (colunaDoCampo.contains(indice))
+            throw ErroCsv(cabecalho.linha, k + 1, QStringLiteral("a coluna %1 aparece duas vezes").arg(nome));
+        colunaDoCampo.append(indice);
+    }
+    for (int i = 0; i < tabela.colunas.size(); ++i)
+        if (tabela.colunas[i].obrigatoria && !colunaDoCampo.contains(i))
+            throw ErroCsv(cabecalho.linha, 0,
+                          QStringLiteral("falta a coluna obrigatória %1").arg(tabela.colunas[i].nome));
+    return colunaDoCampo;
+}
+
+// The row's values in the column order of the schema.
+QList<Valor> valoresDaLinha(const TabelaEsquema &tabela, const QList<int> &colunaDoCampo,
+                            const RegistroCsv &registro)
+{
+    const int esperados = int(colunaDoCampo.size());
+    const int lidos = int(registro.campos.size());
+    if (lidos < esperados)
+        throw ErroCsv(registro.linha, lidos + 1,
+                      QStringLiteral("a linha tem %1 campos e o cabeçalho %2: falta a coluna %3 "
+                                     "(arquivo truncado?)")
+                          .arg(lidos)
+                          .arg(esperados)
+                          .arg(tabela.colunas[colunaDoCampo[lidos]].nome));
+    if (lidos > esperados)
+        throw ErroCsv(registro.linha, esperados + 1,
+                      QStringLiteral("a linha tem %1 campos e o cabeçalho só %2").arg(lidos).arg(esperados));
+    QList<Valor> valores(tabela.colunas.size());
+    for (int k = 0; k < lidos; ++k) {
+        const CampoCsv &campo = registro.campos[k];
+        const ColunaEsquema &coluna = tabela.colunas[colunaDoCampo[k]];
+        Valor &valor = valores[colunaDoCampo[k]];
+        const bool nulo = campo.texto.isEmpty() && !campo.entreAspas;
+        if (nulo) {
+            if (coluna.obrigatoria)
+                throw ErroCsv(campo.linha, k + 1,
+                              QStringLiteral("a coluna %1 não pode ficar vazia").arg(coluna.nome));
+            continue;
+        }
+        if (coluna.tipo == ColunaEsquema::Tipo::Texto) {
+            valor = campo.texto;
+        } else if (coluna.tipo == ColunaEsquema::Tipo::Inteiro) {
+            qint64 n = 0;
+            if (!lerInteiro(campo.texto, n))
+                throw ErroCsv(campo.linha, k + 1,
+                              QStringLiteral("\"%1\" não é um número inteiro (coluna %2)")
+                                  .arg(Trecho(campo.texto), coluna.nome));
+            valor = n;
+        } else {
+            double d = 0;
+            if (!lerReal(campo.texto, d))
+                throw ErroCsv(campo.linha, k + 1,
+                              QStringLiteral("\"%1\" não é um número (coluna %2)")
+                                  .arg(Trecho(campo.texto), coluna.nome));
+            valor = d;
+        }
+    }
+    for (int i = 0; i < tabela.colunas.size(); ++i)
+        if (tabela.colunas[i].obrigatoria && valorNulo(valores[i]))
+            throw ErroCsv(registro.linha, 0,
+                          QStringLiteral("a coluna %1 não pode ficar vazia").arg(tabela.colunas[i].nome));
+    return valores;
+}
+
 int importarArquivo(const ArquivoTabela &arquivo, CodificacaoCsv codificacao, EscritorBanco &escritor)
 {
     QFile f(arquivo.caminho);
@@ -61,84 +141,19 @@ int importarArquivo(const ArquivoTabela &arquivo, CodificacaoCsv codificacao, Es
                              QStringLiteral("não foi possível ler: %1").arg(f.errorString()));
     const TabelaEsquema &tabela = *arquivo.tabela;
     try {
-        const QString texto = decodificarCsv(f.readAll(), codificacao);
-        LeitorCsv leitor(texto, LeitorCsv::separadorDoCabecalho(texto));
-        RegistroCsv cabecalho;
-        if (!leitor.proximo(cabecalho))
+        std::optional<QList<int>> colunaDoCampo; // once the header was read
+        int linhas = 0;
+        lerCsv(f.readAll(), codificacao, [&](const RegistroCsv &registro) {
+            if (!colunaDoCampo) {
+                colunaDoCampo = colunasDoCabecalho(tabela, registro);
+                return;
+            }
+            escritor.inserir(tabela.nome, valoresDaLinha(tabela, *colunaDoCampo, registro));
+            ++linhas;
+        });
+        if (!colunaDoCampo)
             throw ErroCsv(
                 1, 0, QStringLiteral("arquivo vazio: falta a linha de cabeçalho com os nomes das colunas"));
-        // colunaDoCampo[k]: the schema column that field k of every row fills.
-        QList<int> colunaDoCampo;
-        for (int k = 0; k < cabecalho.campos.size(); ++k) {
-            const QString nome = cabecalho.campos[k].texto.trimmed();
-            const int indice = tabela.indiceColuna(nome);
-            if (indice < 0)
-                throw ErroCsv(cabecalho.linha, k + 1,
-                              QStringLiteral("a tabela %1 não tem a coluna \"%2\"").arg(tabela.nome, nome));
-            if (colunaDoCampo.contains(indice))
-                throw ErroCsv(cabecalho.linha, k + 1,
-                              QStringLiteral("a coluna %1 aparece duas vezes").arg(nome));
-            colunaDoCampo.append(indice);
-        }
-        for (int i = 0; i < tabela.colunas.size(); ++i)
-            if (tabela.colunas[i].obrigatoria && !colunaDoCampo.contains(i))
-                throw ErroCsv(cabecalho.linha, 0,
-                              QStringLiteral("falta a coluna obrigatória %1").arg(tabela.colunas[i].nome));
-
-        int linhas = 0;
-        RegistroCsv registro;
-        while (leitor.proximo(registro)) {
-            const int esperados = int(colunaDoCampo.size());
-            const int lidos = int(registro.campos.size());
-            if (lidos < esperados)
-                throw ErroCsv(registro.linha, lidos + 1,
-                              QStringLiteral("a linha tem %1 campos e o cabeçalho %2: falta a coluna %3 "
-                                             "(arquivo truncado?)")
-                                  .arg(lidos)
-                                  .arg(esperados)
-                                  .arg(tabela.colunas[colunaDoCampo[lidos]].nome));
-            if (lidos > esperados)
-                throw ErroCsv(
-                    registro.linha, esperados + 1,
-                    QStringLiteral("a linha tem %1 campos e o cabeçalho só %2").arg(lidos).arg(esperados));
-            QList<Valor> valores(tabela.colunas.size());
-            for (int k = 0; k < lidos; ++k) {
-                const CampoCsv &campo = registro.campos[k];
-                const ColunaEsquema &coluna = tabela.colunas[colunaDoCampo[k]];
-                Valor &valor = valores[colunaDoCampo[k]];
-                const bool nulo = campo.texto.isEmpty() && !campo.entreAspas;
-                if (nulo) {
-                    if (coluna.obrigatoria)
-                        throw ErroCsv(campo.linha, k + 1,
-                                      QStringLiteral("a coluna %1 não pode ficar vazia").arg(coluna.nome));
-                    continue;
-                }
-                if (coluna.tipo == ColunaEsquema::Tipo::Texto) {
-                    valor = campo.texto;
-                } else if (coluna.tipo == ColunaEsquema::Tipo::Inteiro) {
-                    qint64 n = 0;
-                    if (!lerInteiro(campo.texto, n))
-                        throw ErroCsv(campo.linha, k + 1,
-                                      QStringLiteral("\"%1\" não é um número inteiro (coluna %2)")
-                                          .arg(campo.texto, coluna.nome));
-                    valor = n;
-                } else {
-                    double d = 0;
-                    if (!lerReal(campo.texto, d))
-                        throw ErroCsv(campo.linha, k + 1,
-                                      QStringLiteral("\"%1\" não é um número (coluna %2)")
-                                          .arg(campo.texto, coluna.nome));
-                    valor = d;
-                }
-            }
-            for (int i = 0; i < tabela.colunas.size(); ++i)
-                if (tabela.colunas[i].obrigatoria && valorNulo(valores[i]))
-                    throw ErroCsv(
-                        registro.linha, 0,
-                        QStringLiteral("a coluna %1 não pode ficar vazia").arg(tabela.colunas[i].nome));
-            escritor.inserir(tabela.nome, valores);
-            ++linhas;
-        }
         return linhas;
     } catch (const ErroCsv &e) {
         throw ErroImportacao(arquivo.nome, e.linha(), e.coluna(), e.motivo());
@@ -195,14 +210,55 @@ ResumoImportacao importarCsv(const QString &pastaCsv, const QString &pastaInstal
     return resumo;
 }
 
+namespace
+{
+// Moves the files of a finished export into pastaSaida: the whole folder at once when it is
+// new, otherwise file by file over the old ones.
+void publicarExportacao(QTemporaryDir &nova, const QString &pastaSaida, const QStringList &nomes)
+{
+    if (!QFileInfo::exists(pastaSaida)) {
+        if (!QDir().rename(nova.path(), pastaSaida))
+            throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(pastaSaida));
+        nova.setAutoRemove(false);
+        return;
+    }
+    QStringList movidos;
+    for (const QString &nome : nomes) {
+        std::error_code erro;
+        std::filesystem::rename(std::filesystem::path(QDir(nova.path()).filePath(nome).toStdU16String()),
+                                std::filesystem::path(QDir(pastaSaida).filePath(nome).toStdU16String()),
+                                erro);
+        if (erro) {
+            const QString motivo = QStringLiteral("não foi possível gravar %1 em %2: %3")
+                                       .arg(nome, pastaSaida, QString::fromLocal8Bit(erro.message().c_str()));
+            if (movidos.isEmpty())
+                throw ErroArquivo(motivo);
+            throw ErroExportacaoParcial(motivo + QStringLiteral("; já foram substituídos: ") +
+                                        movidos.join(QStringLiteral(", ")));
+        }
+        movidos << nome;
+    }
+}
+} // namespace
+
 void exportarCsv(const QString &pastaInstalacao, const QString &pastaSaida, CodificacaoCsv codificacao)
 {
     const QString arquivoBanco = caminhoBanco(pastaInstalacao);
     if (!QFile::exists(arquivoBanco))
         throw ErroArquivo(QStringLiteral("não existe o banco %1").arg(arquivoBanco));
-    if (!QDir().mkpath(pastaSaida))
-        throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(pastaSaida));
+    const QFileInfo destino(pastaSaida);
+    if (destino.exists() && !destino.isDir())
+        throw ErroArquivo(QStringLiteral("%1 não é uma pasta").arg(pastaSaida));
+    if (!QDir().mkpath(destino.absolutePath()))
+        throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(destino.absolutePath()));
+    // Every file is written beside the destination first, so a failed export changes nothing.
+    QTemporaryDir nova(destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
+                       QStringLiteral(".novo-XXXXXX"));
+    if (!nova.isValid())
+        throw ErroArquivo(QStringLiteral("não foi possível criar uma pasta temporária em %1: %2")
+                              .arg(destino.absolutePath(), nova.errorString()));
     BancoSqlite banco(arquivoBanco, BancoSqlite::Modo::Leitura);
+    QStringList nomesArquivos;
     for (const TabelaEsquema &tabela : EsquemaKiro::padrao().tabelas()) {
         QList<CampoCsv> cabecalho;
         QStringList nomes;
@@ -222,8 +278,8 @@ void exportarCsv(const QString &pastaInstalacao, const QString &pastaSaida, Codi
                     campo.texto = QString::number(*n);
                 } else if (const auto *d = std::get_if<double>(&v)) {
                     campo.texto = QString::number(*d, 'g', QLocale::FloatingPointShortest);
-                } else if (const auto *s = std::get_if<QString>(&v)) {
-                    campo.texto = *s;
+                } else if (const auto *t = std::get_if<QString>(&v)) {
+                    campo.texto = *t;
                     campo.entreAspas = true;
                 }
                 campos.append(campo);
@@ -231,15 +287,17 @@ void exportarCsv(const QString &pastaInstalacao, const QString &pastaSaida, Codi
             texto += linhaCsv(campos);
         }
         const QString nomeArquivo = tabela.nome + QStringLiteral(".csv");
-        QSaveFile saida(QDir(pastaSaida).filePath(nomeArquivo));
         QByteArray bytes;
         try {
             bytes = codificarCsv(texto, codificacao);
         } catch (const ErroCsv &e) {
             throw ErroImportacao(nomeArquivo, e.linha(), e.coluna(), e.motivo());
         }
-        if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.commit())
+        QFile saida(QDir(nova.path()).filePath(nomeArquivo));
+        if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.flush())
             throw ErroArquivo(
                 QStringLiteral("não foi possível gravar %1: %2").arg(saida.fileName(), saida.errorString()));
+        nomesArquivos << nomeArquivo;
     }
+    publicarExportacao(nova, pastaSaida, nomesArquivos);
 }

@@ -21,6 +21,14 @@ private:
     int FLinha, FColuna;
 };
 
+// An export that replaced some of the files of an existing folder before it failed; the
+// message names them.
+class ErroExportacaoParcial : public ErroArquivo
+{
+public:
+    using ErroArquivo::ErroArquivo;
+};
+
 struct ResumoImportacao {
     QList<QPair<QString, int>> linhasPorTabela; // tables that had a file, in schema order
 };
@@ -32,7 +40,9 @@ ResumoImportacao importarCsv(const QString &pastaCsv, const QString &pastaInstal
                              CodificacaoCsv codificacao = CodificacaoCsv::Utf8);
 
 // Writes one CSV file per table of the database of pastaInstalacao into pastaSaida, in the
-// form importarCsv reads back to an equal database.
+// form importarCsv reads back to an equal database. The files are written into a new folder
+// first and moved into place only when every one was written; files of pastaSaida that are
+// not the tables' stay.
 void exportarCsv(const QString &pastaInstalacao, const QString &pastaSaida,
                  CodificacaoCsv codificacao = CodificacaoCsv::Utf8);
 

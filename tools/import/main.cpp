@@ -67,6 +67,9 @@ int main(int argc, char **argv)
             escrever(stdout, QStringLiteral("%1: %2 linhas").arg(tabela).arg(linhas));
         escrever(stdout, QStringLiteral("kiro-import: %1 gravado").arg(caminhoBanco(posicionais[1])));
         return 0;
+    } catch (const ErroExportacaoParcial &e) {
+        escrever(stderr, QStringLiteral("kiro-import: ") + e.mensagem());
+        return 1;
     } catch (const ErroKiro &e) {
         escrever(stderr, QStringLiteral("kiro-import: ") + e.mensagem());
     } catch (const std::exception &e) {
