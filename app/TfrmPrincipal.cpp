@@ -18,6 +18,7 @@
 #include "data/TvBdDiag.h"
 #include "support/Erros.h"
 #include "support/Globais.h"
+#include "support/JanelaMaximizada.h"
 #include "support/Mensagem.h"
 #include "support/Traducao.h"
 #include "viewers/TfrmCarac.h"
@@ -394,11 +395,7 @@ void TfrmPrincipal::Desk1Click()
 
 void TfrmPrincipal::mostrarMaximizada()
 {
-    // Without a window manager (a kiosk X session) a maximised window is only mapped once it
-    // already has the screen's size.
-    if (QScreen *tela = screen())
-        setGeometry(tela->availableGeometry());
-    showMaximized();
+    MostrarMaximizada(this);
 }
 
 void TfrmPrincipal::V1Click()
@@ -470,8 +467,7 @@ void TfrmPrincipal::EmbutirTela(QWidget *viewer)
         viewer->setAccessibleName(viewer->objectName());
     viewer->setParent(pnlMain, Qt::Widget);
     pnlMain->layout()->addWidget(viewer);
-    viewer->raise();
-    lblVersao->raise();
+    viewer->raise(); // over the logo and the version label, as a window over its panel
 }
 
 QRect TfrmPrincipal::AreaInformacao() const

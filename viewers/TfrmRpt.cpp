@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "support/Erros.h"
+#include "support/JanelaMaximizada.h"
 #include "viewers/PaginaImpressao.h"
 
 QPointer<TfrmRpt> frmRpt;
@@ -81,7 +82,7 @@ QPrintPreviewDialog *TfrmRpt::Preview()
         pagina->fitInView();
     // Modal for the user, but the caller goes on: the preview runs in the application's loop.
     previa->setWindowModality(Qt::ApplicationModal);
-    previa->showMaximized();
+    MostrarMaximizada(previa);
     FPrevia = previa;
     return previa;
 }

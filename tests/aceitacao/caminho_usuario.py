@@ -114,6 +114,65 @@ class Caminho:
         u.conferir(not habilitado(self.botao_selecao("Modelos")), "Modelos disabled without an automaker")
         u.foto("voltar-montadora")
 
+    # ---- options
+
+    def opcao(self, nome, janela):
+        u = self.u
+        u.clicar_botao(nome)
+        return u.esperar(lambda: (u.todos(None, janela) or [None])[0], "the window %s" % janela)
+
+    def texto_de(self, acc):
+        t = acc.queryText()
+        return t.getText(0, t.characterCount)
+
+    def caracteristicas(self):
+        u = self.u
+        self.opcao("Caracteristicas", "frmCarac")
+        caixa = u.esperar(lambda: next((a for a in u.todos("text") if self.texto_de(a).strip()), None),
+                          "the test-mode text")
+        texto = self.texto_de(caixa)
+        u.foto("caracteristicas")
+        u.conferir("Permite recuperar os códigos de falha armazenados na memória." in texto,
+                   "the fault-reading mode is described")
+        u.conferir("Os parâmetros disponíveis neste sistema são:" in texto, "the parameters are listed")
+
+    def esquema_eletrico(self):
+        u = self.u
+        janela = self.opcao("Esquema Elétrico", "frmEsquemaEletrico")
+        f = u.foto("esquema-primeiro")
+        x, y, w, h = extensao(janela)
+        u.conferir(media_regiao(f, x + w // 4, y + 10, w // 2, h // 2)[1] > 0.02, "the first diagram is drawn")
+        u.conferir(not habilitado(u.achar("push button", "Anterior")), "no previous diagram on the first")
+        u.clicar_botao("Próximo")
+        u.foto("esquema-segundo-ausente")
+        u.conferir(habilitado(u.achar("push button", "Anterior")), "back to the first from the second")
+        u.clicar_botao("Próximo")
+        time.sleep(1.5)
+        antes = u.foto("esquema-terceiro")
+        regiao = (x + w // 4, y + 10, w // 2, h // 2)
+        u.conferir(media_regiao(antes, *regiao)[1] > 0.02, "the third diagram is drawn")
+        u.conferir(not habilitado(u.achar("push button", "Próximo")), "no diagram after the last")
+        u.clicar_botao("Aumentar")
+        time.sleep(1)
+        depois = u.foto("esquema-ampliado")
+        u.conferir(media_regiao(antes, *regiao) != media_regiao(depois, *regiao), "zooming in changes the view")
+        u.clicar_botao("Diminuir")
+        u.clicar_botao("Imprimir")
+        previa = u.esperar(lambda: (u.todos(None, "Visualizar impressão") or [None])[0], "the print preview")
+        u.foto("esquema-previa-impressao")
+        u.conferir(previa is not None, "the preview is shown")
+        u.teclar("Escape")
+        u.esperar(lambda: not u.todos(None, "Visualizar impressão"), "the preview closed")
+
+    def expandir(self, janela, botao="Expandir"):
+        """The expand button hides both menu bars, and pressing it again brings them back."""
+        u = self.u
+        u.clicar_botao(botao)
+        u.esperar(lambda: not u.existe("push button", "Fechar"), "the menus hidden")
+        u.foto("expandido-" + janela)
+        u.clicar_botao(botao)
+        u.achar("push button", "Fechar")
+
     # ---- closing
 
     def sair(self):
@@ -156,9 +215,10 @@ def main():
         processo = subprocess.Popen([os.path.join(trabalho, "kiro")], cwd=trabalho, env=ambiente)
         u = Usuario(a.saida, processo.pid)
         c = Caminho(u, processo)
-        etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.sair]
+        etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.caracteristicas, c.esquema_eletrico,
+                  lambda: c.expandir("esquema"), c.sair]
         for etapa in etapas:
-            print("step:", etapa.__name__, flush=True)
+            print("step:", getattr(etapa, "__name__", "?"), flush=True)
             etapa()
         print("screenshots in", a.saida)
         print("1 passed, 0 failed")
