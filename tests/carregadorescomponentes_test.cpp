@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "app/KiroApplication.h"
 #include "app/TfrmPrincipal.h"
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
@@ -33,6 +34,8 @@ INSERT INTO COMPONENTES VALUES
   (22, 'X', 'Unidade', 'Controla', '', '', '', '', '', '');
 )";
 
+QStringList gErros;
+
 const char *const kOpcoes[] = {"btnEsquema",         "btnFalhas",       "btnConectores", "btnComponentes",
                                "btnCaracteristicas", "btnVerificacoes", "btnSintomas",   "btnSinais"};
 
@@ -43,11 +46,23 @@ protected:
     {
         ASSERT_TRUE(inst.valido());
         TSwfPlayer::desligarMotor(true);
+        gErros.clear();
+        exibidorAnterior = KiroApplication::definirExibidorErro([](const QString &m) { gErros << m; });
         arranque = std::make_unique<ArranqueTeste>(inst);
         janela = frmPrincipal;
         ASSERT_TRUE(janela->Mostrado());
     }
-    void TearDown() override { arranque.reset(); }
+    void TearDown() override
+    {
+        arranque.reset();
+        KiroApplication::definirExibidorErro(exibidorAnterior);
+    }
+    // A tap as the event loop delivers it, so an error travels to the one handler.
+    void tocar(const char *nome)
+    {
+        QMetaObject::invokeMethod(controle(nome), "click", Qt::QueuedConnection);
+        QApplication::processEvents();
+    }
     template <class T = TBotaoImagem> T *controle(const char *nome) const
     {
         T *w = janela->findChild<T *>(nome);
@@ -84,6 +99,7 @@ protected:
     InstalacaoTeste inst{kSql};
     std::unique_ptr<ArranqueTeste> arranque;
     QPointer<TfrmPrincipal> janela;
+    KiroApplication::ExibidorErro exibidorAnterior = nullptr;
 };
 } // namespace
 
@@ -148,4 +164,39 @@ TEST_F(CarregadoresComponentes, InstrumentPanelSystemEndsWithAdapter76)
     for (TfrmAdaptador *a : frmConectores->findChildren<TfrmAdaptador *>())
         adaptadores << a->objectName();
     EXPECT_EQ(adaptadores, QStringList({"adp15", "adp76"}));
+}
+
+TEST_F(CarregadoresComponentes, MissingComponentsTableIsReportedAndTheOtherOptionsWork)
+{
+    escolherSistema("INJEÇÃO (1997 ->)");
+    inst.executar("DROP TABLE COMPONENTES");
+    tocar("btnComponentes");
+    EXPECT_EQ(gErros, QStringList{"A tabela COMPONENTES não existe no banco de dados."});
+    EXPECT_FALSE(frmComponentes);
+    tocar("btnConectores");
+    ASSERT_TRUE(frmConectores);
+    EXPECT_EQ(frmConectores->findChildren<TfrmAdaptador *>().size(), 2);
+    EXPECT_EQ(gErros.size(), 1);
+}
+
+TEST_F(CarregadoresComponentes, MissingAdaptersTableStillCompletesTheSystemChoice)
+{
+    inst.executar("DROP TABLE adaptadores");
+    // The choice travels through the event loop, as the list's own tap does.
+    controle("smbMontadora")->click();
+    auto *lista = controle<QComboBox>("scbSelecao");
+    lista->hidePopup();
+    emit lista->activated(lista->findText("AURORA"));
+    escolher("smbModelo", "BRISA");
+    controle("smbSistema")->click();
+    lista->hidePopup();
+    QMetaObject::invokeMethod(lista, "activated", Qt::QueuedConnection,
+                              Q_ARG(int, lista->findText("INJEÇÃO (1997 ->)")));
+    QApplication::processEvents();
+    EXPECT_EQ(gErros, QStringList{"A tabela adaptadores não existe no banco de dados."});
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(controle("btnComponentes")->isEnabled());
+    tocar("btnComponentes");
+    ASSERT_TRUE(frmComponentes);
+    EXPECT_EQ(frmComponentes->findChild<QTableWidget *>("stgLista")->rowCount(), 3);
 }

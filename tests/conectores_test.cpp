@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 #include "data/TvBdDiag.h"
 #include "support/Globais.h"
 #include "tests/TestSupport.h"
+#include "viewers/PainelConector.h"
 #include "viewers/TfrmAdaptador.h"
 #include "viewers/TfrmConectores.h"
 #include "viewers/TfrmLocalizacao.h"
@@ -125,7 +127,10 @@ TEST_F(Conectores, LocationFirstThenOnePanelPerProgramming)
     EXPECT_EQ(l->RecursoExibido(), ":/LOC_GEN_12_3");
     EXPECT_TRUE(l->findChild<QLabel *>("img")->isVisibleTo(l));
     EXPECT_FALSE(l->findChild<QLabel *>("lblDepende")->isVisibleTo(l));
-    EXPECT_EQ(l->findChild<QLabel *>("Panel1")->text(), "Localização do conector de diagnóstico");
+    auto *titulo = l->findChild<QLabel *>("Panel1");
+    EXPECT_EQ(titulo->text(), "Localização do conector de diagnóstico");
+    // The caption is read whole, whatever font stands in for the one asked for.
+    EXPECT_LE(QFontMetrics(titulo->font()).horizontalAdvance(titulo->text()), titulo->contentsRect().width());
     EXPECT_EQ(l->Handle, frm.data());
 
     struct Esperado {
@@ -216,4 +221,19 @@ TEST_F(Conectores, PairWithoutAssociationRowShowsThePictureWithoutArrows)
     montar(55);
     EXPECT_EQ(local()->RecursoExibido(), ":/LOC_GEN_");
     EXPECT_TRUE(adaptadores().empty());
+}
+
+TEST(PainelConectorTitulo, LongCaptionShrinksToFitAndAShortOneKeepsItsSize)
+{
+    QWidget painel;
+    painel.resize(200, 100);
+    QLabel *titulo = PainelConector::titulo(&painel, 40);
+    const int tamanho = titulo->font().pixelSize();
+    titulo->setText("Localização do conector de diagnóstico");
+    PainelConector::encaixarTitulo(titulo);
+    EXPECT_LT(titulo->font().pixelSize(), tamanho);
+    EXPECT_LE(QFontMetrics(titulo->font()).horizontalAdvance(titulo->text()), titulo->contentsRect().width());
+    titulo->setText("Adaptador");
+    PainelConector::encaixarTitulo(titulo);
+    EXPECT_EQ(titulo->font().pixelSize(), tamanho);
 }

@@ -5,6 +5,11 @@
 namespace PainelConector
 {
 
+namespace
+{
+constexpr int TamanhoTitulo = 16;
+} // namespace
+
 void fundo(QWidget *painel)
 {
     painel->setAutoFillBackground(true);
@@ -27,9 +32,20 @@ QLabel *titulo(QWidget *painel, int altura)
     p.setColor(QPalette::WindowText, QColor(20, 34, 60));
     t->setPalette(p);
     QFont f("Segoe UI");
-    f.setPixelSize(16);
+    f.setPixelSize(TamanhoTitulo);
+    f.setBold(false); // not the bold face of the window around it
     t->setFont(f);
     return t;
+}
+
+void encaixarTitulo(QLabel *titulo)
+{
+    QFont f = titulo->font();
+    f.setPixelSize(TamanhoTitulo);
+    const int largura = titulo->width() - 2 * titulo->frameWidth() - 8;
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(titulo->text()) > largura)
+        f.setPixelSize(f.pixelSize() - 1);
+    titulo->setFont(f);
 }
 
 QLabel *imagem(QWidget *painel, const QRect &area)

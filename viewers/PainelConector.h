@@ -11,4 +11,6 @@ namespace PainelConector
 void fundo(QWidget *painel);
 QLabel *titulo(QWidget *painel, int altura);
 QLabel *imagem(QWidget *painel, const QRect &area);
+// Makes the title's font only as much smaller as its caption needs to fit on one line.
+void encaixarTitulo(QLabel *titulo);
 } // namespace PainelConector

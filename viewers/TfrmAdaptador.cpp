@@ -14,6 +14,9 @@ TfrmAdaptador::TfrmAdaptador(QWidget *parent)
     Panel1 = PainelConector::titulo(this, 41);
     img = PainelConector::imagem(this, QRect(3, 44, 444, 415));
     FTradutor->Vincular(this);
+    PainelConector::encaixarTitulo(Panel1);
+    connect(FTradutor.get(), &TsiLang::IdiomaAlterado, this,
+            [this] { PainelConector::encaixarTitulo(Panel1); });
 }
 
 TfrmAdaptador::~TfrmAdaptador() = default;

@@ -25,6 +25,9 @@ TfrmLocalizacao::TfrmLocalizacao(QWidget *parent)
     lblDepende->setStyleSheet("color: red; background: transparent;");
     lblDepende->hide();
     FTradutor->Vincular(this);
+    PainelConector::encaixarTitulo(Panel1);
+    connect(FTradutor.get(), &TsiLang::IdiomaAlterado, this,
+            [this] { PainelConector::encaixarTitulo(Panel1); });
 }
 
 TfrmLocalizacao::~TfrmLocalizacao() = default;
