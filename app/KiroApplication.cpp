@@ -1,7 +1,7 @@
 #include "app/KiroApplication.h"
 
 #include "player/PlayerAmbiente.h"
-#include "support/Erros.h"
+#include "support/Protegido.h"
 #include "support/TratadorErros.h"
 
 // Resources of a static library are only linked in when something names them.
@@ -23,14 +23,8 @@ void KiroApplication::prepararAmbiente()
 
 bool KiroApplication::notify(QObject *receiver, QEvent *event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const ErroKiro &e) {
-        mostrarErro(e.mensagem());
-    } catch (const std::exception &e) {
-        mostrarErro(QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    // The last resort: handlers stop their own errors where Qt calls them.
+    return Proteger(false, [&] { return QApplication::notify(receiver, event); });
 }
 
 void KiroApplication::mostrarErro(const QString &mensagem)

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "support/TratadorErros.h"
+
 // The application object. Its notify() is the top-level error handler: an exception that
 // leaves an event handler is shown in a standard message box and the run goes on.
 class KiroApplication : public QApplication
@@ -18,6 +20,6 @@ public:
 
     // Shows an error the way the top-level handler does; tests replace it.
     static void mostrarErro(const QString &mensagem);
-    using ExibidorErro = void (*)(const QString &);
+    using ExibidorErro = TratadorErros::Exibidor;
     static ExibidorErro definirExibidorErro(ExibidorErro exibidor);
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/Erros.h"
 #include "support/Globais.h"
 #include "support/Log.h"
 #include "support/Mensagem.h"
@@ -73,8 +74,14 @@ QString TextoVersao(const QString &executavel)
 
 int PerguntarSair(const TsiLang &t)
 {
-    return ExibeMensagem(TraduzTexto(t, "strDesejaSair"), TraduzTexto(t, "strConfirma"), MB_YESNO,
-                         PathGlyphConfirma);
+    const QString texto = TraduzTexto(t, "strDesejaSair"), titulo = TraduzTexto(t, "strConfirma");
+    try {
+        return ExibeMensagem(texto, titulo, MB_YESNO, PathGlyphConfirma);
+    } catch (const ErroArquivo &e) {
+        // A damaged picture must not keep the user from leaving: ask without it.
+        qWarning("%s", qUtf8Printable(e.mensagem()));
+        return ExibeMensagem(texto, titulo, MB_YESNO, QString());
+    }
 }
 
 void FalhaFatal(const QString &texto)

@@ -20,6 +20,7 @@
 #include "support/Globais.h"
 #include "support/JanelaMaximizada.h"
 #include "support/Mensagem.h"
+#include "support/Protegido.h"
 #include "support/Traducao.h"
 #include "viewers/TfrmCarac.h"
 #include "viewers/TfrmComponentes.h"
@@ -135,9 +136,9 @@ void TfrmPrincipal::criarMenuTop()
     }
     smbModelo->setEnabled(false);
     smbSistema->setEnabled(false);
-    connect(smbMontadora, &QPushButton::clicked, this, &TfrmPrincipal::smbMontadoraClick);
-    connect(smbModelo, &QPushButton::clicked, this, &TfrmPrincipal::smbModeloClick);
-    connect(smbSistema, &QPushButton::clicked, this, &TfrmPrincipal::smbSistemaClick);
+    connect(smbMontadora, &QPushButton::clicked, this, Protegido(this, &TfrmPrincipal::smbMontadoraClick));
+    connect(smbModelo, &QPushButton::clicked, this, Protegido(this, &TfrmPrincipal::smbModeloClick));
+    connect(smbSistema, &QPushButton::clicked, this, Protegido(this, &TfrmPrincipal::smbSistemaClick));
 
     // Sits just below the visible part of the bar, so only its drop-down list is ever seen.
     scbSelecao = new QComboBox(pnlMenuTop);
@@ -146,10 +147,11 @@ void TfrmPrincipal::criarMenuTop()
     scbSelecao->setFont(fonteArial(24, false));
     scbSelecao->setMaxVisibleItems(20);
     scbSelecao->setEditable(false);
+    scbSelecao->setFocusPolicy(Qt::NoFocus); // only its open list is ever worked
     scbSelecao->setStyleSheet("QComboBox { combobox-popup: 0; }");
     scbSelecao->view()->setFont(fonteArial(24, false));
     scbSelecao->hide();
-    connect(scbSelecao, &QComboBox::activated, this, &TfrmPrincipal::scbSelecaoClick);
+    connect(scbSelecao, &QComboBox::activated, this, Protegido(this, &TfrmPrincipal::scbSelecaoClick));
 }
 
 void TfrmPrincipal::criarMain()
@@ -209,19 +211,19 @@ void TfrmPrincipal::criarMenuBottom()
         b->setAlinhamentoTexto(Qt::AlignLeft);
         b->setFont(fonteArial(d.pixels));
         b->setEnabled(false);
-        connect(b, &QPushButton::clicked, this, d.clique);
+        connect(b, &QPushButton::clicked, this, Protegido(this, d.clique));
         *d.botao = b;
     }
     btnClose = new TBotaoImagem("btnClose", "Fechar", pnlMenuBottom);
     btnClose->setImagem(icone("fechar"));
     btnClose->setPosicaoImagem(P::Acima);
-    connect(btnClose, &QPushButton::clicked, this, &TfrmPrincipal::btnCloseClick);
+    connect(btnClose, &QPushButton::clicked, this, Protegido(this, &TfrmPrincipal::btnCloseClick));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    Desk1 = PopupMenu1->addAction("Desk", this, &TfrmPrincipal::Desk1Click);
-    V1 = PopupMenu1->addAction("V", this, &TfrmPrincipal::V1Click);
-    H1 = PopupMenu1->addAction("H", this, &TfrmPrincipal::H1Click);
+    Desk1 = PopupMenu1->addAction("Desk", this, Protegido(this, &TfrmPrincipal::Desk1Click));
+    V1 = PopupMenu1->addAction("V", this, Protegido(this, &TfrmPrincipal::V1Click));
+    H1 = PopupMenu1->addAction("H", this, Protegido(this, &TfrmPrincipal::H1Click));
     Desk1->setObjectName("Desk1");
     V1->setObjectName("V1");
     H1->setObjectName("H1");
@@ -246,7 +248,7 @@ void TfrmPrincipal::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     if (!FMostrado)
-        FormShow();
+        Proteger([this] { FormShow(); });
 }
 
 void TfrmPrincipal::FormShow()
@@ -308,7 +310,7 @@ void TfrmPrincipal::DefinirIdioma()
 void TfrmPrincipal::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    AjustarLayout();
+    Proteger([this] { AjustarLayout(); });
 }
 
 void TfrmPrincipal::AjustarLayout()
@@ -371,21 +373,46 @@ void TfrmPrincipal::AjustarMenuSuperior()
 
 bool TfrmPrincipal::eventFilter(QObject *obj, QEvent *e)
 {
+    return Proteger(false, [&] { return filtrarEvento(obj, e); }) || QWidget::eventFilter(obj, e);
+}
+
+// Key preview of the main window and of the open selection list, and the panels' own events.
+bool TfrmPrincipal::filtrarEvento(QObject *obj, QEvent *e)
+{
     if (obj == pnlMain && e->type() == QEvent::Resize) {
         Image1->setGeometry(pnlMain->rect());
         Image1->lower();
-    } else if (obj == pnlMenuBottom && e->type() == QEvent::ContextMenu) {
+        return false;
+    }
+    if (obj == pnlMenuBottom && e->type() == QEvent::ContextMenu) {
         PopupMenu1->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
         return true;
-    } else if (e->type() == QEvent::KeyPress) {
-        auto *w = qobject_cast<QWidget *>(obj);
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (w && w->window() == this && k->key() == Qt::Key_Q && (k->modifiers() & Qt::ControlModifier)) {
-            btnCloseClick();
-            return true;
+    }
+    const bool listaAberta = scbSelecao->view()->isVisible();
+    if (obj == scbSelecao && !listaAberta) {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+            return true; // a closed list is not worked blind
+        default:
+            break;
         }
     }
-    return QWidget::eventFilter(obj, e);
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto *w = qobject_cast<QWidget *>(obj);
+    auto *k = static_cast<QKeyEvent *>(e);
+    const bool nossa =
+        w && (w->window() == this || (listaAberta && w->window() == scbSelecao->view()->window()));
+    if (nossa && k->key() == Qt::Key_Q && (k->modifiers() & Qt::ControlModifier)) {
+        if (listaAberta)
+            scbSelecao->hidePopup();
+        btnCloseClick();
+        return true;
+    }
+    return false;
 }
 
 void TfrmPrincipal::Desk1Click()
@@ -426,7 +453,7 @@ void TfrmPrincipal::closeEvent(QCloseEvent *e)
     // A close from outside (the window manager) asks the same question as the close button.
     if (!FFechando) {
         e->ignore();
-        QMetaObject::invokeMethod(this, &TfrmPrincipal::btnCloseClick, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, Protegido(this, &TfrmPrincipal::btnCloseClick), Qt::QueuedConnection);
         return;
     }
     delete Selecao;

@@ -104,6 +104,7 @@ private:
     void ResetBotoesOpcao();
     static bool SistemaDiesel(int codigoSistema);
 
+    bool filtrarEvento(QObject *obj, QEvent *e);
     void criarControles();
     void criarTopo();
     void criarMenuTop();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 
 namespace
 {
@@ -19,7 +20,7 @@ void TratadorErros::Mostrar(const QString &mensagem)
 
 TratadorErros::Exibidor TratadorErros::DefinirExibidor(Exibidor exibidor)
 {
-    auto anterior = gExibidor;
-    gExibidor = exibidor ? exibidor : exibirErroPadrao;
+    Exibidor anterior = std::move(gExibidor);
+    gExibidor = exibidor ? std::move(exibidor) : Exibidor(exibirErroPadrao);
     return anterior;
 }

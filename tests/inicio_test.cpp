@@ -9,6 +9,7 @@
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
 #include "support/Globais.h"
+#include "support/TratadorErros.h"
 #include "tests/ArranqueTeste.h"
 
 namespace
@@ -39,8 +40,7 @@ TEST(Inicio, EachStartReplacesTheLogInTheWorkingFolder)
 
 TEST(Inicio, ALogThatCannotBeWrittenIsShownAndTheStartGoesOn)
 {
-    static QStringList mostradas;
-    auto anterior = KiroApplication::definirExibidorErro([](const QString &m) { mostradas << m; });
+    TratadorErros::MensagensGuardadas erros;
     QTemporaryDir trabalho;
     QFile bloqueio(trabalho.path() + "/data"); // a file where the log's folder should be
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
@@ -51,8 +51,7 @@ TEST(Inicio, ALogThatCannotBeWrittenIsShownAndTheStartGoesOn)
         EXPECT_TRUE(frmPrincipal->Mostrado());
         EXPECT_TRUE(vBdDiag->Conectado());
     }
-    KiroApplication::definirExibidorErro(anterior);
-    EXPECT_EQ(mostradas.size(), 1);
+    EXPECT_EQ(erros.mensagens().size(), 1);
 }
 
 TEST(Inicio, VersionLabelJoinsFileVersionAndServicePack)

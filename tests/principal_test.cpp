@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -6,7 +7,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "app/KiroApplication.h"
@@ -14,6 +17,7 @@
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
 #include "support/Globais.h"
+#include "support/TratadorErros.h"
 #include "tests/ArranqueTeste.h"
 
 namespace
@@ -293,18 +297,16 @@ TEST_F(Principal, DismissingTheListChangesNothing)
 TEST_F(Principal, FailedListLeavesTheSelectionAndALaterListWorks)
 {
     escolher("smbMontadora", 2);
-    QString erro;
-    static QString *gErro = nullptr;
-    gErro = &erro;
-    auto anterior = KiroApplication::definirExibidorErro([](const QString &m) { *gErro = m; });
-    // The model list of an automaker table that vanished: the statement fails.
-    vBdDiag->close();
-    QMetaObject::invokeMethod(controle("smbModelo"), "click", Qt::QueuedConnection);
-    QApplication::processEvents();
-    EXPECT_FALSE(erro.isEmpty());
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
-    EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
-    KiroApplication::definirExibidorErro(anterior);
+    {
+        TratadorErros::MensagensGuardadas erros;
+        // The model list of an automaker table that vanished: the statement fails.
+        vBdDiag->close();
+        QMetaObject::invokeMethod(controle("smbModelo"), "click", Qt::QueuedConnection);
+        QApplication::processEvents();
+        EXPECT_EQ(erros.mensagens().size(), 1);
+        EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+        EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
+    }
     vBdDiag->Conectar();
     controle("smbModelo")->click();
     EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Modelo);
@@ -343,4 +345,73 @@ TEST_F(Principal, ControlsAreReadableThroughAccessibility)
         EXPECT_EQ(ai->text(QAccessible::Name), c.nome);
         EXPECT_EQ(!ai->state().disabled, c.habilitado) << c.nome.toStdString();
     }
+}
+
+TEST_F(Principal, FailedSystemChoiceHidesTheListAndKeepsTheSelection)
+{
+    escolher("smbMontadora", 2);
+    escolher("smbModelo", "SEDÃ");
+    controle("smbSistema")->click();
+    const int k = indiceDe("DIESEL EDC (2001 - 2005)");
+    ASSERT_GE(k, 2);
+    TratadorErros::MensagensGuardadas erros;
+    vBdDiag->close(); // the diesel flag cannot be read
+    EXPECT_NO_THROW(tocar(k));
+    vBdDiag->Conectar();
+    EXPECT_EQ(erros.mensagens().size(), 1);
+    EXPECT_FALSE(lista()->isVisible());
+    EXPECT_FALSE(Selecao->IsSistema());
+    EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
+}
+
+TEST_F(Principal, DismissedListCannotBeWorkedFromTheKeyboard)
+{
+    escolher("smbMontadora", 2);
+    controle("smbModelo")->click();
+    lista()->hidePopup(); // dismissed without a choice
+    controle("smbModelo")->setFocus();
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Left}) {
+        QWidget *foco = QApplication::focusWidget() ? QApplication::focusWidget() : controle("smbModelo");
+        QTest::keyClick(foco, k);
+        EXPECT_NE(QApplication::focusWidget(), lista()) << k;
+    }
+    for (Qt::Key k : {Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Return})
+        QTest::keyClick(lista(), k);
+    QWheelEvent roda(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(lista(), &roda);
+    EXPECT_EQ(lista()->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(Selecao->IsModelo());
+    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
+}
+
+TEST_F(Principal, CtrlQWorksWhileASelectionListIsOpen)
+{
+    controle("smbMontadora")->click();
+    ASSERT_TRUE(lista()->view()->isVisible());
+    responderDialogo(janela, 6);
+    QTest::keyClick(lista()->view(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(lista()->view()->isVisible());
+    EXPECT_FALSE(janela->isVisible());
+}
+
+TEST_F(Principal, UnreadableExitPictureStillLetsTheProgramClose)
+{
+    QFile glifo(inst.pasta() + "glyph/confirma_48.bmp");
+    ASSERT_TRUE(glifo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    glifo.write("not a picture");
+    glifo.close();
+    TratadorErros::MensagensGuardadas erros;
+    bool semFigura = false;
+    QTimer::singleShot(30, janela, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "dlgMensagem" && w->isVisible())
+                semFigura = w->findChild<QLabel *>("imgMensagem") == nullptr;
+    });
+    responderDialogo(janela, 6);
+    controle("btnClose")->click();
+    EXPECT_TRUE(semFigura);
+    EXPECT_TRUE(erros.mensagens().isEmpty());
+    EXPECT_FALSE(janela->isVisible());
 }

@@ -4,15 +4,12 @@
 
 #include "app/KiroApplication.h"
 #include "support/Erros.h"
-
-namespace {
-QStringList gMostradas;
-}
+#include "support/TratadorErros.h"
 
 // An exception that leaves an event handler is shown and the application goes on.
 TEST(TratadorErros, ExceptionFromAHandlerIsShownAndTheRunGoesOn)
 {
-    auto anterior = KiroApplication::definirExibidorErro([](const QString &m) { gMostradas << m; });
+    TratadorErros::MensagensGuardadas erros;
     QPushButton botao;
     int cliques = 0;
     QObject::connect(&botao, &QPushButton::clicked, [&] {
@@ -23,7 +20,6 @@ TEST(TratadorErros, ExceptionFromAHandlerIsShownAndTheRunGoesOn)
     QMetaObject::invokeMethod(&botao, "click", Qt::QueuedConnection);
     QMetaObject::invokeMethod(&botao, "click", Qt::QueuedConnection);
     QApplication::processEvents();
-    KiroApplication::definirExibidorErro(anterior);
     EXPECT_EQ(cliques, 2);
-    EXPECT_EQ(gMostradas, QStringList({"no such table: FALHAS", "falha inesperada"}));
+    EXPECT_EQ(erros.mensagens(), QStringList({"no such table: FALHAS", "falha inesperada"}));
 }
