@@ -5,16 +5,15 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/KiroApplication.h"
 #include "app/ServicosInicio.h"
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
 #include "support/Globais.h"
+#include "support/TratadorErros.h"
 #include "tests/ArranqueTeste.h"
 
 namespace
 {
-QStringList gMostradas;
 QString gFalhaFatal;
 
 QPushButton *botao(const char *nome)
@@ -35,8 +34,7 @@ TEST(BancoIncompleto, AnOptionWhoseTableIsMissingSaysSoOnceAndTheOthersKeepWorki
     InstalacaoTeste inst("INSERT INTO assoc_empresa_montadora VALUES (0, '1');"
                          "INSERT INTO MONTADORAS VALUES (1, 'Aurora', 'S', 'N');"
                          "DROP TABLE MODELOS;");
-    gMostradas.clear();
-    auto anterior = KiroApplication::definirExibidorErro([](const QString &m) { gMostradas << m; });
+    TratadorErros::MensagensGuardadas erros;
     {
         ArranqueTeste a(inst);
         ASSERT_TRUE(frmPrincipal->Mostrado());
@@ -48,15 +46,14 @@ TEST(BancoIncompleto, AnOptionWhoseTableIsMissingSaysSoOnceAndTheOthersKeepWorki
         ASSERT_TRUE(botao("smbModelo")->isEnabled());
 
         tocar("smbModelo");
-        EXPECT_EQ(gMostradas, QStringList{"A tabela MODELOS não existe no banco de dados."});
+        EXPECT_EQ(erros.mensagens(), QStringList{"A tabela MODELOS não existe no banco de dados."});
 
         // The automakers still list, with no further message.
         tocar("smbMontadora");
         EXPECT_EQ(lista->count(), 3);
-        EXPECT_EQ(gMostradas.size(), 1);
+        EXPECT_EQ(erros.mensagens().size(), 1);
         lista->hidePopup();
     }
-    KiroApplication::definirExibidorErro(anterior);
 }
 
 TEST(BancoIncompleto, AnEmptyOrForeignDatabaseStopsTheStart)
