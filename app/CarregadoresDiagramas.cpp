@@ -52,6 +52,8 @@ void TfrmPrincipal::EscreveTextoParam(QTextEdit *_RichEdit)
         EscreverRichEdit(t.texto, QColor::fromRgb(t.cor), t.fonte, t.tamanho, t.negrito, t.pulaLinha,
                          _RichEdit);
     });
+    // The reader starts at the banner, not where the last write left the caret.
+    _RichEdit->moveCursor(QTextCursor::Start);
 }
 
 void TfrmPrincipal::EscreverRichEdit(const QString &_Texto, const QColor &_Cor, const QString &_Font,

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -112,6 +113,9 @@ TEST_F(CarregadoresDiagramas, CharacteristicsPressedTwiceShowTheTextOnce)
     ASSERT_TRUE(frmCarac);
     EXPECT_EQ(frmCarac->parentWidget(), pnlMain());
     EXPECT_TRUE(frmCarac->isVisible());
+    // Nothing of the panel is drawn over the page, not even the version label at its corner.
+    QWidget *noCanto = pnlMain()->childAt(15, 10);
+    EXPECT_TRUE(noCanto == frmCarac || frmCarac->isAncestorOf(noCanto));
     EXPECT_EQ(controle("btnCaracteristicas")->Cor(), TBotaoImagem::corPressionado());
     QTextEdit *red = frmCarac->findChild<QTextEdit *>("redCarac");
     ASSERT_NE(red, nullptr);
@@ -129,6 +133,19 @@ TEST_F(CarregadoresDiagramas, CharacteristicsPressedTwiceShowTheTextOnce)
     janela->EscreveTextoParam(red);
     EXPECT_EQ(red->toPlainText(), texto);
     EXPECT_TRUE(gErros.isEmpty()) << gErros.join('\n').toStdString();
+}
+
+TEST_F(CarregadoresDiagramas, TheTextOpensAtItsBannerWhenLongerThanThePage)
+{
+    janela->resize(1024, 500);
+    escolherSistema();
+    pressionar("btnCaracteristicas");
+    ASSERT_TRUE(frmCarac);
+    QTextEdit *red = frmCarac->findChild<QTextEdit *>("redCarac");
+    QApplication::processEvents();
+    ASSERT_GT(red->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(red->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(red->textCursor().position(), 0);
 }
 
 TEST_F(CarregadoresDiagramas, RunsKeepTheirFontSizeColourAndWeight)

@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -126,6 +128,10 @@ TEST(PaginaImpressao, PreviewOpensWithoutBlockingAndSavesThePdf)
     ASSERT_NE(previa, nullptr);
     EXPECT_TRUE(previa->isVisible());
     EXPECT_TRUE(previa->isMaximized());
+    // Covering the screen also where no window manager maximises it.
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(previa->width(), tela.width(), 8);
+    EXPECT_NEAR(previa->height(), tela.height(), 8);
     const QPageLayout pagina = previa->printer()->pageLayout();
     EXPECT_EQ(pagina.pageSize().id(), QPageSize::A4);
     EXPECT_EQ(pagina.orientation(), QPageLayout::Landscape);

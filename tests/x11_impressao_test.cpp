@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "viewers/TfrmRpt.h"
+
+// A kiosk X session has no window manager to maximise the preview: it must cover the screen all
+// the same.
+TEST(PreviaImpressao, CoversTheScreenWithoutAWindowManager)
+{
+    TfrmRpt rpt;
+    QImage captura(1024, 768, QImage::Format_RGB32);
+    captura.fill(Qt::darkBlue);
+    rpt.setImg(captura);
+    rpt.Prepare();
+    QPrintPreviewDialog *previa = rpt.Preview();
+    ASSERT_NE(previa, nullptr);
+    QElapsedTimer espera;
+    espera.start();
+    while (!previa->windowHandle()->isExposed() && espera.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(previa->windowHandle()->isExposed());
+    const QRect tela = previa->screen()->availableGeometry();
+    EXPECT_GE(previa->frameGeometry().width(), tela.width());
+    EXPECT_GE(previa->frameGeometry().height(), tela.height());
+    previa->close();
+}
