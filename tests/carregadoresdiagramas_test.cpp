@@ -243,3 +243,23 @@ TEST_F(CarregadoresDiagramas, PrintShowsTheScreenInThePreview)
     EXPECT_EQ(captura.pixel(canto + QPoint(20, 20)), janelaDesenhada.pixel(20, 20));
     previa->close();
 }
+
+TEST(EscreverRichEdit, InsertsAtTheCaretInPlaceOfTheSelection)
+{
+    QTextEdit red;
+    red.setPlainText("abc");
+    QTextCursor c = red.textCursor();
+    c.setPosition(1);
+    c.setPosition(2, QTextCursor::KeepAnchor); // "b" selected
+    red.setTextCursor(c);
+    TfrmPrincipal::EscreverRichEdit("X", Qt::red, "arial", 14, true, true, &red);
+    EXPECT_EQ(red.toPlainText(), "a\nXc");
+    // The caret ends after what was written, so the next write follows it.
+    TfrmPrincipal::EscreverRichEdit("Y", Qt::black, "arial", 9, false, false, &red);
+    EXPECT_EQ(red.toPlainText(), "a\nXYc");
+    const QTextBlock b = red.document()->findBlockByNumber(1);
+    const QTextCharFormat x = b.begin().fragment().charFormat();
+    EXPECT_EQ(x.foreground().color(), QColor(Qt::red));
+    EXPECT_DOUBLE_EQ(x.fontPointSize(), 14);
+    EXPECT_EQ(x.fontWeight(), QFont::Bold);
+}
