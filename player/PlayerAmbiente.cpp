@@ -2,13 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QWebEngineUrlScheme>
 #include <unistd.h>
 
 #include "support/Globais.h"
-
-Q_LOGGING_CATEGORY(lcPlayer, "kiro.player", QtWarningMsg)
-Q_LOGGING_CATEGORY(lcPlayerTrace, "kiro.player.trace", QtWarningMsg)
 
 namespace
 {
@@ -49,12 +45,9 @@ void prepararAmbientePlayer()
         return;
     feito = true;
 
-    QWebEngineUrlScheme esquema(EsquemaPlayer);
-    esquema.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    esquema.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
-    esquema.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
-    QWebEngineUrlScheme::registerScheme(esquema);
-
+    // The engine shares the application's GL context; Qt creates that context with the
+    // application object only when asked before it. The URL scheme is registered by the
+    // plugin, before the engine's first page.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The engine's start-up report is for its own developers, not for a workshop's terminal.
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 
-Q_DECLARE_LOGGING_CATEGORY(lcPlayer)
-Q_DECLARE_LOGGING_CATEGORY(lcPlayerTrace)
+#include "player/PlayerRecursos.h"
 
-// The URL scheme through which the player's pages get the engine and the movies.
-inline constexpr char EsquemaPlayer[] = "kiro";
-inline constexpr char HostPlayer[] = "app";
-
-// Settles, before the application object exists, what the SWF player's engine needs.
+// Settles, before the application object exists, what the SWF player's engine needs from it
+// (shared GL contexts, the engine's command line). It loads nothing of the engine.
 void prepararAmbientePlayer();
 
 // The installation folder the player serves from, with a trailing '/': PathAplicacao once set,
-// else the installation folder (see definirPastaInstalacao). The engine's files sit in ruffle/.
+// else the installation folder (see definirPastaInstalacao). The engine's files sit in ruffle/,
+// its plugin in plugins/.
 QString pastaInstalacaoPlayer();
 QString pastaMotorPlayer();
 

@@ -5,7 +5,8 @@
 #include <QtEndian>
 #include <zlib.h>
 
-#include "player/PlayerAmbiente.h"
+Q_LOGGING_CATEGORY(lcPlayer, "kiro.player", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcPlayerTrace, "kiro.player.trace", QtWarningMsg)
 
 namespace
 {

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
-// What the player's URL scheme may hand out, decided without a web engine.
+// What the player's URL scheme may hand out, decided without a web engine. Both the player and
+// its engine plugin use these.
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlayer)
+Q_DECLARE_LOGGING_CATEGORY(lcPlayerTrace)
+
+// The URL scheme through which the player's pages get the engine and the movies.
+inline constexpr char EsquemaPlayer[] = "kiro";
+inline constexpr char HostPlayer[] = "app";
 
 // Path of the file to serve for an absolute path, or empty when it is refused: it must name a
 // regular, readable file inside one of the roots, with no "." or ".." part and no link leading

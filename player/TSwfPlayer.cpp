@@ -1,16 +1,11 @@
 #include "player/TSwfPlayer.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QJsonObject>
-#include <QKeyEvent>
-#include <QTimer>
+#include <QLayout>
 #include <QVBoxLayout>
-#include <QWebEngineFullScreenRequest>
-#include <QWebEngineView>
 
+#include "player/ModuloPlayer.h"
 #include "player/PlayerAmbiente.h"
-#include "player/PlayerMotor.h"
 #include "player/PlayerRecursos.h"
 
 namespace
@@ -19,14 +14,6 @@ int gUltimoToken = 0;
 bool gMotorDesligado = false;
 constexpr double EscalaMinima = 1.0 / 64;
 constexpr double EscalaMaxima = 64;
-constexpr int MaximoTentativasFoco = 25;
-constexpr int IntervaloFocoMs = 8;
-
-QJsonObject ajustesDaVariante(TSwfPlayer::Variante v)
-{
-    const bool esquema = v == TSwfPlayer::Variante::EsquemaEletrico;
-    return {{"contextMenu", esquema ? "off" : "on"}, {"allowFullscreen", esquema}};
-}
 
 bool arquivoSwfCompleto(const QString &arquivo)
 {
@@ -101,19 +88,15 @@ TSwfPlayer::TSwfPlayer(QWidget *parent, Variante v) : QWidget(parent), FVariante
 
 TSwfPlayer::~TSwfPlayer()
 {
-    soltarVisao();
-    delete FVisao; // unbinds the page, which stays for the next player
-    FVisao = nullptr;
-    if (FPagina) {
-        disconnect(FPagina, nullptr, this, nullptr);
-        TMotorPlayer::instancia().devolverPagina(FPagina);
-    }
+    perderSessao();
 }
 
 void TSwfPlayer::aquecerMotor()
 {
-    if (!gMotorDesligado)
-        TMotorPlayer::instancia().aquecer(1);
+    if (gMotorDesligado)
+        return;
+    if (IMotorPlayer *motor = motorPlayer())
+        motor->aquecer(1);
 }
 
 void TSwfPlayer::desligarMotor(bool desligado)
@@ -123,7 +106,7 @@ void TSwfPlayer::desligarMotor(bool desligado)
 
 qint64 TSwfPlayer::pidRenderizador() const
 {
-    return FPagina ? FPagina->renderProcessPid() : 0;
+    return FSessao ? FSessao->pidRenderizador() : 0;
 }
 
 QImage TSwfPlayer::capturarImagem()
@@ -167,8 +150,8 @@ void TSwfPlayer::Zoom(int fator)
         return;
     // As with the original control, 0 goes back to the whole movie.
     FEscala = fator == 0 ? 1.0 : qBound(EscalaMinima, FEscala * 100.0 / fator, EscalaMaxima);
-    if (FPagina && FEnviado)
-        FPagina->aplicarZoom(FEscala);
+    if (FSessao && FEnviado)
+        FSessao->aplicarZoom(FEscala);
 }
 
 void TSwfPlayer::PostarTecla(int codigoVirtual)
@@ -195,108 +178,93 @@ void TSwfPlayer::iniciarCarregamento()
     }
     if (gMotorDesligado)
         return;
-    garantirPagina();
-    if (FPagina->estado() == TPaginaPlayer::Estado::Pronta)
+    if (!garantirSessao()) {
+        esvaziar();
+        avisarFalhaModuloPlayer();
+        emit falhaCarregamento(FMovie);
+        return;
+    }
+    if (FSessao->pronta())
         enviarFilme();
-    // else the page's pronta() sends it
+    // else the session's Pronta sends it
 }
 
-void TSwfPlayer::garantirPagina()
+bool TSwfPlayer::garantirSessao()
 {
-    if (FPagina && FPagina->viva())
-        return;
-    perderPagina();
-    FPagina = TMotorPlayer::instancia().tomarPagina();
-    FVisao = new QWebEngineView(this);
-    FVisao->setContextMenuPolicy(Qt::NoContextMenu);
-    FVisao->setPage(FPagina);
-    layout()->addWidget(FVisao);
-
-    TPaginaPlayer *p = FPagina;
-    connect(p, &TPaginaPlayer::pronta, this, [this] {
-        if (FEstado == Estado::Carregando && !FEnviado && !FAgendado)
-            enviarFilme();
-    });
-    connect(p, &TPaginaPlayer::morta, this, [this] {
-        const bool tinhaFilme = FEstado != Estado::Vazio;
-        perderPagina();
-        FEstado = Estado::Vazio;
-        if (tinhaFilme)
-            emit falhaCarregamento(FMovie);
-    });
-    connect(p, &TPaginaPlayer::mensagemFilme, this, &TSwfPlayer::tratarMensagem);
-    connect(p, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest pedido) {
-        if (FVariante == Variante::EsquemaEletrico)
-            pedido.accept();
-        else
-            pedido.reject();
-    });
+    if (FSessao)
+        return true;
+    IMotorPlayer *motor = motorPlayer();
+    FSessao = motor ? motor->novaSessao(this, this) : nullptr;
+    if (!FSessao)
+        return false;
+    if (QWidget *v = FSessao->visao())
+        layout()->addWidget(v);
+    return true;
 }
 
 void TSwfPlayer::enviarFilme()
 {
     FEnviado = true;
-    FPagina->carregarFilme(FToken, urlArquivoPlayer(FArquivo), FVariaveis, ajustesDaVariante(FVariante));
-    if (FEscala != 1.0)
-        FPagina->aplicarZoom(FEscala);
+    FilmeMotor f;
+    f.token = FToken;
+    f.arquivo = FArquivo;
+    f.variaveis = FVariaveis;
+    f.esquemaEletrico = FVariante == Variante::EsquemaEletrico;
+    f.escala = FEscala;
+    FSessao->carregar(f);
 }
 
 void TSwfPlayer::esvaziar()
 {
     FEstado = Estado::Vazio;
     FTeclas.clear();
-    if (FPagina)
-        FPagina->limparFilme();
+    if (FSessao)
+        FSessao->limpar();
 }
 
-// The page's renderer is gone (crashed or killed): drop the page; the next movie gets a new one.
-// A page that goes to another view must not believe it still has the focus of this one, or it
-// ignores the focus the next view gives it.
-void TSwfPlayer::soltarVisao()
+void TSwfPlayer::perderSessao()
 {
-    if (QWidget *proxy = FVisao ? FVisao->focusProxy() : nullptr) {
-        QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(proxy, &saida);
-    }
-}
-
-void TSwfPlayer::perderPagina()
-{
-    soltarVisao();
-    if (FVisao) {
-        FVisao->hide();
-        FVisao->deleteLater();
-        FVisao = nullptr;
-    }
-    if (FPagina) {
-        disconnect(FPagina, nullptr, this, nullptr);
-        if (!FPagina->viva())
-            FPagina->deleteLater();
-        else
-            TMotorPlayer::instancia().devolverPagina(FPagina);
-        FPagina = nullptr;
-    }
+    if (FSessao)
+        FSessao->liberar();
+    FSessao = nullptr;
     FEnviado = false;
-    FFocando = false;
 }
 
-void TSwfPlayer::tratarMensagem(int token, MensagemPagina::Tipo tipo, const QString &dado)
+void TSwfPlayer::eventoMotor(int token, Evento evento, const QString &dado)
 {
+    switch (evento) {
+    case Evento::Pronta:
+        if (FEstado == Estado::Carregando && !FEnviado && !FAgendado)
+            enviarFilme();
+        return;
+    case Evento::Perdida: {
+        // The renderer crashed or was killed: the next movie gets a new page.
+        const bool tinhaFilme = FEstado != Estado::Vazio;
+        perderSessao();
+        FEstado = Estado::Vazio;
+        FTeclas.clear();
+        if (tinhaFilme)
+            emit falhaCarregamento(FMovie);
+        return;
+    }
+    default:
+        break;
+    }
     if (token != FToken)
         return;
-    switch (tipo) {
-    case MensagemPagina::Tipo::Quadro:
+    switch (evento) {
+    case Evento::Quadro:
         if (FEstado != Estado::Carregando)
             return;
         FEstado = Estado::Rodando;
         emit primeiroQuadro();
         despacharTeclas();
         return;
-    case MensagemPagina::Tipo::Trace:
+    case Evento::Trace:
         qCDebug(lcPlayerTrace).noquote() << dado;
         emit traceRecebido(dado);
         return;
-    case MensagemPagina::Tipo::Falha:
+    case Evento::Falha:
         if (FEstado == Estado::Vazio)
             return;
         qCDebug(lcPlayer) << "movie failed:" << FMovie << dado;
@@ -311,52 +279,14 @@ void TSwfPlayer::tratarMensagem(int token, MensagemPagina::Tipo tipo, const QStr
 
 void TSwfPlayer::despacharTeclas()
 {
-    if (FTeclas.isEmpty() || FFocando || FEstado != Estado::Rodando || !FPagina || !FVisao)
+    if (FTeclas.isEmpty() || FEstado != Estado::Rodando || !FSessao)
         return;
-    // Only real key events reach the movie, and only while the engine believes its view has the
-    // focus. It is told so directly, out then in so that it takes it afresh: a posted key moves
-    // no keyboard focus, and the window need not be the active one.
-    FFocando = true;
-    if (QWidget *proxy = FVisao->focusProxy(); proxy && !proxy->hasFocus()) {
-        QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
-        QFocusEvent entrada(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(proxy, &saida);
-        QCoreApplication::sendEvent(proxy, &entrada);
+    QList<TeclaPlayer> teclas;
+    for (int vk : std::as_const(FTeclas)) {
+        TeclaPlayer t;
+        teclaDoCodigoVirtual(vk, t);
+        teclas.append(t);
     }
-    focarEEnviarTeclas(0);
-}
-
-// The engine passes the focus on to the page in its own time; ask until the movie holds it.
-void TSwfPlayer::focarEEnviarTeclas(int tentativa)
-{
-    const int token = FToken;
-    QPointer<TSwfPlayer> eu(this);
-    FPagina->focarFilme([eu, token, tentativa](bool focado) {
-        if (!eu)
-            return;
-        if (token != eu->FToken || !eu->FVisao || !eu->FPagina) {
-            eu->FFocando = false;
-            return;
-        }
-        if (!focado && tentativa < MaximoTentativasFoco) {
-            QTimer::singleShot(IntervaloFocoMs, eu, [eu, tentativa] {
-                if (eu && eu->FPagina)
-                    eu->focarEEnviarTeclas(tentativa + 1);
-                else if (eu)
-                    eu->FFocando = false;
-            });
-            return;
-        }
-        eu->FFocando = false;
-        QWidget *alvo = eu->FVisao->focusProxy() ? eu->FVisao->focusProxy() : eu->FVisao;
-        for (int vk : std::as_const(eu->FTeclas)) {
-            TeclaPlayer t;
-            teclaDoCodigoVirtual(vk, t);
-            QCoreApplication::postEvent(alvo,
-                                        new QKeyEvent(QEvent::KeyPress, t.tecla, t.modificadores, t.texto));
-            QCoreApplication::postEvent(alvo,
-                                        new QKeyEvent(QEvent::KeyRelease, t.tecla, t.modificadores, t.texto));
-        }
-        eu->FTeclas.clear();
-    });
+    FTeclas.clear();
+    FSessao->enviarTeclas(teclas);
 }

@@ -2,26 +2,19 @@
 
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
-#include "player/PlayerPagina.h"
+#include "player/MotorPlayer.h"
 
-class QWebEngineView;
-
-// Qt key, modifiers and text that make the engine see a Windows virtual-key code; false for a
-// code the player does not forward.
-struct TeclaPlayer {
-    int tecla = 0;
-    Qt::KeyboardModifiers modificadores;
-    QString texto;
-};
+// The key that makes the engine see a Windows virtual-key code; false for a code the player
+// does not forward.
 bool teclaDoCodigoVirtual(int codigoVirtual, TeclaPlayer &tecla);
 
 // The SWF player every viewer embeds. A movie set on it loads on the next turn of the event loop
 // (so variables set right after reach it) and starts at once; a file that is missing, refused or
-// damaged leaves the player empty without an error.
-class TSwfPlayer : public QWidget
+// damaged leaves the player empty without an error. The engine behind it is a plugin; without
+// it the user is told once and every movie fails.
+class TSwfPlayer : public QWidget, private IOuvinteMotor
 {
     Q_OBJECT
 public:
@@ -65,14 +58,12 @@ private:
     enum class Estado { Vazio, Carregando, Rodando };
 
     void iniciarCarregamento();
-    void garantirPagina();
+    bool garantirSessao();
     void enviarFilme();
     void esvaziar();
-    void perderPagina();
-    void soltarVisao();
-    void tratarMensagem(int token, MensagemPagina::Tipo tipo, const QString &dado);
+    void perderSessao();
+    void eventoMotor(int token, Evento evento, const QString &dado) override;
     void despacharTeclas();
-    void focarEEnviarTeclas(int tentativa);
 
     Variante FVariante;
     QString FMovie;
@@ -83,9 +74,7 @@ private:
     int FToken = 0;
     bool FAgendado = false;
     bool FEnviado = false;
-    bool FFocando = false;
     QList<int> FTeclas;
     QList<int> FTeclasPostadas;
-    QPointer<TPaginaPlayer> FPagina;
-    QWebEngineView *FVisao = nullptr;
+    ISessaoMotor *FSessao = nullptr;
 };

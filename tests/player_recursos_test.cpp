@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "player/PlayerPagina.h"
+#include "player/MensagemPagina.h"
 #include "player/PlayerRecursos.h"
 #include "player/TSwfPlayer.h"
 

@@ -1,205 +1,26 @@
-// The SWF player on a real X server: movies made by our writer and movies made elsewhere.
+// The SWF player on a real X server, through its engine plugin: movies made by our writer and
+// movies made elsewhere.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <signal.h>
 
 #include "player/PlayerAmbiente.h"
-#include "player/PlayerMotor.h"
 #include "player/TSwfPlayer.h"
-#include "support/Globais.h"
+#include "tests/PalcoPlayer.h"
 #include "tools/swf/ConteudoSwf.h"
-#include "tools/swf/SwfActions.h"
-#include "tools/swf/SwfWriter.h"
 
 namespace
 {
-constexpr int Espera = 8000;
-
-bool esperar(const std::function<bool()> &condicao, int ms = Espera)
-{
-    if (condicao())
-        return true;
-    QEventLoop laco;
-    QTimer tique;
-    QElapsedTimer tempo;
-    tempo.start();
-    bool ok = false;
-    QObject::connect(&tique, &QTimer::timeout, &laco, [&] {
-        if ((ok = condicao()) || tempo.elapsed() > ms)
-            laco.quit();
-    });
-    tique.start(5);
-    laco.exec();
-    return ok;
-}
-
-// One content folder for the whole run, with the engine warmed once.
-class AmbientePlayer : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        FDir = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(FDir->isValid());
-        QDir(FDir->path()).mkpath("swf");
-        QDir(FDir->path()).mkpath("fora");
-        definirPastaInstalacao(KIRO_INSTALL_TREE);
-        definirPastasPermitidas({pastaConteudo()});
-        TSwfPlayer::aquecerMotor();
-        ASSERT_TRUE(esperar([] { return TMotorPlayer::instancia().paginasProntas() > 0; }, 30000))
-            << "the engine did not warm up";
-    }
-    void TearDown() override { FDir.reset(); }
-    static QString pastaConteudo() { return FDir->path() + "/swf"; }
-    static QString pastaFora() { return FDir->path() + "/fora"; }
-
-private:
-    static inline std::unique_ptr<QTemporaryDir> FDir;
-};
 const auto *gAmbiente = ::testing::AddGlobalTestEnvironment(new AmbientePlayer);
-
-QString gravar(const QString &pasta, const QString &nome, const QByteArray &dados)
-{
-    const QString caminho = pasta + '/' + nome;
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size())
-        ADD_FAILURE() << "cannot write " << caminho.toStdString();
-    return caminho;
-}
-QString gravarConteudo(const QString &nome, const QByteArray &dados)
-{
-    return gravar(AmbientePlayer::pastaConteudo(), nome, dados);
-}
-
-// A red square of 100 x 100 in the middle of a white 400 x 300 stage.
-QByteArray swfQuadrado()
-{
-    swf::Movie filme(400, 300, 12, swf::rgb(0xFFFFFF));
-    swf::Shape forma;
-    const int vermelho = forma.addFill(swf::rgb(0xFF0000));
-    forma.rectangle(150, 100, 100, 100, vermelho, 0);
-    swf::PlaceObject p;
-    p.characterId = filme.defineShape(forma);
-    filme.root().place(p);
-    filme.root().doAction(swf::Actions().push(QStringLiteral("square")).trace());
-    filme.root().showFrame();
-    return filme.bytes();
-}
-
-int pixelsVermelhos(const QImage &imagem)
-{
-    int n = 0;
-    const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb c = rgb.pixel(x, y);
-            n += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-        }
-    return n;
-}
-
-bool todaBranca(const QImage &imagem)
-{
-    const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != qRgb(255, 255, 255))
-                return false;
-    return true;
-}
-
-// A shown player and what it reported.
-class Palco
-{
-public:
-    explicit Palco(TSwfPlayer::Variante v = TSwfPlayer::Variante::Padrao, QSize tamanho = {400, 300})
-        : player(nullptr, v)
-    {
-        QObject::connect(&player, &TSwfPlayer::traceRecebido, [this](const QString &l) { traces << l; });
-        QObject::connect(&player, &TSwfPlayer::primeiroQuadro, [this] { ++quadros; });
-        QObject::connect(&player, &TSwfPlayer::falhaCarregamento, [this] { ++falhas; });
-        player.resize(tamanho);
-        player.show();
-    }
-    void carregar(const QString &caminho, const QList<QPair<QString, QString>> &variaveis = {})
-    {
-        traces.clear();
-        quadros = falhas = 0;
-        player.setMovie(caminho);
-        for (const auto &[n, v] : variaveis)
-            player.SetVariable(n, v);
-    }
-    bool esperarQuadro()
-    {
-        return esperar([this] { return quadros > 0 || falhas > 0; }) && quadros > 0;
-    }
-    bool esperarFalha()
-    {
-        return esperar([this] { return falhas > 0 || quadros > 0; }) && falhas > 0;
-    }
-    bool esperarTrace(const QString &linha)
-    {
-        return esperar([&] { return traces.contains(linha); });
-    }
-    // What the player shows once it has stayed the same for a tenth of a second (the screen
-    // follows the engine a frame or two behind).
-    QImage imagemEstavel()
-    {
-        QImage anterior = player.capturarImagem(), atual;
-        QElapsedTimer desde;
-        desde.start();
-        esperar(
-            [&] {
-                atual = player.capturarImagem();
-                if (atual != anterior) {
-                    anterior = atual;
-                    desde.restart();
-                }
-                return desde.elapsed() >= 100;
-            },
-            3000);
-        return atual;
-    }
-    QString js(const QString &script)
-    {
-        auto *visao = player.findChild<QWebEngineView *>();
-        if (!visao)
-            return "no view";
-        QString resultado;
-        bool pronto = false;
-        visao->page()->runJavaScript(script, [&](const QVariant &v) {
-            resultado = v.toString();
-            pronto = true;
-        });
-        esperar([&] { return pronto; });
-        return resultado;
-    }
-
-    TSwfPlayer player;
-    QStringList traces;
-    int quadros = 0;
-    int falhas = 0;
-};
-
-QString diagrama(const QString &titulo)
-{
-    return gravarConteudo(titulo + ".swf", conteudo::swfDiagrama(titulo));
-}
 } // namespace
 
 TEST(Player, VariablesSetRightAfterMovieReachTheMovie)
@@ -360,51 +181,6 @@ TEST_P(FilmeDefeituoso, LeavesThePlayerEmptyAndTheNextMoviePlays)
 INSTANTIATE_TEST_SUITE_P(Player, FilmeDefeituoso, ::testing::ValuesIn(filmesRuins),
                          [](const auto &info) { return std::string(info.param.nome); });
 
-TEST(Player, PageRequestsOutsideTheContentFoldersAreRefused)
-{
-    Palco palco;
-    const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
-    const QString fora = gravar(AmbientePlayer::pastaFora(), "segredo.swf", swfQuadrado());
-    QFile::link(fora, AmbientePlayer::pastaConteudo() + "/atalho.swf");
-    palco.carregar(bom);
-    ASSERT_TRUE(palco.esperarQuadro());
-
-    QTcpServer servidor;
-    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
-    const QString http = QStringLiteral("http://127.0.0.1:%1/x.swf").arg(servidor.serverPort());
-    const QString raiz = "kiro://app/arquivo" + AmbientePlayer::pastaConteudo();
-    struct Caso {
-        QString url;
-        bool servido;
-    } casos[] = {
-        {raiz + "/quadrado.swf", true},
-        {raiz + "/QUADRADO.SWF", true},
-        {"kiro://app/arquivo" + fora, false},
-        {raiz + "/../fora/segredo.swf", false},
-        {raiz + "/%2e%2e/fora/segredo.swf", false},
-        {raiz + "/atalho.swf", false},
-        {"kiro://app/arquivo/etc/passwd", false},
-        {"kiro://app/ruffle/../../../etc/passwd", false},
-        {"kiro://app/ruffle/ruffle.js", true},
-        {http, false},
-        {"file://" + bom, false},
-    };
-    for (const Caso &c : casos) {
-        const QString r = palco.js(
-            QStringLiteral("(function () { const x = new XMLHttpRequest();"
-                           " try { x.open('GET', '%1', false); x.send(); return 'status ' + x.status; }"
-                           " catch (e) { return 'refused'; } })()")
-                .arg(c.url));
-        if (c.servido) {
-            EXPECT_EQ(r, "status 200") << c.url.toStdString();
-        } else {
-            EXPECT_NE(r, "status 200") << c.url.toStdString() << ": " << r.toStdString();
-        }
-    }
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(servidor.hasPendingConnections()) << "a request reached the network";
-}
-
 TEST(Player, AKilledRendererIsReplacedOnTheNextMovie)
 {
     Palco palco;
@@ -443,27 +219,6 @@ TEST(Player, ManyPlayersLiveAtOnce)
     EXPECT_FALSE(palcos[2]->traces.contains("key 107"));
 }
 
-TEST(Player, WiringDiagramVariantHasItsContextMenuOff)
-{
-    struct Caso {
-        TSwfPlayer::Variante variante;
-        const char *menu;
-        const char *telaCheia;
-    } casos[] = {{TSwfPlayer::Variante::Padrao, "on", "false"},
-                 {TSwfPlayer::Variante::EsquemaEletrico, "off", "true"}};
-    const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
-    for (const Caso &c : casos) {
-        Palco palco(c.variante);
-        palco.carregar(bom);
-        ASSERT_TRUE(palco.esperarQuadro());
-        const QString cfg =
-            palco.js("(function () { const c = document.querySelector('ruffle-player').config;"
-                     " return [c.contextMenu, c.allowFullscreen, c.scale, c.quality, c.autoplay,"
-                     " c.allowNetworking].join(' '); })()");
-        EXPECT_EQ(cfg, QStringLiteral("%1 %2 showAll high on internal").arg(c.menu, c.telaCheia));
-    }
-}
-
 namespace
 {
 QStringList linhasDeTrace(const QStringList &mensagens)
@@ -486,8 +241,20 @@ QStringList linhasEsperadas(const QString &pasta)
     return linhas;
 }
 
+// A clone of the project alone has no suite beside it: one skipped case says so.
+constexpr char SuiteAusente[] = "absent";
+bool suitePresente()
+{
+    return QDir(KIRO_SWF_SUITE_DIR).exists();
+}
+#define PULAR_SEM_SUITE()                                                                                    \
+    if (!suitePresente())                                                                                    \
+    GTEST_SKIP() << "the SWF test suite is not there: " KIRO_SWF_SUITE_DIR
+
 std::vector<std::string> filmesDaSuite()
 {
+    if (!suitePresente())
+        return {SuiteAusente};
     std::vector<std::string> nomes;
     for (const QString &n : QDir(KIRO_SWF_SUITE_DIR).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         if (QFile::exists(QStringLiteral(KIRO_SWF_SUITE_DIR "/") + n + "/test.swf"))
@@ -502,6 +269,7 @@ class SuiteSwf : public ::testing::TestWithParam<std::string>
 
 TEST_P(SuiteSwf, TracesTheExpectedLines)
 {
+    PULAR_SEM_SUITE();
     const QString pasta =
         QDir::cleanPath(QStringLiteral(KIRO_SWF_SUITE_DIR "/") + QString::fromStdString(GetParam()));
     const QStringList esperadas = linhasEsperadas(pasta);
@@ -528,6 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Player, SuiteSwf, ::testing::ValuesIn(filmesDaSuite()),
 
 TEST(KiroSwf, PrintsASuiteMoviesTraceAndRendersIt)
 {
+    PULAR_SEM_SUITE();
     const QString pasta = QDir::cleanPath(QStringLiteral(KIRO_SWF_SUITE_DIR "/trace"));
     QTemporaryDir dir;
     const QString png = dir.path() + "/saida.png";
@@ -540,11 +309,28 @@ TEST(KiroSwf, PrintsASuiteMoviesTraceAndRendersIt)
     const QStringList esperadas = linhasEsperadas(pasta);
     EXPECT_EQ(linhas.mid(0, esperadas.size()), esperadas);
     EXPECT_FALSE(QImage(png).isNull());
+}
 
-    p.start(KIRO_INSTALL_TREE "/kiro-swf", {dir.path() + "/nao-existe.swf"});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 1);
-    p.start(KIRO_INSTALL_TREE "/kiro-swf", {"--zoom"});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 2);
+TEST(KiroSwf, ExitsAtOnceOnAMissingFileOrBadArguments)
+{
+    const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
+    struct Caso {
+        QStringList argumentos;
+        int saida;
+    } casos[] = {
+        {{AmbientePlayer::pastaConteudo() + "/nao-existe.swf"}, 1},
+        {{"--zoom"}, 2},
+        // A time that never ends, or ends in thirty thousand years, is no time to show a movie.
+        {{bom, "--seconds", "nan"}, 2},
+        {{bom, "--seconds", "inf"}, 2},
+        {{bom, "--seconds", "1e12"}, 2},
+        {{bom, "--seconds", "-1"}, 2},
+        {{bom, "--seconds", "0.1"}, 0},
+    };
+    for (const Caso &c : casos) {
+        QProcess p;
+        p.start(KIRO_INSTALL_TREE "/kiro-swf", c.argumentos);
+        ASSERT_TRUE(p.waitForFinished(30000)) << c.argumentos.join(' ').toStdString();
+        EXPECT_EQ(p.exitCode(), c.saida) << c.argumentos.join(' ').toStdString();
+    }
 }

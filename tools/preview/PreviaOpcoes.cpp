@@ -2,6 +2,9 @@
 
 namespace
 {
+// An hour: longer is no preview, and the wait must fit the timer.
+constexpr int SegundosMaximos = 3600;
+
 bool lerInteiro(const QString &texto, int &valor)
 {
     bool ok = false;
@@ -15,7 +18,8 @@ QString usoPrevia()
     return QStringLiteral(
         "usage: kiro-swf FILE [--var NAME=VALUE]... [--key CODE]... [--zoom FACTOR]...\n"
         "                [--seconds S] [--trace] [--png OUT.png] [--size WxH]\n"
-        "Shows FILE in the KIRO player for S seconds (default 3) after its first frame, then exits.\n"
+        "Shows FILE in the KIRO player for S seconds (default 3, at most 3600) after its first frame,\n"
+        "then exits.\n"
         "  --var NAME=VALUE  a variable the movie reads at its start (as SetVariable)\n"
         "  --key CODE        a virtual-key code posted once the movie runs (0x6B, 0x6D, 0x61, 0x62)\n"
         "  --zoom FACTOR     a relative zoom applied once the movie runs (80 enlarges, 180 reduces)\n"
@@ -61,8 +65,10 @@ bool lerOpcoesPrevia(const QStringList &args, OpcoesPrevia &o, QString &erro)
             if (!valor(v))
                 return false;
             o.segundos = v.toDouble(&ok);
-            if (!ok || o.segundos < 0) {
-                erro = "--seconds takes a number of seconds";
+            // NaN fails every comparison, so it is caught here too.
+            if (!ok || !(o.segundos >= 0 && o.segundos <= SegundosMaximos)) {
+                erro =
+                    QStringLiteral("--seconds takes a number of seconds from 0 to %1").arg(SegundosMaximos);
                 return false;
             }
         } else if (a == "--trace") {

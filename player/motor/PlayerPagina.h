@@ -1,26 +1,16 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QList>
-#include <QPair>
 #include <QWebEnginePage>
 #include <functional>
 
-class QWebEngineProfile;
+#include "player/MensagemPagina.h"
+#include "player/MotorPlayer.h"
 
-// The page's own messages, sent as tagged console lines (Ruffle's log lines arrive there too).
-struct MensagemPagina {
-    enum class Tipo { Nenhuma, Pronta, Carregado, Quadro, Trace, Falha };
-    Tipo tipo = Tipo::Nenhuma;
-    int token = 0;
-    QString dado;
-};
-MensagemPagina interpretarMensagemPagina(const QString &linha);
+class QWebEngineProfile;
 
 // The HTML of the player page: the fetch shim, the engine and the functions called from C++.
 QByteArray htmlPaginaPlayer();
-
-using VariaveisFilme = QList<QPair<QString, QString>>;
 
 // One web page that runs the engine. It warms itself (loads the engine and runs an empty movie)
 // before it says it is ready, so that a movie given to it later starts at once.

@@ -1,12 +1,12 @@
-#include "player/PlayerMotor.h"
+#include "player/motor/PlayerMotor.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWebEngineProfile>
 
-#include "player/PlayerAmbiente.h"
-#include "player/PlayerEsquema.h"
-#include "player/PlayerPagina.h"
+#include "player/PlayerRecursos.h"
+#include "player/motor/PlayerEsquema.h"
+#include "player/motor/PlayerPagina.h"
 
 namespace
 {

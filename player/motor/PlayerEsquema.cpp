@@ -1,12 +1,12 @@
-#include "player/PlayerEsquema.h"
+#include "player/motor/PlayerEsquema.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QWebEngineUrlRequestJob>
 
-#include "player/PlayerAmbiente.h"
-#include "player/PlayerPagina.h"
 #include "player/PlayerRecursos.h"
+#include "player/motor/PlayerPagina.h"
+#include "player/motor/PluginMotor.h"
 
 void TManipuladorEsquemaPlayer::requestStarted(QWebEngineUrlRequestJob *pedido)
 {
@@ -23,10 +23,12 @@ void TManipuladorEsquemaPlayer::requestStarted(QWebEngineUrlRequestJob *pedido)
         return;
     }
     QString arquivo;
-    if (p.tipo == PedidoPlayer::Tipo::Motor)
-        arquivo = resolverArquivoPermitido(pastaMotorPlayer() + '/' + p.caminho, {pastaMotorPlayer()});
-    else if (p.tipo == PedidoPlayer::Tipo::Arquivo)
-        arquivo = resolverArquivoPermitido(p.caminho, pastasPermitidasPlayer());
+    if (p.tipo == PedidoPlayer::Tipo::Motor) {
+        const QString motor = ambienteMotor().pastaMotor();
+        arquivo = resolverArquivoPermitido(motor + '/' + p.caminho, {motor});
+    } else if (p.tipo == PedidoPlayer::Tipo::Arquivo) {
+        arquivo = resolverArquivoPermitido(p.caminho, ambienteMotor().pastasPermitidas());
+    }
     if (arquivo.isEmpty()) {
         qCDebug(lcPlayer) << "refused:" << pedido->requestUrl();
         pedido->fail(QWebEngineUrlRequestJob::RequestDenied);

@@ -1,4 +1,4 @@
-#include "player/PlayerPagina.h"
+#include "player/motor/PlayerPagina.h"
 
 // Kept in the program rather than beside it: the page is part of the player, not content.
 QByteArray htmlPaginaPlayer()

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QtPlugin>
+
+class QWidget;
+
+// The one interface between the player and the engine that runs the movies. The engine lives in
+// a plugin loaded at run time, so nothing of the web engine reaches the programs that embed the
+// player. Only plain types cross it.
+
+using VariaveisFilme = QList<QPair<QString, QString>>;
+
+// Qt key, modifiers and text that make the engine see a Windows virtual-key code.
+struct TeclaPlayer {
+    int tecla = 0;
+    Qt::KeyboardModifiers modificadores;
+    QString texto;
+};
+
+// A movie handed to the engine. The token comes back with every event of this movie, so a late
+// event of an earlier one is never taken for it.
+struct FilmeMotor {
+    int token = 0;
+    QString arquivo; // absolute path, already checked
+    VariaveisFilme variaveis;
+    bool esquemaEletrico = false; // context menu off, full screen allowed
+    double escala = 1.0;
+};
+
+// What a session tells its player.
+class IOuvinteMotor
+{
+public:
+    enum class Evento {
+        Pronta,  // the session can take a movie now
+        Quadro,  // the movie's first frame was drawn
+        Trace,   // dado: one trace() message
+        Falha,   // the engine refused the movie
+        Perdida, // the session's renderer is gone; release the session
+    };
+    virtual void eventoMotor(int token, Evento evento, const QString &dado) = 0;
+
+protected:
+    ~IOuvinteMotor() = default;
+};
+
+// One player's share of the engine: the widget it shows, and the movie in it.
+class ISessaoMotor
+{
+public:
+    virtual QWidget *visao() = 0;
+    virtual bool pronta() const = 0;
+    virtual void carregar(const FilmeMotor &filme) = 0;
+    virtual void limpar() = 0;
+    virtual void aplicarZoom(double escala) = 0;
+    // Delivered in order once the movie holds the focus; a new movie drops those not yet sent.
+    virtual void enviarTeclas(const QList<TeclaPlayer> &teclas) = 0;
+    virtual qint64 pidRenderizador() const = 0;
+    // Gives the view and the page back at once; the session goes away afterwards, so it may be
+    // called from inside an event it sent.
+    virtual void liberar() = 0;
+
+protected:
+    virtual ~ISessaoMotor() = default;
+};
+
+// What the engine asks of the program, each time it needs it.
+class IAmbienteMotor
+{
+public:
+    virtual QString pastaMotor() const = 0;           // the engine's own files
+    virtual QStringList pastasPermitidas() const = 0; // where movies may be read from
+
+protected:
+    ~IAmbienteMotor() = default;
+};
+
+class IMotorPlayer
+{
+public:
+    virtual ~IMotorPlayer() = default;
+    // Once, before anything else; false with the reason when the engine cannot run.
+    virtual bool iniciar(IAmbienteMotor *ambiente, QString &erro) = 0;
+    // Keeps this many idle, warmed pages ready from now on.
+    virtual void aquecer(int paginas) = 0;
+    virtual int paginasProntas() const = 0;
+    virtual ISessaoMotor *novaSessao(QWidget *pai, IOuvinteMotor *ouvinte) = 0;
+};
+
+#define KIRO_IID_MOTOR_PLAYER "kiro.MotorPlayer/1"
+Q_DECLARE_INTERFACE(IMotorPlayer, KIRO_IID_MOTOR_PLAYER)

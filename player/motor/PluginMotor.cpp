@@ -1,0 +1,67 @@
+#include "player/motor/PluginMotor.h"
+
+#include <QFileInfo>
+#include <QWebEngineUrlScheme>
+
+#include "player/PlayerRecursos.h"
+#include "player/motor/PlayerMotor.h"
+#include "player/motor/SessaoMotor.h"
+
+namespace
+{
+class AmbienteVazio : public IAmbienteMotor
+{
+public:
+    QString pastaMotor() const override { return {}; }
+    QStringList pastasPermitidas() const override { return {}; }
+};
+AmbienteVazio gAmbienteVazio;
+IAmbienteMotor *gAmbiente = nullptr;
+} // namespace
+
+IAmbienteMotor &ambienteMotor()
+{
+    return gAmbiente ? *gAmbiente : gAmbienteVazio;
+}
+
+bool TPluginMotor::iniciar(IAmbienteMotor *ambiente, QString &erro)
+{
+    if (gAmbiente)
+        return true;
+    if (!ambiente) {
+        erro = QStringLiteral("no environment given");
+        return false;
+    }
+    const QString motor = ambiente->pastaMotor() + "/ruffle.js";
+    if (!QFileInfo(motor).isFile()) {
+        erro = QStringLiteral("the engine's files are missing (%1)").arg(motor);
+        return false;
+    }
+    gAmbiente = ambiente;
+    // A scheme must be known before the first profile brings the engine up; nothing of the
+    // engine has run before the plugin.
+    QWebEngineUrlScheme esquema(EsquemaPlayer);
+    esquema.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    esquema.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
+    esquema.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(esquema);
+    return true;
+}
+
+void TPluginMotor::aquecer(int paginas)
+{
+    if (gAmbiente)
+        TMotorPlayer::instancia().aquecer(paginas);
+}
+
+int TPluginMotor::paginasProntas() const
+{
+    return gAmbiente ? TMotorPlayer::instancia().paginasProntas() : 0;
+}
+
+ISessaoMotor *TPluginMotor::novaSessao(QWidget *pai, IOuvinteMotor *ouvinte)
+{
+    if (!gAmbiente || !ouvinte)
+        return nullptr;
+    return new TSessaoMotor(pai, ouvinte);
+}

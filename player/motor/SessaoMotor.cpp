@@ -1,0 +1,206 @@
+#include "player/motor/SessaoMotor.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineView>
+
+#include "player/PlayerRecursos.h"
+#include "player/motor/PlayerMotor.h"
+#include "player/motor/PlayerPagina.h"
+
+namespace
+{
+constexpr int MaximoTentativasFoco = 25;
+constexpr int IntervaloFocoMs = 8;
+
+QJsonObject ajustesDoFilme(const FilmeMotor &f)
+{
+    return {{"contextMenu", f.esquemaEletrico ? "off" : "on"}, {"allowFullscreen", f.esquemaEletrico}};
+}
+
+IOuvinteMotor::Evento eventoDaMensagem(MensagemPagina::Tipo tipo, bool &conhecido)
+{
+    conhecido = true;
+    switch (tipo) {
+    case MensagemPagina::Tipo::Quadro:
+        return IOuvinteMotor::Evento::Quadro;
+    case MensagemPagina::Tipo::Trace:
+        return IOuvinteMotor::Evento::Trace;
+    case MensagemPagina::Tipo::Falha:
+        return IOuvinteMotor::Evento::Falha;
+    default:
+        conhecido = false;
+        return IOuvinteMotor::Evento::Falha;
+    }
+}
+} // namespace
+
+TSessaoMotor::TSessaoMotor(QWidget *pai, IOuvinteMotor *ouvinte) : FOuvinte(ouvinte)
+{
+    TPaginaPlayer *p = TMotorPlayer::instancia().tomarPagina();
+    FPagina = p;
+    FVisao = new QWebEngineView(pai);
+    FVisao->setContextMenuPolicy(Qt::NoContextMenu);
+    FVisao->setPage(p);
+
+    connect(p, &TPaginaPlayer::pronta, this, [this] {
+        if (!FLiberada)
+            FOuvinte->eventoMotor(0, IOuvinteMotor::Evento::Pronta, {});
+    });
+    connect(p, &TPaginaPlayer::morta, this, [this] {
+        if (!FLiberada)
+            FOuvinte->eventoMotor(FToken, IOuvinteMotor::Evento::Perdida, {});
+    });
+    connect(p, &TPaginaPlayer::mensagemFilme, this,
+            [this](int token, MensagemPagina::Tipo tipo, const QString &dado) {
+                bool conhecido = false;
+                const IOuvinteMotor::Evento e = eventoDaMensagem(tipo, conhecido);
+                if (conhecido && !FLiberada && token == FToken)
+                    FOuvinte->eventoMotor(token, e, dado);
+            });
+    connect(p, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest pedido) {
+        if (FEsquema)
+            pedido.accept();
+        else
+            pedido.reject();
+    });
+}
+
+TSessaoMotor::~TSessaoMotor() = default;
+
+QWidget *TSessaoMotor::visao()
+{
+    return FVisao;
+}
+
+bool TSessaoMotor::pronta() const
+{
+    return FPagina && FPagina->estado() == TPaginaPlayer::Estado::Pronta;
+}
+
+void TSessaoMotor::carregar(const FilmeMotor &filme)
+{
+    FToken = filme.token;
+    FEsquema = filme.esquemaEletrico;
+    FTeclas.clear();
+    if (!FPagina || !FPagina->viva())
+        return;
+    FPagina->carregarFilme(filme.token, urlArquivoPlayer(filme.arquivo), filme.variaveis,
+                           ajustesDoFilme(filme));
+    if (filme.escala != 1.0)
+        FPagina->aplicarZoom(filme.escala);
+}
+
+void TSessaoMotor::limpar()
+{
+    FToken = 0;
+    FTeclas.clear();
+    if (FPagina)
+        FPagina->limparFilme();
+}
+
+void TSessaoMotor::aplicarZoom(double escala)
+{
+    if (FPagina && FPagina->viva())
+        FPagina->aplicarZoom(escala);
+}
+
+qint64 TSessaoMotor::pidRenderizador() const
+{
+    return FPagina ? FPagina->renderProcessPid() : 0;
+}
+
+// A page that goes to another view must not believe it still has the focus of this one, or it
+// ignores the focus the next view gives it.
+void TSessaoMotor::soltarFoco()
+{
+    if (QWidget *proxy = FVisao ? FVisao->focusProxy() : nullptr) {
+        QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(proxy, &saida);
+    }
+}
+
+void TSessaoMotor::liberar()
+{
+    if (FLiberada)
+        return;
+    FLiberada = true;
+    FTeclas.clear();
+    soltarFoco();
+    TPaginaPlayer *p = FPagina;
+    if (p)
+        disconnect(p, nullptr, this, nullptr);
+    if (p && p->viva()) {
+        delete FVisao.data(); // unbinds the page, which stays for the next player
+        TMotorPlayer::instancia().devolverPagina(p);
+    } else {
+        // The renderer is gone: the page may be inside its own signal still.
+        if (FVisao) {
+            FVisao->hide();
+            FVisao->deleteLater();
+        }
+        if (p)
+            p->deleteLater();
+    }
+    FPagina = nullptr;
+    deleteLater();
+}
+
+void TSessaoMotor::enviarTeclas(const QList<TeclaPlayer> &teclas)
+{
+    if (FLiberada || !FPagina || !FVisao)
+        return;
+    FTeclas += teclas;
+    if (FFocando || FTeclas.isEmpty())
+        return;
+    // Only real key events reach the movie, and only while the engine believes its view has the
+    // focus. It is told so directly, out then in so that it takes it afresh: a posted key moves
+    // no keyboard focus, and the window need not be the active one.
+    FFocando = true;
+    if (QWidget *proxy = FVisao->focusProxy(); proxy && !proxy->hasFocus()) {
+        QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
+        QFocusEvent entrada(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(proxy, &saida);
+        QCoreApplication::sendEvent(proxy, &entrada);
+    }
+    focarEEnviarTeclas(0);
+}
+
+// The engine passes the focus on to the page in its own time; ask until the movie holds it.
+void TSessaoMotor::focarEEnviarTeclas(int tentativa)
+{
+    const int token = FToken;
+    QPointer<TSessaoMotor> eu(this);
+    FPagina->focarFilme([eu, token, tentativa](bool focado) {
+        if (!eu)
+            return;
+        if (token != eu->FToken || eu->FLiberada || !eu->FVisao || !eu->FPagina) {
+            eu->FFocando = false;
+            if (!eu->FLiberada && !eu->FTeclas.isEmpty())
+                eu->enviarTeclas({}); // keys of the movie that came meanwhile
+            return;
+        }
+        if (!focado && tentativa < MaximoTentativasFoco) {
+            QTimer::singleShot(IntervaloFocoMs, eu, [eu, tentativa] {
+                if (eu && eu->FPagina && !eu->FLiberada)
+                    eu->focarEEnviarTeclas(tentativa + 1);
+                else if (eu)
+                    eu->FFocando = false;
+            });
+            return;
+        }
+        eu->FFocando = false;
+        QWidget *alvo = eu->FVisao->focusProxy() ? eu->FVisao->focusProxy() : eu->FVisao.data();
+        for (const TeclaPlayer &t : std::as_const(eu->FTeclas)) {
+            QCoreApplication::postEvent(alvo,
+                                        new QKeyEvent(QEvent::KeyPress, t.tecla, t.modificadores, t.texto));
+            QCoreApplication::postEvent(alvo,
+                                        new QKeyEvent(QEvent::KeyRelease, t.tecla, t.modificadores, t.texto));
+        }
+        eu->FTeclas.clear();
+    });
+}

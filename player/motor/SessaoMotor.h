@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include "player/MotorPlayer.h"
+
+class QWebEngineView;
+class TPaginaPlayer;
+
+// A player's view with a page from the pool, and the movie in it.
+class TSessaoMotor : public QObject, public ISessaoMotor
+{
+    Q_OBJECT
+public:
+    TSessaoMotor(QWidget *pai, IOuvinteMotor *ouvinte);
+
+    QWidget *visao() override;
+    bool pronta() const override;
+    void carregar(const FilmeMotor &filme) override;
+    void limpar() override;
+    void aplicarZoom(double escala) override;
+    void enviarTeclas(const QList<TeclaPlayer> &teclas) override;
+    qint64 pidRenderizador() const override;
+    void liberar() override;
+
+private:
+    ~TSessaoMotor() override;
+    void soltarFoco();
+    void focarEEnviarTeclas(int tentativa);
+
+    IOuvinteMotor *FOuvinte;
+    QPointer<TPaginaPlayer> FPagina;
+    QPointer<QWebEngineView> FVisao;
+    int FToken = 0;
+    bool FEsquema = false;
+    bool FFocando = false;
+    bool FLiberada = false;
+    QList<TeclaPlayer> FTeclas;
+};

@@ -1,0 +1,99 @@
+// The player's page itself, read from inside: what it asks the scheme for and how it set up
+// the engine. Links the web engine to look into the page; the player reaches it through its
+// plugin as everywhere else.
+#include <QCoreApplication>
+#include <QFile>
+#include <QTcpServer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+#include "player/TSwfPlayer.h"
+#include "tests/PalcoPlayer.h"
+
+namespace
+{
+const auto *gAmbiente = ::testing::AddGlobalTestEnvironment(new AmbientePlayer);
+
+QString js(TSwfPlayer &player, const QString &script)
+{
+    auto *visao = player.findChild<QWebEngineView *>();
+    if (!visao)
+        return "no view";
+    QString resultado;
+    bool pronto = false;
+    visao->page()->runJavaScript(script, [&](const QVariant &v) {
+        resultado = v.toString();
+        pronto = true;
+    });
+    esperar([&] { return pronto; });
+    return resultado;
+}
+} // namespace
+
+TEST(Player, PageRequestsOutsideTheContentFoldersAreRefused)
+{
+    Palco palco;
+    const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
+    const QString fora = gravar(AmbientePlayer::pastaFora(), "segredo.swf", swfQuadrado());
+    QFile::link(fora, AmbientePlayer::pastaConteudo() + "/atalho.swf");
+    palco.carregar(bom);
+    ASSERT_TRUE(palco.esperarQuadro());
+
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    const QString http = QStringLiteral("http://127.0.0.1:%1/x.swf").arg(servidor.serverPort());
+    const QString raiz = "kiro://app/arquivo" + AmbientePlayer::pastaConteudo();
+    struct Caso {
+        QString url;
+        bool servido;
+    } casos[] = {
+        {raiz + "/quadrado.swf", true},
+        {raiz + "/QUADRADO.SWF", true},
+        {"kiro://app/arquivo" + fora, false},
+        {raiz + "/../fora/segredo.swf", false},
+        {raiz + "/%2e%2e/fora/segredo.swf", false},
+        {raiz + "/atalho.swf", false},
+        {"kiro://app/arquivo/etc/passwd", false},
+        {"kiro://app/ruffle/../../../etc/passwd", false},
+        {"kiro://app/ruffle/ruffle.js", true},
+        {http, false},
+        {"file://" + bom, false},
+    };
+    for (const Caso &c : casos) {
+        const QString r =
+            js(palco.player,
+               QStringLiteral("(function () { const x = new XMLHttpRequest();"
+                              " try { x.open('GET', '%1', false); x.send(); return 'status ' + x.status; }"
+                              " catch (e) { return 'refused'; } })()")
+                   .arg(c.url));
+        if (c.servido) {
+            EXPECT_EQ(r, "status 200") << c.url.toStdString();
+        } else {
+            EXPECT_NE(r, "status 200") << c.url.toStdString() << ": " << r.toStdString();
+        }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(servidor.hasPendingConnections()) << "a request reached the network";
+}
+
+TEST(Player, WiringDiagramVariantHasItsContextMenuOff)
+{
+    struct Caso {
+        TSwfPlayer::Variante variante;
+        const char *menu;
+        const char *telaCheia;
+    } casos[] = {{TSwfPlayer::Variante::Padrao, "on", "false"},
+                 {TSwfPlayer::Variante::EsquemaEletrico, "off", "true"}};
+    const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
+    for (const Caso &c : casos) {
+        Palco palco(c.variante);
+        palco.carregar(bom);
+        ASSERT_TRUE(palco.esperarQuadro());
+        const QString cfg =
+            js(palco.player, "(function () { const c = document.querySelector('ruffle-player').config;"
+                             " return [c.contextMenu, c.allowFullscreen, c.scale, c.quality, c.autoplay,"
+                             " c.allowNetworking].join(' '); })()");
+        EXPECT_EQ(cfg, QStringLiteral("%1 %2 showAll high on internal").arg(c.menu, c.telaCheia));
+    }
+}
