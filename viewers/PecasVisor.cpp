@@ -9,6 +9,9 @@
 QFont FonteVisor(const QString &familia, int pixels, bool negrito)
 {
     QFont f(familia);
+    // Where the family is not installed (Segoe UI off Windows), Arial's metrics keep the
+    // captions inside the widths they were laid out for.
+    f.setFamilies({familia, "Arial"});
     f.setPixelSize(pixels);
     f.setBold(negrito);
     return f;

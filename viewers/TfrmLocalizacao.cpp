@@ -4,6 +4,7 @@
 
 #include "support/Traducao.h"
 #include "viewers/PainelConector.h"
+#include "viewers/PecasVisor.h"
 #include "viewers/PlanoConectores.h"
 
 TfrmLocalizacao::TfrmLocalizacao(QWidget *parent)
@@ -19,9 +20,7 @@ TfrmLocalizacao::TfrmLocalizacao(QWidget *parent)
     lblDepende->setGeometry(img->geometry());
     lblDepende->setAlignment(Qt::AlignCenter);
     lblDepende->setWordWrap(true);
-    QFont f("Segoe UI");
-    f.setPixelSize(19);
-    lblDepende->setFont(f);
+    lblDepende->setFont(FonteVisor("Segoe UI", 19, false));
     lblDepende->setStyleSheet("color: red; background: transparent;");
     lblDepende->hide();
     FTradutor->Vincular(this);

@@ -9,6 +9,7 @@
 #include <QWebEngineView>
 
 #include "player/PlayerRecursos.h"
+#include "player/motor/AcessibilidadeWeb.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerPagina.h"
 
@@ -44,6 +45,8 @@ TSessaoMotor::TSessaoMotor(QWidget *pai, IOuvinteMotor *ouvinte) : FOuvinte(ouvi
     TPaginaPlayer *p = TMotorPlayer::instancia().tomarPagina();
     FPagina = p;
     FVisao = new QWebEngineView(pai);
+    // The engine installs its accessibility factory with its first view; ours must come after.
+    ProtegerAcessibilidadeWeb();
     FVisao->setContextMenuPolicy(Qt::NoContextMenu);
     FVisao->setPage(p);
 

@@ -98,7 +98,9 @@ class Caminho:
         u.foto("lista-sistemas")
         u.clicar(item)
         u.esperar(lambda: self.estados_opcoes()["Falhas"], "the options of the system enabled")
-        u.foto("sistema-escolhido")
+        u.esperar(lambda: u.todos(None, "frmConectores"), "the connectors window after the choice")
+        u.conferir(not any(self.botao_laranja(n) for n in OPCOES), "every option in the normal colour")
+        u.foto("sistema-conectores")
 
     def voltar_niveis(self):
         """VOLTAR at each level leaves that level empty; choosing again restores the road."""
@@ -119,11 +121,53 @@ class Caminho:
     def opcao(self, nome, janela):
         u = self.u
         u.clicar_botao(nome)
-        return u.esperar(lambda: (u.todos(None, janela) or [None])[0], "the window %s" % janela)
+        def achar():
+            for a in u.todos(None, janela):
+                try:
+                    if extensao(a)[2] > 0:
+                        return a
+                except Exception:
+                    continue  # an instance on its way out
+            return None
+        return u.esperar(achar, "the window %s" % janela)
 
     def texto_de(self, acc):
         t = acc.queryText()
         return t.getText(0, t.characterCount)
+
+    def botao_laranja(self, nome):
+        """Whether the option button wears the pressed colour, read from the screen."""
+        b = (self.u.todos("push button", nome) or [None])[0]
+        if b is None:
+            return False
+        x, y, w, h = extensao(b)
+        arquivo = os.path.join(self.u.pasta_saida, "_cor.png")
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (8, 8, x + 4, y + h - 12), arquivo],
+                       check=True)
+        r = subprocess.run(["convert", arquivo, "-format", "%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]", "info:"],
+                           check=True, capture_output=True, text=True)
+        os.remove(arquivo)
+        vr, vg, vb = (float(v) for v in r.stdout.split())
+        return vr > 0.8 and 0.35 < vg < 0.65 and vb < 0.3
+
+    def conectores(self):
+        u = self.u
+        self.opcao("Conectores", "frmConectores")
+        u.foto("conectores")
+        u.conferir(not self.botao_laranja("Conectores"), "the connectors button keeps the normal colour")
+
+    def componentes(self):
+        u = self.u
+        self.opcao("Componentes", "frmComponentes")
+        u.conferir(self.botao_laranja("Componentes"), "the pressed option in orange")
+        celula = u.achar("table cell", "Sensor de rotação")
+        u.clicar(celula)
+        u.foto("componentes")
+        u.clicar_botao("Detalhe")
+        u.achar("push button", "Voltar p/ Lista")
+        u.foto("componente-detalhe")
+        u.clicar_botao("Voltar p/ Lista")
+        u.esperar(lambda: not u.existe("push button", "Voltar p/ Lista"), "the detail hidden")
 
     def caracteristicas(self):
         u = self.u
@@ -215,8 +259,8 @@ def main():
         processo = subprocess.Popen([os.path.join(trabalho, "kiro")], cwd=trabalho, env=ambiente)
         u = Usuario(a.saida, processo.pid)
         c = Caminho(u, processo)
-        etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.caracteristicas, c.esquema_eletrico,
-                  lambda: c.expandir("esquema"), c.sair]
+        etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.componentes,
+                  c.caracteristicas, c.esquema_eletrico, lambda: c.expandir("esquema"), c.sair]
         for etapa in etapas:
             print("step:", getattr(etapa, "__name__", "?"), flush=True)
             etapa()
@@ -225,6 +269,8 @@ def main():
         return 0
     except Exception:
         traceback.print_exc()
+        if processo is not None and processo.poll() is not None:
+            print("the program ended with code %s" % processo.returncode)
         try:
             u.foto("falha")
         except Exception:
