@@ -1,10 +1,17 @@
 #include "app/LayoutPrincipal.h"
 
-namespace LayoutPrincipal {
+namespace LayoutPrincipal
+{
 
-QRect logo(int W) { return QRect(W - LarguraLogo - 1, 0, LarguraLogo, AlturaLogo); }
+QRect logo(int W)
+{
+    return QRect(W - LarguraLogo - 1, 0, LarguraLogo, AlturaLogo);
+}
 
-QRect titulo(int W) { return QRect(10, 0, logo(W).left() - 10, AlturaBarra); }
+QRect titulo(int W)
+{
+    return QRect(10, 0, logo(W).left() - 10, AlturaBarra);
+}
 
 std::array<QRect, 9> menuInferior(int W)
 {

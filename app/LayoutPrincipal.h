@@ -4,7 +4,8 @@
 #include <array>
 
 // Geometry of the main window's frame, computed from the outer width W.
-namespace LayoutPrincipal {
+namespace LayoutPrincipal
+{
 
 constexpr int AlturaTopo = 64;
 constexpr int AlturaBarra = 40;

@@ -5,7 +5,8 @@
 class TsiLang;
 
 // The services the main window starts on its first show, and its exit question.
-namespace ServicosInicio {
+namespace ServicosInicio
+{
 
 constexpr const char *ArquivoLog = "./data/log/dados.log";
 

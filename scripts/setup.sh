@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
   qt6-svg-dev libgl-dev libsqlite3-dev zlib1g-dev
   libgtest-dev libgmock-dev
-  xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation
+  xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation clang-format
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool
 )
 

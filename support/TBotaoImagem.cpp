@@ -16,8 +16,14 @@ TBotaoImagem::TBotaoImagem(const QString &nome, const QString &legenda, QWidget 
     setText(legenda);
 }
 
-QColor TBotaoImagem::corFacePadrao() { return QColor(36, 62, 104); }
-QColor TBotaoImagem::corPressionado() { return QColor(255, 128, 0); } // the value 33023
+QColor TBotaoImagem::corFacePadrao()
+{
+    return QColor(36, 62, 104);
+}
+QColor TBotaoImagem::corPressionado()
+{
+    return QColor(255, 128, 0); // the value 33023
+}
 
 void TBotaoImagem::setImagem(const QPixmap &imagem)
 {
@@ -43,7 +49,10 @@ void TBotaoImagem::setCor(const QColor &cor)
     update();
 }
 
-QSize TBotaoImagem::sizeHint() const { return {120, 60}; }
+QSize TBotaoImagem::sizeHint() const
+{
+    return {120, 60};
+}
 
 // The caption's font, made smaller only as far as needed for its longest word to fit.
 QFont TBotaoImagem::fonteQueCabe(const QString &legenda, int largura) const
@@ -92,7 +101,7 @@ void TBotaoImagem::paintEvent(QPaintEvent *)
         // A picture beside the caption leaves the caption at least two thirds of the width.
         const int lado = qMin(area.height(), qMax(24, area.width() / 3));
         const QSize cabe = FPosicao == PosicaoImagem::Esquerda ? QSize(lado, lado)
-                                                                : QSize(area.width(), area.height() * 2 / 3);
+                                                               : QSize(area.width(), area.height() * 2 / 3);
         if (img.width() > cabe.width() || img.height() > cabe.height())
             img = img.scaled(cabe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }

@@ -34,12 +34,11 @@ TEST_P(LayoutPrincipalTest, ButtonsFollowTheWindowWidth)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modos, LayoutPrincipalTest,
-                         ::testing::Values(CasoLayout{1024, 108, {5, 118, 231, 344, 457, 570, 683, 796, 909}, 330,
-                                                      {8, 346, 684}},
-                                           CasoLayout{600, 61, {5, 71, 137, 203, 269, 335, 401, 467, 533}, 189,
-                                                      {8, 205, 402}}),
-                         [](const auto &info) { return "W" + std::to_string(info.param.W); });
+INSTANTIATE_TEST_SUITE_P(
+    Modos, LayoutPrincipalTest,
+    ::testing::Values(CasoLayout{1024, 108, {5, 118, 231, 344, 457, 570, 683, 796, 909}, 330, {8, 346, 684}},
+                      CasoLayout{600, 61, {5, 71, 137, 203, 269, 335, 401, 467, 533}, 189, {8, 205, 402}}),
+    [](const auto &info) { return "W" + std::to_string(info.param.W); });
 
 TEST(LayoutPrincipal, LogoAndTitleShareTheBar)
 {
