@@ -5,14 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "player/PlayerAmbiente.h"
@@ -23,44 +22,18 @@ namespace
 {
 constexpr int Repeticoes = 10;
 
-bool esperar(const std::function<bool()> &condicao, int ms)
-{
-    QEventLoop laco;
-    QTimer tique;
-    QElapsedTimer tempo;
-    tempo.start();
-    bool ok = condicao();
-    if (ok)
-        return true;
-    QObject::connect(&tique, &QTimer::timeout, &laco, [&] {
-        if ((ok = condicao()) || tempo.elapsed() > ms)
-            laco.quit();
-    });
-    tique.start(1);
-    laco.exec();
-    return ok;
-}
-
-void pausar(int ms)
-{
-    esperar([] { return false; }, ms);
-}
-
 // Milliseconds from setMovie to primeiroQuadro, or -1.
 double medirFilme(TSwfPlayer &player, const QString &filme)
 {
-    bool pronto = false, falhou = false;
-    auto c1 = QObject::connect(&player, &TSwfPlayer::primeiroQuadro, [&] { pronto = true; });
-    auto c2 = QObject::connect(&player, &TSwfPlayer::falhaCarregamento, [&] { falhou = true; });
+    QSignalSpy pronto(&player, &TSwfPlayer::primeiroQuadro);
+    QSignalSpy falhou(&player, &TSwfPlayer::falhaCarregamento);
     QElapsedTimer t;
     t.start();
     player.setMovie(filme);
     player.SetVariable("vMontadora", "Fiat");
-    esperar([&] { return pronto || falhou; }, 30000);
+    const bool acabou = QTest::qWaitFor([&] { return !pronto.isEmpty() || !falhou.isEmpty(); }, 30000);
     const double ms = t.nsecsElapsed() / 1e6;
-    QObject::disconnect(c1);
-    QObject::disconnect(c2);
-    return pronto ? ms : -1;
+    return acabou && !pronto.isEmpty() ? ms : -1;
 }
 
 double medirNovoPlayer(const QString &filme)
@@ -108,7 +81,7 @@ int main(int argc, char **argv)
         janela.resize(200, 100);
         janela.show();
         TSwfPlayer::aquecerMotor();
-        pausar(2000);
+        QTest::qWait(2000);
         std::printf("%.1f\n", medirNovoPlayer(filme(0)));
         return 0;
     }
@@ -128,7 +101,7 @@ int main(int argc, char **argv)
     TSwfPlayer::aquecerMotor();
     std::vector<double> novos;
     for (int i = 0; i < Repeticoes; ++i) {
-        pausar(600); // the pool refills between presses
+        QTest::qWait(600); // the pool refills between presses
         novos.push_back(medirNovoPlayer(filme(i + 1)));
     }
     std::printf("  warm: a new player each time, %d runs                      %s\n", Repeticoes,

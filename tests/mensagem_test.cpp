@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "support/Erros.h"
 #include "support/Mensagem.h"
@@ -25,13 +26,16 @@ QWidget *janelaChamada(const char *nome)
     return nullptr;
 }
 
+// Owner of the timers of the running test: they die with it, so none fires into the next one.
+std::unique_ptr<QObject> gContexto;
+
 // Waits for the modal dialog to appear, then acts on it. If it never appears the action gets
 // nullptr; if the action leaves it open, its first button ends it so the test cannot hang.
 void aoAbrirDialogo(std::function<void(QWidget *)> acao)
 {
-    auto *timer = new QTimer;
+    auto *timer = new QTimer(gContexto.get());
     auto tentativas = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tentativas, acao] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tentativas, acao] {
         QWidget *dlg = janelaChamada("dlgMensagem");
         if (!dlg && ++*tentativas < 300)
             return;
@@ -69,6 +73,7 @@ class Mensagem : public ::testing::Test
 protected:
     void SetUp() override
     {
+        gContexto = std::make_unique<QObject>();
         TConfigMensagem &c = ConfigMensagem();
         c = TConfigMensagem();
         QFont texto(QStringLiteral("Arial"), 14);
@@ -91,6 +96,7 @@ protected:
     }
     void TearDown() override
     {
+        gContexto.reset();
         ConfigMensagem() = TConfigMensagem();
         FechaStatus();
     }
@@ -333,7 +339,7 @@ TEST_F(Mensagem, LayoutOfTheShownDialog)
 TEST_F(Mensagem, CodesAboveFiveShowNothing)
 {
     bool apareceu = false;
-    QTimer::singleShot(0, [&] { apareceu = janelaChamada("dlgMensagem") != nullptr; });
+    QTimer::singleShot(0, gContexto.get(), [&] { apareceu = janelaChamada("dlgMensagem") != nullptr; });
     EXPECT_EQ(ExibeMensagem(QStringLiteral("x"), QStringLiteral("y"), 9, FFigura), 0);
     EXPECT_EQ(ExibeMensagem(QStringLiteral("x"), QStringLiteral("y"), 0x50, QString()), 0);
     QApplication::processEvents();

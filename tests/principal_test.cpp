@@ -176,8 +176,7 @@ TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
         responderDialogo(janela, 7);
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Q, c.mods);
         QApplication::sendEvent(controle("smbMontadora"), &tecla);
-        for (int i = 0; i < 20; ++i)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(100); // both timers are due by then, asked or not
         EXPECT_EQ(perguntou, c.pergunta) << int(c.mods);
         EXPECT_TRUE(janela->isVisible());
     }
