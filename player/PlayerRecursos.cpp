@@ -194,7 +194,7 @@ bool swfCompleto(const QByteArray &arquivo)
     if (!pareceSwf(arquivo))
         return false;
     const quint32 tamanho = qFromLittleEndian<quint32>(arquivo.constData() + 4);
-    if (tamanho < 8)
+    if (tamanho < 8 || tamanho > TamanhoMaximoSwf)
         return false;
     switch (arquivo[0]) {
     case 'F':

@@ -41,6 +41,11 @@ QByteArray tipoConteudoPlayer(const QString &arquivo);
 
 // True when the bytes begin like an SWF file (plain, zlib or LZMA compressed).
 bool pareceSwf(const QByteArray &inicio);
+// The longest movie played, as its header states it once inflated. The content's movies are far
+// smaller; a small file that claims more is a bomb, not a movie.
+inline constexpr quint32 TamanhoMaximoSwf = 64u << 20;
+
 // True when a whole file holds all the bytes its header promises: a plain file as long as its
-// stated length, a zlib one that inflates completely to it. A movie cut short is damaged.
+// stated length, a zlib one that inflates completely to it. A movie cut short is damaged, and so
+// is one that states more than TamanhoMaximoSwf.
 bool swfCompleto(const QByteArray &arquivo);

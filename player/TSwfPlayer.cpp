@@ -18,7 +18,9 @@ constexpr double EscalaMaxima = 64;
 bool arquivoSwfCompleto(const QString &arquivo)
 {
     QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) && swfCompleto(f.readAll());
+    // Not even a plain movie of the longest length is longer than this.
+    return f.open(QIODevice::ReadOnly) && f.size() <= qint64(TamanhoMaximoSwf) + 1024 &&
+           swfCompleto(f.readAll());
 }
 } // namespace
 

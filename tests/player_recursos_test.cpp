@@ -181,6 +181,25 @@ TEST(SwfCompleto, AMovieCutShortOrCorruptIsDamaged)
         EXPECT_EQ(swfCompleto(c.dados), c.completo) << c.nome;
 }
 
+// A small file that inflates to more than any movie of the content is refused as damaged.
+TEST(SwfCompleto, AMovieStatedBeyondTheLimitIsDamaged)
+{
+    const QByteArray limite(int(TamanhoMaximoSwf) - 8, '\0');
+    const QByteArray alem(int(TamanhoMaximoSwf) - 7, '\0');
+    struct Caso {
+        const char *nome;
+        QByteArray dados;
+        bool completo;
+    } casos[] = {
+        {"zlib, at the limit", cabecalho('C', TamanhoMaximoSwf) + deflate(limite), true},
+        {"zlib, one byte beyond", cabecalho('C', TamanhoMaximoSwf + 1) + deflate(alem), false},
+        {"zlib, stated as 4 GiB", cabecalho('C', 0xFFFFFFFFu) + deflate(alem), false},
+        {"lzma, beyond", cabecalho('Z', TamanhoMaximoSwf + 1) + QByteArray(64, '\0'), false},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(swfCompleto(c.dados), c.completo) << c.nome;
+}
+
 TEST(MensagemPagina, TaggedLinesAreTheOnlyOnesRead)
 {
     const QString m = QStringLiteral("\u0001kiro\u0001");

@@ -17,6 +17,10 @@
 #include "player/TSwfPlayer.h"
 #include "tests/PalcoPlayer.h"
 #include "tools/swf/ConteudoSwf.h"
+#include "tools/swf/SwfActions.h"
+#include "tools/swf/SwfWriter.h"
+#include <QtEndian>
+#include <zlib.h>
 
 namespace
 {
@@ -147,6 +151,20 @@ void PrintTo(const FilmeRuim &f, std::ostream *os)
     *os << f.nome;
 }
 
+// A movie whose zlib body inflates completely to the length its header states.
+QByteArray swfInflado(quint32 tamanho)
+{
+    QByteArray corpo(int(tamanho) - 8, '\0');
+    uLongf n = compressBound(uLong(corpo.size()));
+    QByteArray z(int(n), 0);
+    compress(reinterpret_cast<Bytef *>(z.data()), &n, reinterpret_cast<const Bytef *>(corpo.constData()),
+             uLong(corpo.size()));
+    z.resize(int(n));
+    QByteArray h("CWS\x08\0\0\0\0", 8);
+    qToLittleEndian<quint32>(tamanho, h.data() + 4);
+    return h + z;
+}
+
 const FilmeRuim filmesRuins[] = {
     {"missing", [] { return AmbientePlayer::pastaConteudo() + "/nao-existe.swf"; }},
     {"folder", [] { return AmbientePlayer::pastaConteudo() + "/"; }},
@@ -155,6 +173,9 @@ const FilmeRuim filmesRuins[] = {
     // Passes the length check; the engine itself refuses it.
     {"header_only", [] { return gravarConteudo("cabecalho.swf", QByteArray("FWS\x08\x08\x00\x00\x00", 8)); }},
     {"outside_content", [] { return gravar(AmbientePlayer::pastaFora(), "fora.swf", swfQuadrado()); }},
+    // Small on disk, more than any content movie once inflated.
+    {"inflates_beyond_the_limit",
+     [] { return gravarConteudo("bomba.swf", swfInflado(TamanhoMaximoSwf + 1)); }},
 };
 
 class FilmeDefeituoso : public ::testing::TestWithParam<FilmeRuim>
@@ -333,4 +354,125 @@ TEST(KiroSwf, ExitsAtOnceOnAMissingFileOrBadArguments)
         ASSERT_TRUE(p.waitForFinished(30000)) << c.argumentos.join(' ').toStdString();
         EXPECT_EQ(p.exitCode(), c.saida) << c.argumentos.join(' ').toStdString();
     }
+}
+
+namespace
+{
+QByteArray swfQueTraca(const QString &linha)
+{
+    swf::Movie filme(100, 100, 12, swf::rgb(0xFFFFFF));
+    filme.root().doAction(swf::Actions().push(linha).trace());
+    filme.root().showFrame();
+    return filme.bytes();
+}
+
+// Loads into level 1, into the clip "hueco" and the variables of a text file, each by a name
+// relative to itself, then traces the variable once it has come.
+QByteArray swfQueCarrega(const QList<QPair<QString, int>> &niveis, const QString &clipe,
+                         const QString &variaveis)
+{
+    swf::Movie filme(100, 100, 12, swf::rgb(0xFFFFFF));
+    swf::Timeline vazio;
+    vazio.showFrame();
+    swf::PlaceObject hueco;
+    hueco.characterId = filme.defineSprite(vazio);
+    hueco.name = "hueco";
+    filme.root().place(hueco);
+    swf::Actions cargas;
+    for (const auto &[nome, nivel] : niveis)
+        cargas.loadMovieNum(nome, nivel);
+    if (!clipe.isEmpty())
+        cargas.loadMovie(clipe, "hueco");
+    if (!variaveis.isEmpty())
+        cargas.loadVariables(variaveis, "_root");
+    filme.root().doAction(cargas);
+    filme.root().showFrame();
+    filme.root().showFrame();
+    filme.root().doAction(swf::Actions()
+                              .getVariable("v")
+                              .push(swf::Undefined{})
+                              .equals2()
+                              .ifTrue("espera")
+                              .push("vars ")
+                              .getVariable("v")
+                              .add2()
+                              .trace()
+                              .stop()
+                              .jump("fim")
+                              .label("espera")
+                              .gotoFrame(1)
+                              .play()
+                              .label("fim"));
+    filme.root().showFrame();
+    return filme.bytes();
+}
+} // namespace
+
+TEST(Player, AMovieLoadsMoviesAndVariablesBesideItself)
+{
+    gravarConteudo("carga/nivel.swf", swfQueTraca("loaded into a level"));
+    gravarConteudo("carga/Clipe.swf", swfQueTraca("loaded into a clip"));
+    gravarConteudo("carga/dados.txt", "v=de%20fora&w=2");
+    const QString filme =
+        gravarConteudo("carga/principal.swf", swfQueCarrega({{"nivel.swf", 1}}, "clipe.swf", "dados.txt"));
+    Palco palco;
+    palco.carregar(filme);
+    ASSERT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(palco.esperarTrace("loaded into a level"));
+    EXPECT_TRUE(palco.esperarTrace("loaded into a clip")); // found whatever its letter case
+    EXPECT_TRUE(palco.esperarTrace("vars de fora"));
+}
+
+TEST(Player, AMovieCannotLoadFilesOutsideTheContentFolders)
+{
+    gravar(AmbientePlayer::pastaFora(), "segredo.swf", swfQueTraca("outside"));
+    gravarConteudo("recusa/irmao.swf", swfQueTraca("sibling"));
+    const QString filme = gravarConteudo(
+        "recusa/principal.swf", swfQueCarrega({{"../../fora/segredo.swf", 2},
+                                               {AmbientePlayer::pastaFora() + "/segredo.swf", 3},
+                                               {"file://" + AmbientePlayer::pastaFora() + "/segredo.swf", 4},
+                                               {"irmao.swf", 5}},
+                                              {}, {}));
+    Palco palco;
+    palco.carregar(filme);
+    ASSERT_TRUE(palco.esperarQuadro());
+    ASSERT_TRUE(palco.esperarTrace("sibling"));
+    // The refused loads were asked for before the sibling's; give them as long again.
+    esperar([&] { return palco.traces.contains("outside"); }, 1000);
+    EXPECT_FALSE(palco.traces.contains("outside"));
+}
+
+// The Flash control drew the movie's background and whatever the movie draws beyond its stage
+// around a stage narrower than the player, instead of bars.
+TEST(Player, TheAreaAroundTheStageShowsTheMovie)
+{
+    swf::Movie filme(200, 300, 12, swf::rgb(0x2050C0));
+    swf::Shape forma;
+    const int vermelho = forma.addFill(swf::rgb(0xFF0000));
+    forma.rectangle(-60, 100, 50, 100, vermelho, 0); // left of the stage
+    swf::PlaceObject p;
+    p.characterId = filme.defineShape(forma);
+    filme.root().place(p);
+    filme.root().showFrame();
+    Palco palco(TSwfPlayer::Variante::Padrao, {400, 300});
+    palco.carregar(gravarConteudo("estreito.swf", filme.bytes()));
+    ASSERT_TRUE(palco.esperarQuadro());
+    const QImage imagem = palco.imagemEstavel().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(imagem.size(), QSize(400, 300));
+    // The stage is 200 wide in the middle: 100 on each side are outside it.
+    auto perto = [](QRgb c, QRgb alvo) {
+        return std::abs(qRed(c) - qRed(alvo)) < 24 && std::abs(qGreen(c) - qGreen(alvo)) < 24 &&
+               std::abs(qBlue(c) - qBlue(alvo)) < 24;
+    };
+    struct Caso {
+        QPoint ponto;
+        QRgb cor;
+    } casos[] = {{{200, 150}, qRgb(0x20, 0x50, 0xC0)},
+                 {{20, 150}, qRgb(0x20, 0x50, 0xC0)},
+                 {{380, 150}, qRgb(0x20, 0x50, 0xC0)},
+                 {{20, 10}, qRgb(0x20, 0x50, 0xC0)},
+                 {{65, 150}, qRgb(0xFF, 0, 0)}};
+    for (const Caso &c : casos)
+        EXPECT_TRUE(perto(imagem.pixel(c.ponto), c.cor))
+            << c.ponto.x() << "," << c.ponto.y() << ": " << std::hex << imagem.pixel(c.ponto);
 }

@@ -67,9 +67,23 @@ let desenhos = 0;
   contar(window.WebGL2RenderingContext, ['clear', 'drawArrays', 'drawElements']);
 })();
 
+// The engine runs a frame only once a whole frame interval has passed since the movie started,
+// while the Flash control ran the first one as soon as the movie was read. The clock the engine
+// sees is moved on by one interval when a movie has been read; every later frame keeps the
+// movie's own pace.
+let avancoRelogio = 0;
+(function () {
+  const original = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (chamada) => original((t) => chamada(t + avancoRelogio));
+})();
+function adiantarPrimeiroQuadro(el) {
+  const quadros = el.ruffle().metadata ? Number(el.ruffle().metadata.frameRate) : 0;
+  if (quadros > 0 && isFinite(quadros)) avancoRelogio += 1000 / quadros;
+}
+
 const AJUSTES = {
   autoplay: 'on', splashScreen: false, unmuteOverlay: 'hidden',
-  letterbox: 'on', scale: 'showAll', forceScale: false, quality: 'high', wmode: 'window',
+  letterbox: 'off', scale: 'showAll', forceScale: false, quality: 'high', wmode: 'window',
   menu: true, contextMenu: 'on', allowFullscreen: false,
   allowNetworking: 'internal', openUrlMode: 'deny', allowScriptAccess: false, upgradeToHttps: false,
   socketProxy: [], fontSources: [], polyfills: false, warnOnUnsupportedContent: false,
@@ -130,7 +144,8 @@ function novoElemento(ajustes) {
 function kiroCarregar(token, url, variaveis, ajustes) {
   limpar();
   escala = 1;
-  const el = novoElemento(ajustes);
+  // A movie names the files it loads relative to itself, as it did beside the Flash control.
+  const el = novoElemento(Object.assign({ base: new URL('.', url).href }, ajustes));
   const registro = { el: el, token: token, falhou: false };
   vigiar(registro);
   ajustarEscala(el);
@@ -147,6 +162,7 @@ function kiroCarregar(token, url, variaveis, ajustes) {
   el.addEventListener('loadedmetadata', () => {
     if (atual !== registro) return;
     avisar('carregado', token);
+    adiantarPrimeiroQuadro(el);
     desenhos = 0; // what was drawn before is the empty stage
     requestAnimationFrame(esperarDesenho);
   });

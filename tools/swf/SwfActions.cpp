@@ -74,6 +74,28 @@ Actions &Actions::action(int code, const QByteArray &payload)
     return *this;
 }
 
+namespace
+{
+// GetURL2's flags: the target names a clip, and the file holds variables rather than a movie.
+constexpr char CarregarNoAlvo = 0x40;
+constexpr char CarregarVariaveis = char(0x80);
+} // namespace
+
+Actions &Actions::loadMovie(const QString &url, const QString &target)
+{
+    return push({url, target}).action(op::GetUrl2, QByteArray(1, CarregarNoAlvo));
+}
+
+Actions &Actions::loadMovieNum(const QString &url, int level)
+{
+    return push({url, QStringLiteral("_level%1").arg(level)}).action(op::GetUrl2, QByteArray(1, '\0'));
+}
+
+Actions &Actions::loadVariables(const QString &url, const QString &target)
+{
+    return push({url, target}).action(op::GetUrl2, QByteArray(1, char(CarregarNoAlvo | CarregarVariaveis)));
+}
+
 Actions &Actions::push(std::initializer_list<Value> values)
 {
     QByteArray payload;

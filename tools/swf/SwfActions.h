@@ -52,6 +52,7 @@ enum : int {
     StrictEquals = 0x66,
     Greater = 0x67,
     GotoFrame = 0x81,
+    GetUrl2 = 0x9A,
     StoreRegister = 0x87,
     ConstantPool = 0x88,
     Push = 0x96,
@@ -99,6 +100,12 @@ public:
     Actions &setMember() { return action(op::SetMember); }
     Actions &callFunction() { return action(op::CallFunction); }
     Actions &callMethod() { return action(op::CallMethod); }
+    // loadMovie(url, target): the movie replaces the clip at the target path.
+    Actions &loadMovie(const QString &url, const QString &target);
+    // loadMovieNum(url, level): the movie goes into _levelN.
+    Actions &loadMovieNum(const QString &url, int level);
+    // loadVariables(url, target): the text file's name=value pairs become the target's variables.
+    Actions &loadVariables(const QString &url, const QString &target);
 
     // Appends another block as it is (its labels stay its own).
     Actions &append(const Actions &other);
