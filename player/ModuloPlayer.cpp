@@ -31,6 +31,19 @@ Modulo &modulo()
 }
 
 AmbientePrograma gAmbiente;
+
+// Qt warns that the web engine should have been set up before the application object; its
+// plugin sets up the same (shared GL contexts) before its first page, so those two lines are no
+// news. Everything else goes through.
+QtMessageHandler gTratadorAnterior = nullptr;
+void calarAvisosDeInicio(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (mensagem.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")) ||
+        mensagem.startsWith(QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set")))
+        return;
+    if (gTratadorAnterior)
+        gTratadorAnterior(tipo, contexto, mensagem);
+}
 } // namespace
 
 QString arquivoModuloPlayer()
@@ -59,15 +72,19 @@ IMotorPlayer *motorPlayer()
     QPluginLoader carregador(arquivoModuloPlayer());
     // The web engine cannot be unloaded while the process runs.
     carregador.setLoadHints(QLibrary::PreventUnloadHint);
+    gTratadorAnterior = qInstallMessageHandler(calarAvisosDeInicio);
     QObject *raiz = carregador.instance();
     auto *motor = qobject_cast<IMotorPlayer *>(raiz);
-    if (!raiz) {
+    QString erro;
+    const bool iniciado = motor && motor->iniciar(&gAmbiente, erro);
+    qInstallMessageHandler(gTratadorAnterior);
+    if (!raiz)
         m.erro = carregador.errorString();
-    } else if (!motor) {
+    else if (!motor)
         m.erro = QStringLiteral("%1 is not the player's engine").arg(arquivoModuloPlayer());
-    } else if (QString erro; !motor->iniciar(&gAmbiente, erro)) {
+    else if (!iniciado)
         m.erro = erro;
-    } else {
+    if (iniciado) {
         m.motor = motor;
         return motor;
     }

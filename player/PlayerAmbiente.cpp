@@ -45,10 +45,9 @@ void prepararAmbientePlayer()
         return;
     feito = true;
 
-    // The engine shares the application's GL context; Qt creates that context with the
-    // application object only when asked before it. The URL scheme is registered by the
-    // plugin, before the engine's first page.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Nothing of the engine is settled here that its plugin can settle later: the URL scheme and
+    // the GL context the engine shares are made by the plugin before its first page. Asking Qt
+    // for shared GL contexts here would open GL with the application object, on every start.
     // The engine's start-up report is for its own developers, not for a workshop's terminal.
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flagsChromium());

@@ -1,14 +1,30 @@
 #include "player/motor/PluginMotor.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QOpenGLContext>
 #include <QWebEngineUrlScheme>
 
 #include "player/PlayerRecursos.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/SessaoMotor.h"
 
+// Qt's own: the context every later GL context shares with, which the web engine hands its
+// frames through. Qt makes it with the application object only when asked before it.
+void qt_gl_set_global_share_context(QOpenGLContext *context);
+
 namespace
 {
+void criarContextoCompartilhado()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    auto *contexto = new QOpenGLContext; // lives as long as the process, like Qt's own
+    contexto->create();
+    qt_gl_set_global_share_context(contexto);
+}
+
 class AmbienteVazio : public IAmbienteMotor
 {
 public:
@@ -38,6 +54,7 @@ bool TPluginMotor::iniciar(IAmbienteMotor *ambiente, QString &erro)
         return false;
     }
     gAmbiente = ambiente;
+    criarContextoCompartilhado();
     // A scheme must be known before the first profile brings the engine up; nothing of the
     // engine has run before the plugin.
     QWebEngineUrlScheme esquema(EsquemaPlayer);
