@@ -9,6 +9,7 @@
 #include "player/MensagemPagina.h"
 #include "player/PlayerRecursos.h"
 #include "player/TSwfPlayer.h"
+#include "support/ArquivosConteudo.h"
 
 namespace
 {
@@ -230,4 +231,30 @@ TEST(TeclaPlayer, TheFourContentKeysComeFromTheKeypad)
     }
     TeclaPlayer t;
     EXPECT_FALSE(teclaDoCodigoVirtual(0x07, t));
+}
+
+// A media name from the database is a bare file name: anything that could reach another folder
+// names no file, so the player never gets a path for it.
+TEST_F(ArvoreConteudo, MediaNamesWithSeparatorsOrDotsAreMissing)
+{
+    const QString inst = base + "/inst/";
+    gravar(raiz + "/00004/00013/falha.swf");
+    struct Caso {
+        QString nome;
+        QString esperado;
+    } casos[] = {
+        {"falha.swf", raiz + "/00004/00012/falha.swf"},
+        {"FALHA.SWF", raiz + "/00004/00012/falha.swf"},
+        {"../00013/falha.swf", {}},
+        {"..", {}},
+        {".", {}},
+        {"sub/falha.swf", {}},
+        {"sub\\falha.swf", {}},
+        {"..\\00013\\falha.swf", {}},
+        {"/etc/passwd", {}},
+        {QStringLiteral("falha.swf") + QChar(0) + ".txt", {}},
+        {"", {}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(ResolverConteudo(inst, "00004", 12, c.nome), c.esperado) << c.nome.toStdString();
 }
