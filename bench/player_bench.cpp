@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -31,7 +33,14 @@ double medirFilme(TSwfPlayer &player, const QString &filme)
     t.start();
     player.setMovie(filme);
     player.SetVariable("vMontadora", "Fiat");
-    const bool acabou = QTest::qWaitFor([&] { return !pronto.isEmpty() || !falhou.isEmpty(); }, 30000);
+    // Waited in an event loop that the signal ends: a polling wait sleeps between its looks, and
+    // each sleep holds up the messages of the engine's processes that the first frame needs.
+    QEventLoop laco;
+    QObject::connect(&player, &TSwfPlayer::primeiroQuadro, &laco, &QEventLoop::quit);
+    QObject::connect(&player, &TSwfPlayer::falhaCarregamento, &laco, &QEventLoop::quit);
+    QTimer::singleShot(30000, &laco, &QEventLoop::quit);
+    laco.exec();
+    const bool acabou = !pronto.isEmpty() || !falhou.isEmpty();
     const double ms = t.nsecsElapsed() / 1e6;
     return acabou && !pronto.isEmpty() ? ms : -1;
 }
