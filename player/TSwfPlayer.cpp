@@ -11,7 +11,11 @@
 namespace
 {
 int gUltimoToken = 0;
+#ifdef KIRO_SANITIZADO
+bool gMotorDesligado = true;
+#else
 bool gMotorDesligado = false;
+#endif
 constexpr double EscalaMinima = 1.0 / 64;
 constexpr double EscalaMaxima = 64;
 

@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation clang-format
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool
+  clang libclang-rt-dev llvm  # sanitized tests and fuzzers
+  dpkg-dev file  # the Debian package's dependencies
 )
 
 missing=()
