@@ -13,6 +13,7 @@
 
 #include "app/KiroApplication.h"
 #include "app/LayoutPrincipal.h"
+#include "app/OpcaoIdioma.h"
 #include "app/ServicosInicio.h"
 #include "data/ListasSelecao.h"
 #include "data/TvBdDiag.h"
@@ -304,7 +305,7 @@ bool TfrmPrincipal::AbrirBanco()
 
 void TfrmPrincipal::DefinirIdioma()
 {
-    silDispatcher().DefinirIdiomaAtivo(1);
+    silDispatcher().DefinirIdiomaAtivo(IdiomaInicial());
 }
 
 void TfrmPrincipal::resizeEvent(QResizeEvent *e)

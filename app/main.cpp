@@ -1,6 +1,8 @@
 #include <QTimer>
+#include <cstdio>
 
 #include "app/KiroApplication.h"
+#include "app/OpcaoIdioma.h"
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
 #include "player/TSwfPlayer.h"
@@ -21,6 +23,10 @@ int main(int argc, char **argv)
     KiroApplication::prepararAmbiente();
     KiroApplication app(argc, argv);
     IniciarGlobais();
+    const OpcaoIdioma idioma = LerOpcaoIdioma(app.arguments());
+    if (!idioma.erro.isEmpty())
+        std::fprintf(stderr, "%s\n", idioma.erro.toLocal8Bit().constData());
+    DefinirIdiomaInicial(idioma.idioma);
 
     // Every window once, hidden; the first one is the main window.
     frmPrincipal = new TfrmPrincipal;

@@ -14,15 +14,6 @@ using AplicacaoTeste = QApplication;
 #include "player/PlayerAmbiente.h"
 #endif
 
-#ifdef KIRO_SANITIZADO
-// An exception that leaves an event handler unwinds through Qt's frames, which drop the guard a
-// button keeps on itself while it emits clicked(); the top-level handler is built that way.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
-}
-#endif
-
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
