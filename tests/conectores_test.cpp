@@ -57,7 +57,7 @@ QImage figura(int w, int h, Qt::GlobalColor cor)
     return i;
 }
 
-class Conectores : public ::testing::Test
+class JanelaConectores : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -118,7 +118,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Conectores, LocationFirstThenOnePanelPerProgramming)
+TEST_F(JanelaConectores, LocationFirstThenOnePanelPerProgramming)
 {
     montar(1);
     TfrmLocalizacao *l = local();
@@ -166,7 +166,7 @@ TEST_F(Conectores, LocationFirstThenOnePanelPerProgramming)
     EXPECT_GT(caixa->horizontalScrollBar()->maximum(), 0);
 }
 
-TEST_F(Conectores, BodyStyleCodeShowsTheRedTextAndNoPicture)
+TEST_F(JanelaConectores, BodyStyleCodeShowsTheRedTextAndNoPicture)
 {
     montar(4);
     TfrmLocalizacao *l = local();
@@ -179,7 +179,7 @@ TEST_F(Conectores, BodyStyleCodeShowsTheRedTextAndNoPicture)
     EXPECT_TRUE(adaptadores().empty());
 }
 
-TEST_F(Conectores, InstrumentPanelSystemEndsWithAdapter76)
+TEST_F(JanelaConectores, InstrumentPanelSystemEndsWithAdapter76)
 {
     montar(700);
     const auto a = adaptadores();
@@ -195,7 +195,7 @@ TEST_F(Conectores, InstrumentPanelSystemEndsWithAdapter76)
     EXPECT_EQ(local()->RecursoExibido(), ":/LOC_GEN_10");
 }
 
-TEST_F(Conectores, UnknownLocationAndDamagedPictureShowTheGenericOnes)
+TEST_F(JanelaConectores, UnknownLocationAndDamagedPictureShowTheGenericOnes)
 {
     montar(8);
     EXPECT_EQ(local()->RecursoExibido(), ":/LOC_GEN_");
@@ -206,7 +206,7 @@ TEST_F(Conectores, UnknownLocationAndDamagedPictureShowTheGenericOnes)
     EXPECT_EQ(nomeExibido(a[1]), "cabo_a.png"); // the panels after it are still built
 }
 
-TEST_F(Conectores, WithoutTheGenericPictureThePanelStaysEmpty)
+TEST_F(JanelaConectores, WithoutTheGenericPictureThePanelStaysEmpty)
 {
     QFile::remove(pasta + "obd.png");
     montar(1);
@@ -216,7 +216,7 @@ TEST_F(Conectores, WithoutTheGenericPictureThePanelStaysEmpty)
     EXPECT_EQ(nomeExibido(a[4]), "grande.png");
 }
 
-TEST_F(Conectores, PairWithoutAssociationRowShowsThePictureWithoutArrows)
+TEST_F(JanelaConectores, PairWithoutAssociationRowShowsThePictureWithoutArrows)
 {
     montar(55);
     EXPECT_EQ(local()->RecursoExibido(), ":/LOC_GEN_");
