@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "viewers/PecasVisor.h"
+
 namespace PainelConector
 {
 
@@ -31,10 +33,7 @@ QLabel *titulo(QWidget *painel, int altura)
     p.setColor(QPalette::Window, QColor(228, 232, 238));
     p.setColor(QPalette::WindowText, QColor(20, 34, 60));
     t->setPalette(p);
-    QFont f("Segoe UI");
-    f.setPixelSize(TamanhoTitulo);
-    f.setBold(false); // not the bold face of the window around it
-    t->setFont(f);
+    t->setFont(FonteVisor("Segoe UI", TamanhoTitulo, false)); // not the bold face of the window around it
     return t;
 }
 
