@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "support/Erros.h"
+#include "support/Estilo.h"
 #include "support/Globais.h"
 #include "support/Log.h"
 #include "support/Mensagem.h"
@@ -19,13 +20,6 @@ namespace ServicosInicio
 
 namespace
 {
-QFont arial(int pontos, bool negrito)
-{
-    QFont f("Arial", pontos);
-    f.setBold(negrito);
-    return f;
-}
-
 void falhaFatalPadrao(const QString &texto)
 {
     std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
@@ -44,9 +38,9 @@ TratadorFalhaFatal gTratador = falhaFatalPadrao;
 void ConfigurarDialogos(const TsiLang &)
 {
     TConfigMensagem &c = ConfigMensagem();
-    c.FonteTexto = arial(14, true);
+    c.FonteTexto = Estilo::ArialPontos(14);
     c.CorTexto = Qt::black;
-    c.FonteBotoes = arial(12, true);
+    c.FonteBotoes = Estilo::ArialPontos(12);
     c.LarguraBotao = 200;
     c.AlturaBotao = 40;
     CriarImagemMensagem();

@@ -18,6 +18,7 @@
 #include "data/ListasSelecao.h"
 #include "data/TvBdDiag.h"
 #include "support/Erros.h"
+#include "support/Estilo.h"
 #include "support/Globais.h"
 #include "support/JanelaMaximizada.h"
 #include "support/Mensagem.h"
@@ -35,36 +36,10 @@ QPointer<TfrmPrincipal> frmPrincipal;
 
 namespace
 {
-QFont fonteArial(int pixels, bool negrito = true)
-{
-    QFont f("Arial");
-    f.setPixelSize(pixels);
-    f.setBold(negrito);
-    return f;
-}
-
-QPixmap icone(const QString &nome)
-{
-    return QPixmap(":/icones/" + nome + ".png");
-}
-
-QWidget *painel(const QString &nome, QWidget *parent, const QColor &cor)
-{
-    auto *p = new QWidget(parent);
-    p->setObjectName(nome);
-    p->setAutoFillBackground(true);
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::Window, cor);
-    p->setPalette(pal);
-    return p;
-}
-
-QLabel *imagem(const QString &nome, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(nome);
-    return l;
-}
+using Estilo::ArialPixels;
+using Estilo::Icone;
+using Estilo::Imagem;
+using Estilo::Painel;
 } // namespace
 
 TfrmPrincipal::TfrmPrincipal(QWidget *parent)
@@ -73,7 +48,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent)
     setObjectName("frmPrincipal");
     setWindowTitle("Selecionador");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFont(fonteArial(12));
+    setFont(ArialPixels(12));
     criarControles();
     FTradutor->Vincular(this, {"lblTitulo"});
     qApp->installEventFilter(this); // key preview: this window sees every key first
@@ -86,7 +61,7 @@ TfrmPrincipal::~TfrmPrincipal()
 
 void TfrmPrincipal::criarControles()
 {
-    pnlMaster = painel("pnlMaster", this, Qt::black);
+    pnlMaster = Painel("pnlMaster", this, Qt::black);
     auto *docas = new QVBoxLayout(pnlMaster);
     docas->setContentsMargins(0, 0, 0, 0);
     docas->setSpacing(0);
@@ -105,11 +80,11 @@ void TfrmPrincipal::criarControles()
 
 void TfrmPrincipal::criarTopo()
 {
-    pnlTopo = painel("pnlTopo", pnlMaster, QColor(10, 22, 44));
+    pnlTopo = Painel("pnlTopo", pnlMaster, QColor(10, 22, 44));
     pnlTopo->setFixedHeight(LayoutPrincipal::AlturaTopo);
-    imgBarra = imagem("imgBarra", pnlTopo);
+    imgBarra = Imagem("imgBarra", pnlTopo);
     imgBarra->setScaledContents(true);
-    imgBarra->setPixmap(icone("barra"));
+    imgBarra->setPixmap(Icone("barra"));
     lblTitulo = new QLabel("KIRO", pnlTopo);
     lblTitulo->setObjectName("lblTitulo");
     QFont ft("Tahoma");
@@ -118,13 +93,13 @@ void TfrmPrincipal::criarTopo()
     lblTitulo->setFont(ft);
     lblTitulo->setStyleSheet("color: white; background: transparent;");
     lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    imgLogo = imagem("imgLogo", pnlTopo);
+    imgLogo = Imagem("imgLogo", pnlTopo);
     imgLogo->setAlignment(Qt::AlignCenter);
 }
 
 void TfrmPrincipal::criarMenuTop()
 {
-    pnlMenuTop = painel("pnlMenuTop", pnlMaster, QColor(18, 34, 60));
+    pnlMenuTop = Painel("pnlMenuTop", pnlMaster, QColor(18, 34, 60));
     pnlMenuTop->setFixedHeight(LayoutPrincipal::AlturaMenuTop);
     smbMontadora = new TBotaoImagem("smbMontadora", "Montadoras", pnlMenuTop);
     smbModelo = new TBotaoImagem("smbModelo", "Modelos", pnlMenuTop);
@@ -132,7 +107,7 @@ void TfrmPrincipal::criarMenuTop()
     const std::array<std::pair<TBotaoImagem *, const char *>, 3> selecao{
         {{smbMontadora, "montadora"}, {smbModelo, "modelo"}, {smbSistema, "sistema"}}};
     for (auto [b, nome] : selecao) {
-        b->setImagem(icone(nome));
+        b->setImagem(Icone(nome));
         b->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Acima);
     }
     smbModelo->setEnabled(false);
@@ -145,24 +120,24 @@ void TfrmPrincipal::criarMenuTop()
     scbSelecao = new QComboBox(pnlMenuTop);
     scbSelecao->setObjectName("scbSelecao");
     scbSelecao->setGeometry(0, LayoutPrincipal::AlturaMenuTop, 500, 35);
-    scbSelecao->setFont(fonteArial(24, false));
+    scbSelecao->setFont(ArialPixels(24, false));
     scbSelecao->setMaxVisibleItems(20);
     scbSelecao->setEditable(false);
     scbSelecao->setFocusPolicy(Qt::NoFocus); // only its open list is ever worked
     scbSelecao->setStyleSheet("QComboBox { combobox-popup: 0; }");
-    scbSelecao->view()->setFont(fonteArial(24, false));
+    scbSelecao->view()->setFont(ArialPixels(24, false));
     scbSelecao->hide();
     connect(scbSelecao, &QComboBox::activated, this, Protegido(this, &TfrmPrincipal::scbSelecaoClick));
 }
 
 void TfrmPrincipal::criarMain()
 {
-    pnlMain = painel("pnlMain", pnlMaster, Qt::black);
+    pnlMain = Painel("pnlMain", pnlMaster, Qt::black);
     auto *l = new QVBoxLayout(pnlMain);
     l->setContentsMargins(0, 0, 0, 0);
-    Image1 = imagem("Image1", pnlMain);
+    Image1 = Imagem("Image1", pnlMain);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(icone("logo_fabricante"));
+    Image1->setPixmap(Icone("logo_fabricante"));
     lblVersao = new QLabel(pnlMain);
     lblVersao->setObjectName("lblVersao");
     QFont fv("Fixedsys");
@@ -176,11 +151,11 @@ void TfrmPrincipal::criarMain()
 
 void TfrmPrincipal::criarMenuBottom()
 {
-    pnlMenuBottom = painel("pnlMenuBottom", pnlMaster, QColor(18, 34, 60));
+    pnlMenuBottom = Painel("pnlMenuBottom", pnlMaster, QColor(18, 34, 60));
     pnlMenuBottom->setFixedHeight(105);
-    Image2 = imagem("Image2", pnlMenuBottom);
+    Image2 = Imagem("Image2", pnlMenuBottom);
     Image2->setScaledContents(true);
-    Image2->setPixmap(icone("fundo_menu"));
+    Image2->setPixmap(Icone("fundo_menu"));
     using P = TBotaoImagem::PosicaoImagem;
     struct Def {
         TBotaoImagem **botao;
@@ -207,16 +182,16 @@ void TfrmPrincipal::criarMenuBottom()
     };
     for (const Def &d : defs) {
         auto *b = new TBotaoImagem(d.nome, d.legenda, pnlMenuBottom);
-        b->setImagem(icone(d.icone));
+        b->setImagem(Icone(d.icone));
         b->setPosicaoImagem(d.posicao);
         b->setAlinhamentoTexto(Qt::AlignLeft);
-        b->setFont(fonteArial(d.pixels));
+        b->setFont(ArialPixels(d.pixels));
         b->setEnabled(false);
         connect(b, &QPushButton::clicked, this, Protegido(this, d.clique));
         *d.botao = b;
     }
     btnClose = new TBotaoImagem("btnClose", "Fechar", pnlMenuBottom);
-    btnClose->setImagem(icone("fechar"));
+    btnClose->setImagem(Icone("fechar"));
     btnClose->setPosicaoImagem(P::Acima);
     connect(btnClose, &QPushButton::clicked, this, Protegido(this, &TfrmPrincipal::btnCloseClick));
 

@@ -88,40 +88,39 @@ Lista listaVazia(const QString &voltar)
     l.sistemas << fixo << fixo;
     return l;
 }
-// One entry per row of the open result: the name in upper case and its code.
-void acrescentarNomesECodigos(TQuery &q, const char *campoNome, const char *campoCodigo, Lista &l)
+// The fixed entries, then one per row of sql (none for an empty statement): the name in upper
+// case and its code. The query is left closed.
+Lista lerNomesECodigos(TQuery &q, const QString &sql, const char *campoNome, const char *campoCodigo,
+                       const QString &voltar)
 {
-    for (q.First(); !q.Eof(); q.Next()) {
-        l.entradas << q.FieldByName(campoNome).AsString().toUpper();
-        l.codigos << q.FieldByName(campoCodigo).AsInteger();
+    Lista l = listaVazia(voltar);
+    if (!sql.isEmpty()) {
+        ExecutaSql(&q, sql);
+        for (q.First(); !q.Eof(); q.Next()) {
+            l.entradas << q.FieldByName(campoNome).AsString().toUpper();
+            l.codigos << q.FieldByName(campoCodigo).AsInteger();
+        }
     }
+    q.Close();
+    return l;
 }
 } // namespace
 
 Lista LerMontadoras(TQuery &q, const QString &voltar)
 {
-    Lista l = listaVazia(voltar);
     ExecutaSql(&q, SqlEmpresaMontadoras());
     QStringList valores;
     for (q.First(); !q.Eof(); q.Next())
         valores << q.FieldByName("id_montadora").AsString();
     const QString in = ListaIn(valores);
     // An empty IN list is no valid statement: the list then holds the fixed entries only.
-    if (in != "()") {
-        ExecutaSql(&q, SqlMontadoras(in));
-        acrescentarNomesECodigos(q, "NOME_MONTADORA", "CODIGO_MONTADORA", l);
-    }
-    q.Close();
-    return l;
+    return lerNomesECodigos(q, in == "()" ? QString() : SqlMontadoras(in), "NOME_MONTADORA",
+                            "CODIGO_MONTADORA", voltar);
 }
 
 Lista LerModelos(TQuery &q, int codigoMontadora, const QString &voltar)
 {
-    Lista l = listaVazia(voltar);
-    ExecutaSql(&q, SqlModelos(codigoMontadora));
-    acrescentarNomesECodigos(q, "NOME_MODELO", "CODIGO_MODELO", l);
-    q.Close();
-    return l;
+    return lerNomesECodigos(q, SqlModelos(codigoMontadora), "NOME_MODELO", "CODIGO_MODELO", voltar);
 }
 
 Lista LerSistemas(TQuery &q, int codigoModelo, const QString &voltar)

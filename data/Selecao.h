@@ -34,17 +34,12 @@ using TModelo = TItemSelecao<0>;
 struct TSistemaRec {
     int32_t id_sistema = 0;
     int32_t id_caracteristica = 0;
-    int32_t id_grupo_componentes = 0;
-    int32_t id_grupo_ee = 0;
-    int32_t id_grupo_info_falhas = 0;
-    int32_t id_grupo_sintomas = 0;
-    int32_t id_grupo_terminais_sinais = 0;
-    int32_t id_grupo_verificacoes = 0;
-    int32_t codigo_grupo_parametros = 0;
-    int32_t codigo_grupo_visualgraph = 0;
-    int32_t codigo_grupo_atuadores = 0;
-    int32_t codigo_grupo_ajustes = 0;
-    int32_t codigo_grupo_falhas = 0;
+    // Groups of reference information; 0 or less: the system has none of that kind.
+    int32_t id_grupo_componentes = 0, id_grupo_ee = 0, id_grupo_info_falhas = 0, id_grupo_sintomas = 0,
+            id_grupo_terminais_sinais = 0, id_grupo_verificacoes = 0;
+    // Groups of the test modes of the diagnostic tool, and of the faults.
+    int32_t codigo_grupo_parametros = 0, codigo_grupo_visualgraph = 0, codigo_grupo_atuadores = 0,
+            codigo_grupo_ajustes = 0, codigo_grupo_falhas = 0;
     QString local_conect;
 };
 

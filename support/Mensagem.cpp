@@ -2,33 +2,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
-#include <QWindow>
 #include <memory>
-#include <qdrawutil.h>
 
 #include "support/Erros.h"
+#include "support/Estilo.h"
 
 namespace
 {
 std::unique_ptr<QPixmap> gImagem;
-QPointer<QWidget> gStatus;
-
-void desenharMoldura(QWidget *janela)
-{
-    QPainter p(janela);
-    qDrawShadeRect(&p, janela->rect().adjusted(3, 3, -3, -3), janela->palette(), true, 1);
-}
 
 // Text as the labels show it: the CR LF of the prepared text and the lone CR of translated
 // texts both break the line.
@@ -40,7 +29,9 @@ QString textoExibido(const QString &texto)
     return t;
 }
 
-QLabel *criarRotulo(QWidget *janela, const QString &texto, Qt::Alignment alinhamento)
+} // namespace
+
+QLabel *CriarRotuloMensagem(QWidget *janela, const QString &texto, Qt::Alignment alinhamento)
 {
     auto *rotulo = new QLabel(janela);
     rotulo->setObjectName(QStringLiteral("lblTexto"));
@@ -59,21 +50,12 @@ QLabel *criarRotulo(QWidget *janela, const QString &texto, Qt::Alignment alinham
     return rotulo;
 }
 
-void pintarFundo(QWidget *janela, const QColor &cor)
+namespace
 {
-    QPalette paleta = janela->palette();
-    paleta.setColor(QPalette::Window, cor);
-    janela->setPalette(paleta);
-    janela->setAutoFillBackground(true);
-}
-
-constexpr Qt::WindowFlags kSemFechar =
-    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
-
 class TDialogoMensagem : public QDialog
 {
 public:
-    explicit TDialogoMensagem(QWidget *dono) : QDialog(dono, Qt::Dialog | kSemFechar) {}
+    explicit TDialogoMensagem(QWidget *dono) : QDialog(dono, Qt::Dialog | Estilo::JanelaSemFechar) {}
 
     void adicionarBotao(QPushButton *botao, int resultado)
     {
@@ -107,26 +89,12 @@ protected:
         else
             QDialog::closeEvent(e);
     }
-    void paintEvent(QPaintEvent *) override { desenharMoldura(this); }
+    void paintEvent(QPaintEvent *) override { Estilo::DesenharMoldura(this); }
 
 private:
     QPointer<QPushButton> FBotaoEsc;
     QPointer<QPushButton> FFoco;
     int FResultado = 0;
-};
-
-class TJanelaStatus : public QWidget
-{
-public:
-    TJanelaStatus() : QWidget(nullptr, Qt::Window | kSemFechar)
-    {
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_QuitOnClose, false);
-    }
-
-protected:
-    void closeEvent(QCloseEvent *e) override { e->ignore(); }
-    void paintEvent(QPaintEvent *) override { desenharMoldura(this); }
 };
 
 QStyle::StandardPixmap glifoDoBotao(TTipoBotao tipo)
@@ -224,14 +192,6 @@ void trazerAplicacaoAFrente()
     }
 }
 
-QPoint centroDaTela(const QWidget *referencia)
-{
-    QScreen *tela = referencia ? referencia->screen() : nullptr;
-    if (!tela)
-        tela = QGuiApplication::primaryScreen();
-    return tela ? tela->geometry().center() : QPoint(0, 0);
-}
-
 int mostrarDialogo(const QString &texto, const QString &titulo, const TFlagsDecodificadas &flags,
                    const QList<TTipoBotao> &tipos)
 {
@@ -244,7 +204,7 @@ int mostrarDialogo(const QString &texto, const QString &titulo, const TFlagsDeco
     } destruir{dlg};
     dlg->setObjectName(QStringLiteral("dlgMensagem"));
     dlg->setWindowTitle(titulo);
-    pintarFundo(dlg, dlg->palette().color(QPalette::Button));
+    Estilo::PintarFundo(dlg, dlg->palette().color(QPalette::Button));
 
     QLabel *figura = nullptr;
     QSize tamanhoFigura;
@@ -264,7 +224,7 @@ int mostrarDialogo(const QString &texto, const QString &titulo, const TFlagsDeco
     if (figura)
         figura->setObjectName(QStringLiteral("imgMensagem"));
 
-    QLabel *rotulo = criarRotulo(dlg, texto, Qt::AlignLeft);
+    QLabel *rotulo = CriarRotuloMensagem(dlg, texto, Qt::AlignLeft);
     const QSize tamanhoTexto = rotulo->sizeHint();
 
     const TConfigMensagem &cfg = ConfigMensagem();
@@ -298,7 +258,7 @@ int mostrarDialogo(const QString &texto, const QString &titulo, const TFlagsDeco
     for (qsizetype i = 0; i < botoes.size(); ++i)
         botoes[i]->setGeometry(g.Botoes[i]);
     dlg->setFixedSize(g.Cliente);
-    dlg->move(centroDaTela(dono) - QPoint(g.Cliente.width() / 2, g.Cliente.height() / 2));
+    dlg->move(Estilo::CentroDaTela(dono) - QPoint(g.Cliente.width() / 2, g.Cliente.height() / 2));
     dlg->definirFoco(botoes[(flags.Foco - 1) % botoes.size()]);
 
     if (flags.Frente)
@@ -470,11 +430,6 @@ GeometriaMensagem calcularGeometriaMensagem(QSize imagem, QSize texto, int nBoto
     return g;
 }
 
-GeometriaStatus calcularGeometriaStatus(QSize texto)
-{
-    return {QPoint(20, 20), QSize(texto.width() + 40, 20 + texto.height() + 20)};
-}
-
 int ExibeMensagem(const QString &Texto, const QString &Titulo, int Flags, const QString &ArquivoImagem)
 {
     QString titulo = Titulo;
@@ -503,44 +458,4 @@ int ExibeMensagem(const QString &Texto, const QString &Titulo, int Flags, const 
     } catch (...) {
         return 0;
     }
-}
-
-bool ExibeStatus(const QString &Texto, const QString &Titulo)
-{
-    if (gStatus)
-        return false;
-    QWidget *ativa = QApplication::activeWindow();
-    QString titulo = Titulo;
-    if (titulo.isEmpty() && ativa)
-        titulo = ativa->windowTitle();
-
-    auto *janela = new TJanelaStatus;
-    janela->setObjectName(QStringLiteral("dlgStatus"));
-    janela->setWindowTitle(titulo);
-    pintarFundo(janela,
-                ativa ? ativa->palette().color(QPalette::Window) : janela->palette().color(QPalette::Button));
-    QLabel *rotulo = criarRotulo(janela, Texto, Qt::AlignHCenter);
-    const QSize tamanhoTexto = rotulo->sizeHint();
-    const GeometriaStatus g = calcularGeometriaStatus(tamanhoTexto);
-    rotulo->setGeometry(QRect(g.Rotulo, tamanhoTexto));
-    janela->setFixedSize(g.Cliente);
-    const QPoint centro = ativa ? ativa->frameGeometry().center() : centroDaTela(nullptr);
-    janela->move(centro - QPoint(g.Cliente.width() / 2, g.Cliente.height() / 2));
-    gStatus = janela;
-
-    // The caller's long load follows on this thread without yielding: draw the window now.
-    janela->show();
-    const QDeadlineTimer prazo(300);
-    while (janela->windowHandle() && !janela->windowHandle()->isExposed() && !prazo.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    janela->repaint();
-    return true;
-}
-
-bool FechaStatus()
-{
-    if (!gStatus)
-        return false;
-    delete gStatus.data();
-    return true;
 }

@@ -9,6 +9,11 @@
 #include <QString>
 #include <optional>
 
+#include "support/TJanelaStatus.h" // the wait window shown beside the dialogs
+
+class QLabel;
+class QWidget;
+
 // Answers of ExibeMensagem, as the Windows message box numbers them.
 enum TResultadoMensagem {
     IdOk = 1,
@@ -56,10 +61,8 @@ void CriarImagemMensagem();
 // A picture file that cannot be read raises ErroArquivo before any window exists.
 int ExibeMensagem(const QString &Texto, const QString &Titulo, int Flags, const QString &ArquivoImagem);
 
-// The wait window: at most one; drawn before returning. False when one is already shown.
-bool ExibeStatus(const QString &Texto, const QString &Titulo);
-// False when none was shown.
-bool FechaStatus();
+// The text of a dialog or of the status window, in the dialog settings' font and colour.
+QLabel *CriarRotuloMensagem(QWidget *janela, const QString &texto, Qt::Alignment alinhamento);
 
 // ---- What the dialogs compute without a screen.
 
@@ -91,10 +94,3 @@ struct GeometriaMensagem {
 // imagem: the picture's (or icon's) size, empty for neither; texto: the text's size;
 // W, H: the button size; G: the gap (half the toolkit's default button height).
 GeometriaMensagem calcularGeometriaMensagem(QSize imagem, QSize texto, int nBotoes, int W, int H, int G);
-
-// Geometry of the status window for a text of that size: text top-left and client size.
-struct GeometriaStatus {
-    QPoint Rotulo;
-    QSize Cliente;
-};
-GeometriaStatus calcularGeometriaStatus(QSize texto);

@@ -9,15 +9,15 @@
 #include <functional>
 #include <optional>
 
+#include "support/Estilo.h"
+
 namespace
 {
 void avisoPadrao(const QString &mensagem)
 {
     QMessageBox caixa(QMessageBox::Critical, QApplication::applicationName(), mensagem, QMessageBox::Ok,
                       QApplication::activeWindow());
-    QFont fonte(QStringLiteral("Arial"), 12);
-    fonte.setBold(true);
-    caixa.setFont(fonte);
+    caixa.setFont(Estilo::ArialPontos(12));
     caixa.exec();
 }
 

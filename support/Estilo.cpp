@@ -1,0 +1,70 @@
+#include "support/Estilo.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <qdrawutil.h>
+
+namespace Estilo
+{
+
+QFont ArialPixels(int pixels, bool negrito)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    return f;
+}
+
+QFont ArialPontos(int pontos, bool negrito)
+{
+    QFont f(QStringLiteral("Arial"), pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+QPixmap Icone(const QString &nome)
+{
+    return QPixmap(QStringLiteral(":/icones/") + nome + QStringLiteral(".png"));
+}
+
+void PintarFundo(QWidget *w, const QColor &cor)
+{
+    QPalette paleta = w->palette();
+    paleta.setColor(QPalette::Window, cor);
+    w->setPalette(paleta);
+    w->setAutoFillBackground(true);
+}
+
+QWidget *Painel(const QString &nome, QWidget *parent, const QColor &cor)
+{
+    auto *p = new QWidget(parent);
+    p->setObjectName(nome);
+    PintarFundo(p, cor);
+    return p;
+}
+
+QLabel *Imagem(const QString &nome, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nome);
+    return l;
+}
+
+void DesenharMoldura(QWidget *janela)
+{
+    QPainter p(janela);
+    qDrawShadeRect(&p, janela->rect().adjusted(3, 3, -3, -3), janela->palette(), true, 1);
+}
+
+QPoint CentroDaTela(const QWidget *referencia)
+{
+    QScreen *tela = referencia ? referencia->screen() : nullptr;
+    if (!tela)
+        tela = QGuiApplication::primaryScreen();
+    return tela ? tela->geometry().center() : QPoint(0, 0);
+}
+
+} // namespace Estilo

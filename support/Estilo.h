@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The look the windows share: fonts, the program's pictures, painted panels, the dialogs' frame.
+namespace Estilo
+{
+
+// Arial at a size in pixels, as the window controls are sized.
+QFont ArialPixels(int pixels, bool negrito = true);
+// Arial at a size in points, as the dialog settings are given.
+QFont ArialPontos(int pontos, bool negrito = true);
+
+// One of the program's own pictures, by name ("montadora", "fechar", ...); null when unknown.
+QPixmap Icone(const QString &nome);
+
+// The widget's background filled with cor by the toolkit.
+void PintarFundo(QWidget *w, const QColor &cor);
+// A named panel with its background painted in cor.
+QWidget *Painel(const QString &nome, QWidget *parent, const QColor &cor);
+// A named label that holds a picture.
+QLabel *Imagem(const QString &nome, QWidget *parent);
+
+// The sunken line the dialogs and the status window draw inside their border; for paintEvent.
+void DesenharMoldura(QWidget *janela);
+
+// Top-level windows the user cannot close from their title bar, kept above the others.
+constexpr Qt::WindowFlags JanelaSemFechar =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+
+// The centre of the screen referencia is on, or of the primary screen.
+QPoint CentroDaTela(const QWidget *referencia);
+
+} // namespace Estilo
