@@ -23,4 +23,17 @@ void FalhaFatal(const QString &texto);
 using TratadorFalhaFatal = void (*)(const QString &);
 TratadorFalhaFatal definirTratadorFalhaFatal(TratadorFalhaFatal t);
 
+// Replaces the fatal-error handler while it lives; the previous one comes back on every way out.
+class TrocaFalhaFatal
+{
+public:
+    explicit TrocaFalhaFatal(TratadorFalhaFatal t) : FAnterior(definirTratadorFalhaFatal(t)) {}
+    ~TrocaFalhaFatal() { definirTratadorFalhaFatal(FAnterior); }
+    TrocaFalhaFatal(const TrocaFalhaFatal &) = delete;
+    TrocaFalhaFatal &operator=(const TrocaFalhaFatal &) = delete;
+
+private:
+    TratadorFalhaFatal FAnterior;
+};
+
 } // namespace ServicosInicio

@@ -69,7 +69,7 @@ TEST(BancoIncompleto, AnEmptyOrForeignDatabaseStopsTheStart)
              i.executar("CREATE TABLE clientes (id INTEGER);");
          }},
     };
-    auto anterior = ServicosInicio::definirTratadorFalhaFatal([](const QString &t) { gFalhaFatal = t; });
+    const ServicosInicio::TrocaFalhaFatal troca([](const QString &t) { gFalhaFatal = t; });
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.oQue);
         gFalhaFatal.clear();
@@ -84,5 +84,4 @@ TEST(BancoIncompleto, AnEmptyOrForeignDatabaseStopsTheStart)
         EXPECT_TRUE(gFalhaFatal.contains("nenhuma das tabelas do banco de referência"))
             << gFalhaFatal.toStdString();
     }
-    ServicosInicio::definirTratadorFalhaFatal(anterior);
 }

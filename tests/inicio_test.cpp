@@ -70,7 +70,7 @@ TEST(Inicio, VersionLabelJoinsFileVersionAndServicePack)
 
 TEST(Inicio, MissingDatabaseShowsTheErrorAndStopsTheStart)
 {
-    auto anterior = ServicosInicio::definirTratadorFalhaFatal([](const QString &t) { gFalha = t; });
+    const ServicosInicio::TrocaFalhaFatal troca([](const QString &t) { gFalha = t; });
     {
         InstalacaoTeste inst;
         QTemporaryDir trabalho;
@@ -79,7 +79,6 @@ TEST(Inicio, MissingDatabaseShowsTheErrorAndStopsTheStart)
         a.abrirJanela();
         EXPECT_FALSE(frmPrincipal->Mostrado());
     }
-    ServicosInicio::definirTratadorFalhaFatal(anterior);
     EXPECT_TRUE(gFalha.startsWith("Atenção, instale o Vardex 3. Database não encontrado! "))
         << gFalha.toStdString();
     EXPECT_GT(gFalha.size(), QString("Atenção, instale o Vardex 3. Database não encontrado! ").size());

@@ -13,12 +13,12 @@
 #include "player/PlayerAmbiente.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
+#include "support/TratadorErros.h"
 #include "tests/ArranqueTeste.h"
 #include "tests/PalcoPlayer.h"
 
 namespace
 {
-QStringList gMostradas;
 
 struct ModuloRuim {
     const char *nome;
@@ -53,8 +53,8 @@ class ModuloPlayerRuim : public ::testing::TestWithParam<ModuloRuim>
 
 TEST_P(ModuloPlayerRuim, TheWindowStartsAndEachMovieFailsWithOneMessage)
 {
-    auto anterior = KiroApplication::definirExibidorErro([](const QString &m) { gMostradas << m; });
-    gMostradas.clear();
+    TratadorErros::MensagensGuardadas erros;
+    const QStringList &mostradas = erros.mensagens();
     InstalacaoTeste inst;
     QTemporaryDir rascunho;
     definirArquivoModuloPlayer(GetParam().arquivo(rascunho.path()));
@@ -62,7 +62,7 @@ TEST_P(ModuloPlayerRuim, TheWindowStartsAndEachMovieFailsWithOneMessage)
         ArranqueTeste a(inst);
         EXPECT_TRUE(frmPrincipal->Mostrado());
         TSwfPlayer::aquecerMotor(); // as the program does once the window shows: quietly
-        EXPECT_TRUE(gMostradas.isEmpty());
+        EXPECT_TRUE(mostradas.isEmpty());
 
         const QString filme = gravar(inst.pasta() + "swf/00004/00001", "quadrado.swf", swfQuadrado());
         for (int i = 0; i < 2; ++i) {
@@ -77,15 +77,14 @@ TEST_P(ModuloPlayerRuim, TheWindowStartsAndEachMovieFailsWithOneMessage)
             EXPECT_EQ(player.Movie(), filme);
         }
         // Told once, in the program's language, with the reason.
-        ASSERT_EQ(gMostradas.size(), 1);
-        EXPECT_TRUE(gMostradas[0].contains("reprodutor de animações")) << gMostradas[0].toStdString();
+        ASSERT_EQ(mostradas.size(), 1);
+        EXPECT_TRUE(mostradas[0].contains("reprodutor de animações")) << mostradas[0].toStdString();
         EXPECT_FALSE(erroModuloPlayer().isEmpty());
-        EXPECT_TRUE(gMostradas[0].contains(erroModuloPlayer()));
+        EXPECT_TRUE(mostradas[0].contains(erroModuloPlayer()));
         // The rest of the window goes on working.
         EXPECT_TRUE(frmPrincipal->isVisible());
     }
     definirArquivoModuloPlayer({});
-    KiroApplication::definirExibidorErro(anterior);
 }
 INSTANTIATE_TEST_SUITE_P(Player, ModuloPlayerRuim, ::testing::ValuesIn(modulosRuins),
                          [](const auto &info) { return std::string(info.param.nome); });
