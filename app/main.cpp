@@ -7,6 +7,7 @@
 #include "data/TvBdDiag.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
+#include "support/Protegido.h"
 #include "viewers/TfrmCarac.h"
 #include "viewers/TfrmComponentes.h"
 #include "viewers/TfrmConectores.h"
@@ -44,7 +45,7 @@ int main(int argc, char **argv)
 
     frmPrincipal->mostrarMaximizada();
     // The player's engine takes about a second to start: do it now, not on the first press.
-    QTimer::singleShot(0, &TSwfPlayer::aquecerMotor);
+    QTimer::singleShot(0, &app, Protegido(&TSwfPlayer::aquecerMotor));
     const int rc = app.exec();
 
     // Window variables are guarded: one freed earlier is null by now.

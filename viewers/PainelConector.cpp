@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "support/Estilo.h"
 #include "viewers/PecasVisor.h"
 
 namespace PainelConector
@@ -14,10 +15,7 @@ constexpr int TamanhoTitulo = 16;
 
 void fundo(QWidget *painel)
 {
-    painel->setAutoFillBackground(true);
-    QPalette p = painel->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    painel->setPalette(p);
+    Estilo::PintarFundo(painel, Qt::white);
 }
 
 QLabel *titulo(QWidget *painel, int altura)

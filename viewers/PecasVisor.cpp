@@ -4,6 +4,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "support/Estilo.h"
 #include "support/TBotaoImagem.h"
 
 QFont FonteVisor(const QString &familia, int pixels, bool negrito)
@@ -20,7 +21,7 @@ QFont FonteVisor(const QString &familia, int pixels, bool negrito)
 TBotaoImagem *BotaoVisor(const QString &nome, const QString &legenda, const QString &icone, QWidget *parent)
 {
     auto *b = new TBotaoImagem(nome, legenda, parent);
-    b->setImagem(QPixmap(":/icones/" + icone + ".png"));
+    b->setImagem(Estilo::Icone(icone));
     b->setPosicaoImagem(legenda.isEmpty() ? TBotaoImagem::PosicaoImagem::Centro
                                           : TBotaoImagem::PosicaoImagem::Esquerda);
     return b;

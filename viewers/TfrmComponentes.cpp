@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "player/TSwfPlayer.h"
+#include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
 #include "viewers/ArquivosConteudo.h"
@@ -61,7 +62,7 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     l->addWidget(stgLista);
     stgLista->installEventFilter(this);
     connect(stgLista, &QTableWidget::currentCellChanged, this,
-            [this](int linha) { stgListaSelectCell(linha + 1); });
+            Protegido([this](int linha) { stgListaSelectCell(linha + 1); }));
 
     pnlFD = PainelVisor("pnlFD", this);
     pgcFD = PaginasVisor("pgcFD", pnlFD);
@@ -78,9 +79,9 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     smbZoom100 = BotaoVisor("smbZoom100", {}, "zoom100", pnlBotoes);
     smbVideos->setEnabled(false);
     smbDetalhes->setEnabled(false);
-    connect(smbVideos, &QPushButton::clicked, this, &TfrmComponentes::smbVideosClick);
-    connect(smbDetalhes, &QPushButton::clicked, this, &TfrmComponentes::smbDetalhesClick);
-    connect(smbZoom100, &QPushButton::clicked, this, &TfrmComponentes::smbZoom100Click);
+    connect(smbVideos, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::smbVideosClick));
+    connect(smbDetalhes, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::smbDetalhesClick));
+    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::smbZoom100Click));
 
     silTradutor->Vincular(this);
     FormResize();

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "player/TSwfPlayer.h"
+#include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
 #include "viewers/ArquivosConteudo.h"
@@ -46,8 +47,9 @@ TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *own
     pnlBotoes = PainelVisor("pnlBotoes", this);
     smbVoltar = BotaoVisor("smbVoltar", "Voltar p/ Lista", "voltar", pnlBotoes);
     smbZoom100 = BotaoVisor("smbZoom100", {}, "zoom100", pnlBotoes);
-    connect(smbVoltar, &QPushButton::clicked, this, &TfrmDetalheComponente::smbVoltarClick);
-    connect(smbZoom100, &QPushButton::clicked, this, &TfrmDetalheComponente::smbZoom100Click);
+    connect(smbVoltar, &QPushButton::clicked, this, Protegido(this, &TfrmDetalheComponente::smbVoltarClick));
+    connect(smbZoom100, &QPushButton::clicked, this,
+            Protegido(this, &TfrmDetalheComponente::smbZoom100Click));
 
     siLang1->Vincular(this, {"redDescricao"});
     FormResize();

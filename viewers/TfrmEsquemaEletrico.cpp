@@ -4,7 +4,9 @@
 #include <QScreen>
 
 #include "player/TSwfPlayer.h"
+#include "support/Estilo.h"
 #include "support/Globais.h"
+#include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "viewers/LayoutEsquemaEletrico.h"
 #include "viewers/TfrmRpt.h"
@@ -27,10 +29,7 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
 
     pnlBotoes = new QWidget(this);
     pnlBotoes->setObjectName("pnlBotoes");
-    pnlBotoes->setAutoFillBackground(true);
-    QPalette branco = pnlBotoes->palette();
-    branco.setColor(QPalette::Window, Qt::white);
-    pnlBotoes->setPalette(branco);
+    Estilo::PintarFundo(pnlBotoes, Qt::white);
 
     struct Def {
         TBotaoImagem **botao;
@@ -47,9 +46,9 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
     };
     for (const Def &d : defs) {
         auto *b = new TBotaoImagem(d.nome, QString(), pnlBotoes);
-        b->setImagem(QPixmap(QString(":/icones/%1.png").arg(d.icone)));
+        b->setImagem(Estilo::Icone(d.icone));
         b->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Centro);
-        connect(b, &QPushButton::clicked, this, d.clique);
+        connect(b, &QPushButton::clicked, this, Protegido(this, d.clique));
         *d.botao = b;
     }
     // Accessibility tools read the purpose of a button without caption from its name.

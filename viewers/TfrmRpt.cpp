@@ -11,6 +11,7 @@
 
 #include "support/Erros.h"
 #include "support/JanelaMaximizada.h"
+#include "support/Protegido.h"
 #include "viewers/PaginaImpressao.h"
 
 QPointer<TfrmRpt> frmRpt;
@@ -70,13 +71,14 @@ QPrintPreviewDialog *TfrmRpt::Preview()
     previa->setObjectName("dlgPreviaImpressao");
     previa->setWindowTitle("Visualizar impressão");
     previa->setAttribute(Qt::WA_DeleteOnClose);
-    connect(previa, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) { Imprimir(*p); });
+    connect(previa, &QPrintPreviewDialog::paintRequested, this,
+            Protegido([this](QPrinter *p) { Imprimir(*p); }));
     if (auto *barra = previa->findChild<QToolBar *>()) {
         barra->addSeparator();
         QAction *salvar = barra->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "Salvar PDF");
         salvar->setObjectName("actSalvarPdf");
         salvar->setToolTip("Salvar a página como PDF");
-        connect(salvar, &QAction::triggered, this, &TfrmRpt::salvarPdfDaPrevia);
+        connect(salvar, &QAction::triggered, this, Protegido(this, &TfrmRpt::salvarPdfDaPrevia));
     }
     if (auto *pagina = previa->findChild<QPrintPreviewWidget *>())
         pagina->fitInView();
