@@ -67,7 +67,11 @@ public:
     TCampo FieldByName(const QString &nome) const;
     TTipoCampo TipoDeclarado(const QString &nome) const;
 
+    // Finalizes the statements kept for reuse; the connection calls it before it closes.
+    void LiberarPreparados() { FPreparados.clear(); }
+
 private:
+    ComandoSqlite &preparado(BancoSqlite &banco, const QByteArray &forma);
     int indiceColuna(const QString &nome) const;
     BancoSqlite &conexao() const;
 
@@ -80,4 +84,17 @@ private:
     std::vector<TTipoCampo> FTipos;
     std::vector<std::vector<Valor>> FLinhas;
     int FLinha = 0;
+    // Statements already prepared, by their text with the compared whole numbers taken out, the
+    // most recently used last: a loader running one statement per row prepares it once.
+    std::vector<std::pair<QByteArray, std::unique_ptr<ComandoSqlite>>> FPreparados;
 };
+
+// The text of a statement with the whole numbers that are compared after its WHERE replaced by
+// parameters, and those numbers in order. Bound or written in, a number compares the same way,
+// so both forms give the same rows; what is left as written (select list, ORDER BY positions,
+// signed or decimal numbers, text in quotes) is part of the form.
+struct FormaSql {
+    QByteArray texto;
+    std::vector<qint64> valores;
+};
+FormaSql SepararNumeros(const QByteArray &sql);

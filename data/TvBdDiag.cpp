@@ -67,8 +67,10 @@ void TvBdDiag::Conectar()
 
 void TvBdDiag::desconectar()
 {
-    for (TQuery *q : {&ibqAux, &ibqAux2, &ibqAux3, &ibqDiag, &qryInterno, &qry, &nxQry, &nxQry1})
+    for (TQuery *q : {&ibqAux, &ibqAux2, &ibqAux3, &ibqDiag, &qryInterno, &qry, &nxQry, &nxQry1}) {
         q->Close();
+        q->LiberarPreparados();
+    }
     FBanco.reset();
     FTabelasAusentes.clear();
 }

@@ -1,10 +1,211 @@
 #include "viewers/TfrmEsquemaDesc.h"
 
+#include "data/Selecao.h"
+#include "support/Protegido.h"
+#include "support/Traducao.h"
+#include "viewers/ArquivosConteudo.h"
+#include "viewers/ComposicaoDetalhe.h"
+#include "viewers/EstiloViewers.h"
+#include "viewers/LayoutEsquemaDesc.h"
+#include "viewers/PecasVisor.h"
+#include "viewers/PreviaTeclas.h"
+#include "viewers/TfrmSinais.h"
+#include "viewers/TfrmVideos.h"
+
 QPointer<TfrmEsquemaDesc> frmEsquemaDesc;
 
+using namespace EstiloViewers;
+
 TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal)
+    : QWidget(owner), FPrincipal(principal), silTradutor(std::make_unique<TsiLang>("TfrmEsquemaDesc"))
 {
     setObjectName("frmEsquemaDesc");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFont(FonteVisor("Arial", 12, true));
+    resize(560, 660);
+
+    Panel2 = painel("Panel2", this, QColor(18, 34, 60));
+    pnlEsquema = painel("pnlEsquema", Panel2, Qt::white);
+    Panel1 = painel("Panel1", pnlEsquema, Qt::white);
+    swfImagem = new TSwfPlayer(Panel1);
+    swfImagem->setObjectName("swfImagem");
+    pnlControles = painel("pnlControles", pnlEsquema, QColor(18, 34, 60));
+    smbZoomMais = BotaoVisor("smbZoomMais", QString(), "zoom_mais", pnlControles);
+    smbZoomMenos = BotaoVisor("smbZoomMenos", QString(), "zoom_menos", pnlControles);
+    smbCentraliza = BotaoVisor("smbCentraliza", QString(), "centraliza", pnlControles);
+    smbZoomMais->setGeometry(7, 6, 52, 52);
+    smbZoomMenos->setGeometry(65, 6, 52, 52);
+    smbCentraliza->setGeometry(123, 6, 52, 52);
+
+    pnlDescricao = painel("pnlDescricao", Panel2, Qt::white);
+    redDetalhes = semBorda(TextoVisor("redDetalhes", FonteVisor("Tahoma", 16, false), pnlDescricao));
+    pnlBotoes = painel("pnlBotoes", pnlDescricao, QColor(18, 34, 60));
+    smbSinais = BotaoVisor("smbSinais", "Sinais", "sinais", pnlBotoes);
+    smbVideos = BotaoVisor("smbVideos", "Vídeo", "video", pnlBotoes);
+    smbVoltar = BotaoVisor("smbVoltar", "Voltar p/ Lista", "voltar", pnlBotoes);
+    smbZoom100 = BotaoVisor("smbZoom100", QString(), "zoom100", pnlBotoes);
+    for (TBotaoImagem *b : {smbSinais, smbVideos, smbVoltar})
+        b->resize(125, 52);
+    smbZoom100->resize(52, 52);
+
+    connect(smbZoomMais, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbZoomMaisClick));
+    connect(smbZoomMenos, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbZoomMenosClick));
+    connect(smbCentraliza, &QPushButton::clicked, this,
+            Protegido(this, &TfrmEsquemaDesc::smbCentralizaClick));
+    connect(smbSinais, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbSinaisClick));
+    connect(smbVideos, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbVideosClick));
+    connect(smbVoltar, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbVoltarClick));
+    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbZoom100Click));
+
+    silTradutor->Vincular(this, {"TfrmEsquemaDesc"});
+    FPrevia = new TPreviaTeclas(this, [this](QKeyEvent *k) { return FormKeyDown(k); });
+}
+
+TfrmEsquemaDesc::~TfrmEsquemaDesc() = default;
+
+void TfrmEsquemaDesc::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    Proteger([this] { FormShow(); });
+}
+
+void TfrmEsquemaDesc::FormShow()
+{
+    const TSelecao vazia;
+    const TSelecao &selecao = Selecao ? *Selecao : vazia;
+    ComposicaoDetalhe c;
+    if (FTipoInfo == TTipoInfo::Falhas) {
+        c = ComporFalha(_Falha, selecao);
+    } else {
+        FTipoInfo = TTipoInfo::Verificacoes;
+        vVerificacaoInfo = _Verificacao;
+        c = ComporVerificacao(_Verificacao, selecao);
+    }
+    smbVideos->setEnabled(c.videos);
+    smbSinais->setEnabled(c.sinais);
+    pnlEsquema->setVisible(c.esquemaVisivel);
+    if (c.esquemaVisivel) {
+        swfImagem->setMovie(c.movie);
+        for (const auto &[nome, valor] : VariaveisDiagrama(selecao, *silTradutor))
+            swfImagem->SetVariable(nome, valor);
+    }
+    redDetalhes->setPlainText(TextoComQuebras(c.texto));
+    FormResize();
+    redDetalhes->setFocus();
+}
+
+void TfrmEsquemaDesc::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TfrmEsquemaDesc::FormResize()
+{
+    using namespace LayoutEsquemaDesc;
+    Panel2->setGeometry(rect());
+    const Plano p = calcular(size(), !pnlEsquema->isHidden());
+    pnlEsquema->setGeometry(p.esquema);
+    pnlDescricao->setGeometry(p.descricao);
+    const int we = p.esquema.width(), he = p.esquema.height();
+    Panel1->setGeometry(0, 0, we, qMax(0, he - AlturaControles));
+    swfImagem->setGeometry(Panel1->rect());
+    pnlControles->setGeometry(0, qMax(0, he - AlturaControles), we, AlturaControles);
+    const int wd = p.descricao.width(), hd = p.descricao.height();
+    redDetalhes->setGeometry(0, 0, wd, qMax(0, hd - AlturaBotoes));
+    pnlBotoes->setGeometry(0, qMax(0, hd - AlturaBotoes), wd, AlturaBotoes);
+    const int deslocamento = wd - LarguraProjeto; // buttons anchored to the right edge
+    smbSinais->move(110 + deslocamento, 6);
+    smbVideos->move(241 + deslocamento, 6);
+    smbVoltar->move(372 + deslocamento, 6);
+    smbZoom100->move(503 + deslocamento, 6);
+}
+
+bool TfrmEsquemaDesc::FormKeyDown(QKeyEvent *k)
+{
+    if (k->key() != Qt::Key_Escape)
+        return false;
+    smbVoltarClick();
+    return true;
+}
+
+void TfrmEsquemaDesc::smbZoomMaisClick()
+{
+    swfImagem->PostarTecla(0x6B);
+}
+
+void TfrmEsquemaDesc::smbZoomMenosClick()
+{
+    swfImagem->PostarTecla(0x6D);
+}
+
+void TfrmEsquemaDesc::smbCentralizaClick()
+{
+    swfImagem->PostarTecla(0x62);
+    swfImagem->PostarTecla(0x61);
+}
+
+void TfrmEsquemaDesc::smbSinaisClick()
+{
+    ExibirModal(frmSinais, this, [&](TfrmSinais &s) { return s.ShowModal(vVerificacaoInfo.Sinais); });
+}
+
+void TfrmEsquemaDesc::smbVideosClick()
+{
+    const TSelecao vazia;
+    const QString video = CaminhoVideoVerificacao(vVerificacaoInfo, Selecao ? *Selecao : vazia);
+    ExibirModal(frmVideos, this,
+                [&](TfrmVideos &v) { return v.ShowModal(video, vVerificacaoInfo.Texto_Video); });
+}
+
+void TfrmEsquemaDesc::smbVoltarClick()
+{
+    close();
+}
+
+void TfrmEsquemaDesc::smbZoom100Click()
+{
+    FPrincipal.AlternarMenus();
+    repaint();
+}
+
+namespace
+{
+TfrmEsquemaDesc &abrirSobre(IPrincipal &principal, int X, int Y, int sx, int sy)
+{
+    if (!frmEsquemaDesc)
+        frmEsquemaDesc = new TfrmEsquemaDesc(principal, principal.Janela());
+    const QRect area = principal.AreaInformacao();
+    frmEsquemaDesc->setGeometry(area.left() + X, area.top() + Y, sx, sy);
+    return *frmEsquemaDesc;
+}
+
+void mostrar(TfrmEsquemaDesc &janela)
+{
+    // Already on screen, it composes now: a show only composes when it makes the window visible.
+    if (janela.isVisible())
+        janela.FormShow();
+    else
+        janela.show();
+    janela.raise();
+    janela.activateWindow();
+}
+} // namespace
+
+void DetalharFalha(IPrincipal &principal, const TFalha &falha, int X, int Y, int sx, int sy)
+{
+    const TFalha copia = falha;
+    TfrmEsquemaDesc &janela = abrirSobre(principal, X, Y, sx, sy);
+    janela._Falha = copia;
+    janela.FTipoInfo = TTipoInfo::Falhas;
+    mostrar(janela);
+}
+
+void DetalharVerificacao(IPrincipal &principal, const TVerificacao &verificacao, int X, int Y, int sx, int sy)
+{
+    const TVerificacao copia = verificacao;
+    TfrmEsquemaDesc &janela = abrirSobre(principal, X, Y, sx, sy);
+    janela._Verificacao = copia;
+    janela.FTipoInfo = TTipoInfo::Verificacoes;
+    mostrar(janela);
 }

@@ -1,19 +1,65 @@
 #pragma once
 
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
+#include <memory>
 
+#include "player/TSwfPlayer.h"
+#include "support/TBotaoImagem.h"
 #include "viewers/IPrincipal.h"
 
-// One fault or check with its diagram, laid over the list area.
+class TsiLang;
+class TPreviaTeclas;
+
+// One fault or check with its diagram, laid over the list area. Every show composes it anew
+// from the record it holds; "Voltar p/ Lista" and Esc only hide it.
 class TfrmEsquemaDesc : public QWidget
 {
     Q_OBJECT
 public:
     TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner);
+    ~TfrmEsquemaDesc() override;
+
+    TTipoInfo FTipoInfo = TTipoInfo::Falhas;
+    TFalha _Falha;
+    TVerificacao _Verificacao;
+
+    // Controls, by their names.
+    QWidget *Panel2, *pnlEsquema, *pnlControles, *Panel1, *pnlDescricao, *pnlBotoes;
+    TSwfPlayer *swfImagem;
+    QTextEdit *redDetalhes;
+    TBotaoImagem *smbZoomMais, *smbZoomMenos, *smbCentraliza, *smbSinais, *smbVideos, *smbVoltar, *smbZoom100;
+
+    // Handlers.
+    void smbZoomMaisClick();
+    void smbZoomMenosClick();
+    void smbCentralizaClick();
+    void smbSinaisClick();
+    void smbVideosClick();
+    void smbVoltarClick();
+    void smbZoom100Click();
+    // Composes the window from FTipoInfo and the record held; every show runs it.
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void FormResize();
+    bool FormKeyDown(QKeyEvent *k);
+
     IPrincipal &FPrincipal;
+    std::unique_ptr<TsiLang> silTradutor;
+    TPreviaTeclas *FPrevia;
+    TVerificacao vVerificacaoInfo;
 };
 
 extern QPointer<TfrmEsquemaDesc> frmEsquemaDesc;
+
+// The main window's Detalhar: the record copied into the detail window (created when there is
+// none), laid over the asking window's area X, Y, sx, sy of the central panel, and shown.
+void DetalharFalha(IPrincipal &principal, const TFalha &falha, int X, int Y, int sx, int sy);
+void DetalharVerificacao(IPrincipal &principal, const TVerificacao &verificacao, int X, int Y, int sx,
+                         int sy);

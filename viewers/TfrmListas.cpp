@@ -1,8 +1,379 @@
 #include "viewers/TfrmListas.h"
 
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include "support/Globais.h"
+#include "support/Mensagem.h"
+#include "support/Protegido.h"
+#include "support/Traducao.h"
+#include "viewers/ArquivosConteudo.h"
+#include "viewers/EstiloViewers.h"
+#include "viewers/LayoutListas.h"
+#include "viewers/PecasVisor.h"
+#include "viewers/PesquisaListas.h"
+#include "viewers/PreviaTeclas.h"
+#include "viewers/TfrmEsquemaDesc.h"
+#include "viewers/TfrmSinais.h"
+
 QPointer<TfrmListas> frmListas;
 
-TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner) : QWidget(owner), FPrincipal(principal)
+namespace
+{
+using namespace EstiloViewers;
+
+// The selected row is drawn in light grey and its current cell in blue, instead of the
+// toolkit's highlight.
+class DelegadoListas : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem o = opcao;
+        initStyleOption(&o, indice);
+        const bool linhaAtiva = o.state & QStyle::State_Selected;
+        const auto *vista = qobject_cast<const QAbstractItemView *>(o.widget);
+        const bool celulaAtiva = linhaAtiva && vista && vista->currentIndex() == indice;
+        QColor fundo = Qt::white;
+        QFont f = o.font;
+        if (celulaAtiva) {
+            fundo = QColor(182, 202, 234);
+            f = FonteVisor("Tahoma", 11, true);
+        } else if (linhaAtiva) {
+            fundo = QColor(233, 233, 233);
+        }
+        p->save();
+        p->fillRect(o.rect, fundo);
+        p->setFont(f);
+        p->setPen(Qt::black);
+        const QRect r = o.rect.adjusted(4, 0, -4, 0);
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(f).elidedText(o.text, Qt::ElideRight, r.width()));
+        p->restore();
+    }
+};
+} // namespace
+
+TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
+    : QWidget(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmListas"))
 {
     setObjectName("frmListas");
+    setWindowFlags(Qt::Widget);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 102, 204)); // the system's hot-track colour
+    setPalette(pal);
+    setFont(FonteVisor("Arial", 12, true));
+
+    Panel1 = painel("Panel1", this, QColor(0, 102, 204));
+    lblPesquisa = new QLabel("Pesquisar", Panel1);
+    lblPesquisa->setObjectName("lblPesquisa");
+    lblPesquisa->setStyleSheet("color: white;");
+    lblPesquisa->setGeometry(10, 22, 90, 20);
+    edtPesquisar = new QLineEdit(Panel1);
+    edtPesquisar->setObjectName("edtPesquisar");
+    edtPesquisar->setMaxLength(255);
+    edtPesquisar->setFont(FonteVisor("Arial", 20, true));
+    edtPesquisar->setGeometry(100, 12, 400, 40);
+    btnPesquisar = BotaoVisor("btnPesquisar", "Pesquisar", "pesquisar", Panel1);
+    btnPesquisar->setGeometry(510, 6, 140, 52);
+    connect(btnPesquisar, &QPushButton::clicked, this, Protegido(this, &TfrmListas::btnPesquisarClick));
+
+    pnlFundo = painel("pnlFundo", this, Qt::white);
+    stgListas = new QTableWidget(pnlFundo);
+    stgListas->setObjectName("stgListas");
+    stgListas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    stgListas->setSelectionMode(QAbstractItemView::SingleSelection);
+    stgListas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stgListas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stgListas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    stgListas->verticalScrollBar()->setFixedWidth(LayoutListas::LarguraRolagem);
+    stgListas->setShowGrid(true);
+    stgListas->verticalHeader()->hide();
+    stgListas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    stgListas->verticalHeader()->setDefaultSectionSize(LayoutListas::AlturaLinha);
+    stgListas->horizontalHeader()->setFixedHeight(LayoutListas::AlturaLinha);
+    stgListas->horizontalHeader()->setSectionsClickable(false);
+    stgListas->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    stgListas->horizontalHeader()->setFont(FonteVisor("Tahoma", 16, true));
+    stgListas->horizontalHeader()->setStyleSheet(
+        "QHeaderView::section { background: rgb(211,220,208); border: 1px solid gray; padding-left: 4px; }");
+    stgListas->setFont(FonteVisor("Tahoma", 16, false));
+    stgListas->setItemDelegate(new DelegadoListas(stgListas));
+    connect(stgListas, &QTableWidget::currentCellChanged, this,
+            Protegido([this](int row, int, int, int) { SelecionaLinha(row + 1); }));
+
+    redDescricao = semBorda(TextoVisor("redDescricao", FonteVisor("Arial", 13, true), pnlFundo));
+
+    pnlBotoes = painel("pnlBotoes", this, QColor(0, 102, 204));
+    smbDetalhar = BotaoVisor("smbDetalhar", "Detalhar", "detalhar", pnlBotoes);
+    smbDetalhar->resize(125, 52);
+    smbZoom100 = BotaoVisor("smbZoom100", QString(), "zoom100", pnlBotoes);
+    smbZoom100->resize(52, 52);
+    connect(smbDetalhar, &QPushButton::clicked, this, Protegido(this, &TfrmListas::smbDetalharClick));
+    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmListas::smbZoom100Click));
+
+    tmrShow = new QTimer(this);
+    tmrShow->setObjectName("tmrShow");
+    tmrShow->setInterval(1000);
+    connect(tmrShow, &QTimer::timeout, this, Protegido(this, &TfrmListas::tmrShowTimer));
+
+    FTradutor->Vincular(this);
+    FPrevia = new TPreviaTeclas(this, [this](QKeyEvent *k) { return FormKeyDown(k); });
+}
+
+TfrmListas::~TfrmListas() = default;
+
+// ---- Preparing
+
+void TfrmListas::mostrarPaineis(bool descricao, bool botoes)
+{
+    redDescricao->setVisible(descricao);
+    pnlBotoes->setVisible(botoes);
+    FormResize();
+}
+
+void TfrmListas::prepararGrade(const QStringList &titulos)
+{
+    stgListas->clear();
+    stgListas->setColumnCount(int(titulos.size()));
+    stgListas->setHorizontalHeaderLabels(titulos);
+    stgListas->setRowCount(0);
+}
+
+void TfrmListas::escreverLinhas(const std::vector<QStringList> &linhas)
+{
+    const QSignalBlocker bloqueio(stgListas);
+    stgListas->clearContents();
+    stgListas->setRowCount(int(linhas.size()));
+    for (int r = 0; r < int(linhas.size()); ++r)
+        for (int c = 0; c < int(linhas[r].size()); ++c)
+            stgListas->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
+    if (!linhas.empty())
+        stgListas->setCurrentCell(0, 0);
+}
+
+void TfrmListas::PreparaFalhas(TListaFalhas _Falhas)
+{
+    FTipoLista = TTipoInfo::Falhas;
+    FListaDeFalhas = std::move(_Falhas);
+    mostrarPaineis(false, true);
+    prepararGrade({TraduzTexto(*FTradutor, "strCodigo"), TraduzTexto(*FTradutor, "strDescricao")});
+    FListaExibida.clear();
+    // One blank data row until the first search; none when the system has no faults.
+    stgListas->setRowCount(FListaDeFalhas.empty() ? 0 : 1);
+}
+
+void TfrmListas::PreparaSintomas(TListaSintomas _Sintomas)
+{
+    FTipoLista = TTipoInfo::Sintomas;
+    FListaDeSintomas = std::move(_Sintomas);
+    mostrarPaineis(true, false);
+    vLinhaSelecionada = 1;
+    prepararGrade({TraduzTexto(*FTradutor, "strDescricao")});
+    FiltraLista(QString());
+}
+
+void TfrmListas::PreparaVerificacoes(TListaVerificacoes _Verificacoes)
+{
+    FTipoLista = TTipoInfo::Verificacoes;
+    FListaVerificacoes = std::move(_Verificacoes);
+    mostrarPaineis(false, true);
+    vLinhaSelecionada = 1;
+    prepararGrade({TraduzTexto(*FTradutor, "strDescricao")});
+    FiltraLista(QString());
+}
+
+void TfrmListas::PreparaTerminais(TListaTerminais _Terminais)
+{
+    FTipoLista = TTipoInfo::Sinais;
+    FListaTerminais = std::move(_Terminais);
+    mostrarPaineis(false, true);
+    smbDetalhar->setEnabled(true);
+    vLinhaSelecionada = 1;
+    prepararGrade({TraduzTexto(*FTradutor, "strTerminal"), TraduzTexto(*FTradutor, "strDescricao")});
+    FiltraLista(QString());
+}
+
+// Shows the symptoms, checks or terminals whose title holds texto (all of them for an empty one).
+void TfrmListas::FiltraLista(const QString &texto)
+{
+    std::vector<QStringList> linhas;
+    switch (FTipoLista) {
+    case TTipoInfo::Sintomas:
+        FIndicesExibidos = FiltrarSintomas(FListaDeSintomas, texto);
+        for (int i : FIndicesExibidos)
+            linhas.push_back({FListaDeSintomas[i].Titulo});
+        break;
+    case TTipoInfo::Verificacoes:
+        FIndicesExibidos = FiltrarVerificacoes(FListaVerificacoes, texto);
+        for (int i : FIndicesExibidos)
+            linhas.push_back({FListaVerificacoes[i].Titulo});
+        break;
+    case TTipoInfo::Sinais:
+        FIndicesExibidos = FiltrarTerminais(FListaTerminais, texto);
+        for (int i : FIndicesExibidos)
+            linhas.push_back({FListaTerminais[i].Pino, FListaTerminais[i].Descricao});
+        break;
+    case TTipoInfo::Falhas:
+        return;
+    }
+    escreverLinhas(linhas);
+    SelecionaLinha(1);
+}
+
+int TfrmListas::indiceDaLinha(int row) const
+{
+    const int k = row - 1;
+    return k >= 0 && k < int(FIndicesExibidos.size()) ? FIndicesExibidos[k] : -1;
+}
+
+// ---- Selection, search and detail
+
+void TfrmListas::SelecionaLinha(int row)
+{
+    switch (FTipoLista) {
+    case TTipoInfo::Falhas: {
+        const int k = row - 1;
+        smbDetalhar->setEnabled(k >= 0 && k < int(FListaExibida.size()) && !FListaExibida[k].Texto.isEmpty());
+        break;
+    }
+    case TTipoInfo::Sintomas: {
+        const int i = indiceDaLinha(row);
+        if (i >= 0 && !FListaDeSintomas[i].Texto.isEmpty())
+            redDescricao->setPlainText(TextoComQuebras(FListaDeSintomas[i].Texto));
+        break;
+    }
+    case TTipoInfo::Verificacoes: {
+        const int i = indiceDaLinha(row);
+        smbDetalhar->setEnabled(i >= 0 && !FListaVerificacoes[i].Texto.isEmpty());
+        break;
+    }
+    case TTipoInfo::Sinais:
+        break;
+    }
+    vLinhaSelecionada = row;
+}
+
+void TfrmListas::btnPesquisarClick()
+{
+    PesquisaFalhas();
+}
+
+void TfrmListas::PesquisaFalhas()
+{
+    const QString texto = edtPesquisar->text();
+    if (texto.isEmpty()) {
+        const TsiLang principal("TfrmPrincipal");
+        ExibeMensagem(TraduzTexto(principal, "strPesquisaBranco"), TraduzTexto(principal, "strInfo"), MB_OK,
+                      PathGlyphInforma);
+        return;
+    }
+    vLinhaSelecionada = 1;
+    if (FTipoLista != TTipoInfo::Falhas) {
+        FiltraLista(texto);
+        return;
+    }
+    FListaExibida = PesquisarFalhas(FListaDeFalhas, texto);
+    std::vector<QStringList> linhas;
+    for (const TFalha &f : FListaExibida)
+        linhas.push_back({f.CodPC, f.Titulo});
+    escreverLinhas(linhas);
+    SelecionaLinha(1);
+}
+
+void TfrmListas::smbDetalharClick()
+{
+    if (!smbDetalhar->isEnabled())
+        return;
+    const int k = vLinhaSelecionada - 1;
+    switch (FTipoLista) {
+    case TTipoInfo::Falhas:
+        if (k >= 0 && k < int(FListaExibida.size()))
+            FPrincipal.Detalhar(FListaExibida[k], x(), y(), width(), height());
+        break;
+    case TTipoInfo::Verificacoes:
+        if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0) {
+            if (!frmEsquemaDesc)
+                frmEsquemaDesc = new TfrmEsquemaDesc(FPrincipal, this);
+            FPrincipal.Detalhar(FListaVerificacoes[i], x(), y(), width(), height());
+        }
+        break;
+    case TTipoInfo::Sinais:
+        if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0) {
+            const TSinal sinal = FListaTerminais[i].Sinal;
+            ExibirModal(frmSinais, this, [&](TfrmSinais &s) { return s.ShowModal(sinal); });
+        }
+        break;
+    case TTipoInfo::Sintomas:
+        break;
+    }
+}
+
+void TfrmListas::smbZoom100Click()
+{
+    FPrincipal.AlternarMenus();
+    repaint();
+}
+
+bool TfrmListas::FormKeyDown(QKeyEvent *k)
+{
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+        return false;
+    if (focusWidget() == edtPesquisar)
+        btnPesquisar->click();
+    else
+        smbDetalharClick();
+    return true;
+}
+
+// ---- Showing and layout
+
+void TfrmListas::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    Proteger([this] { FormShow(); });
+}
+
+void TfrmListas::FormShow()
+{
+    SelecionaLinha(1);
+    if (FTipoLista == TTipoInfo::Falhas) {
+        edtPesquisar->clear();
+        tmrShow->start();
+    }
+    FormResize();
+}
+
+void TfrmListas::tmrShowTimer()
+{
+    tmrShow->stop();
+    if (FTipoLista == TTipoInfo::Falhas)
+        edtPesquisar->setFocus();
+}
+
+void TfrmListas::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TfrmListas::FormResize()
+{
+    const QWidget *principal = FPrincipal.Janela();
+    const QSize tamPrincipal = principal ? principal->size() : size();
+    const auto p = LayoutListas::calcular(FTipoLista, tamPrincipal, size(), !redDescricao->isHidden(),
+                                          !pnlBotoes->isHidden());
+    Panel1->setGeometry(p.pesquisa);
+    pnlFundo->setGeometry(p.fundo);
+    pnlBotoes->setGeometry(p.botoes);
+    stgListas->setGeometry(p.grade);
+    redDescricao->setGeometry(p.descricao);
+    for (int c = 0; c < int(p.colunas.size()) && c < stgListas->columnCount(); ++c)
+        stgListas->setColumnWidth(c, qMax(0, p.colunas[c]));
+    smbDetalhar->move(pnlBotoes->width() - 125 - 52 - 12, 4);
+    smbZoom100->move(pnlBotoes->width() - 52 - 6, 4);
 }

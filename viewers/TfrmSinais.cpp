@@ -1,21 +1,166 @@
 #include "viewers/TfrmSinais.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "data/CaminhoMidia.h"
+#include "data/Selecao.h"
+#include "support/Protegido.h"
+#include "support/Traducao.h"
+#include "viewers/ArquivosConteudo.h"
+#include "viewers/EstiloViewers.h"
+#include "viewers/PecasVisor.h"
+
 QPointer<TfrmSinais> frmSinais;
 
-TfrmSinais::TfrmSinais(QWidget *owner) : QDialog(owner)
+using namespace EstiloViewers;
+
+namespace
+{
+constexpr int Largura = 406, LarguraSinal = 340, Altura = 580;
+constexpr int AlturaEsquema = 339, AlturaBotoes = 76, Borda = 5;
+
+int grupoSinais()
+{
+    return Selecao ? Selecao->Sistema().id_grupo_terminais_sinais() : 0;
+}
+} // namespace
+
+// Centres a modal window on the screen it will show on.
+static void centrar(QWidget *janela)
+{
+    QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+    if (tela)
+        janela->move(tela->availableGeometry().center() - janela->rect().center());
+}
+
+TfrmSinais::TfrmSinais(QWidget *owner) : QDialog(owner), silTradutor(std::make_unique<TsiLang>("TfrmSinais"))
 {
     setObjectName("frmSinais");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFont(FonteVisor("Arial", 12, true));
+    resize(Largura, Altura);
+
+    Panel1 = painel("Panel1", this, Qt::gray);
+    pnlEsquema = painel("pnlEsquema", Panel1, Qt::white);
+    swfImagem = new TSwfPlayer(pnlEsquema);
+    swfImagem->setObjectName("swfImagem");
+    redDetalhes = semBorda(TextoVisor("redDetalhes", FonteVisor("Arial", 13, true), Panel1));
+
+    pnlBotoes = painel("pnlBotoes", this, QColor(18, 34, 60));
+    imgFundoBotoes = new QLabel(pnlBotoes);
+    imgFundoBotoes->setObjectName("imgFundoBotoes");
+    imgFundoBotoes->setScaledContents(true);
+    imgFundoBotoes->setPixmap(icone("fundo_menu"));
+    smbClose = acima(BotaoVisor("smbClose", "Sair", "sair", pnlBotoes));
+    smbAnterior = acima(BotaoVisor("smbAnterior", "Anterior", "anterior", pnlBotoes));
+    smbProximo = acima(BotaoVisor("smbProximo", "Próximo", "proximo", pnlBotoes));
+    for (TBotaoImagem *b : {smbClose, smbAnterior, smbProximo})
+        b->resize(125, 60);
+    connect(smbClose, &QPushButton::clicked, this, Protegido(this, &TfrmSinais::smbCloseClick));
+    connect(smbAnterior, &QPushButton::clicked, this, Protegido(this, &TfrmSinais::smbAnteriorClick));
+    connect(smbProximo, &QPushButton::clicked, this, Protegido(this, &TfrmSinais::smbProximoClick));
+
+    silTradutor->Vincular(this, {"TfrmSinais", "redDetalhes", "Panel1"});
 }
+
+TfrmSinais::~TfrmSinais() = default;
 
 int TfrmSinais::ShowModal(const TListaSinais &listaSinais)
 {
-    Q_UNUSED(listaSinais);
+    vListaSinais = &listaSinais;
+    vTipoSinal = TTipoSinal::Lista;
     return exec();
 }
 
 int TfrmSinais::ShowModal(const TSinal &sinal)
 {
-    Q_UNUSED(sinal);
+    vSinal = sinal;
+    vTipoSinal = TTipoSinal::Sinal;
+    resize(LarguraSinal, height());
     return exec();
+}
+
+void TfrmSinais::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Proteger([this] { FormShow(); });
+}
+
+void TfrmSinais::FormShow()
+{
+    dispor();
+    centrar(this);
+    swfImagem->setGeometry(0, 0, pnlEsquema->width(), pnlEsquema->height());
+    ExibeSinal(0);
+}
+
+void TfrmSinais::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    dispor();
+}
+
+void TfrmSinais::dispor()
+{
+    const int w = width(), h = height();
+    Panel1->setGeometry(0, 0, w, h - AlturaBotoes);
+    pnlEsquema->setGeometry(Borda, Borda, w - 2 * Borda, AlturaEsquema);
+    redDetalhes->setGeometry(Borda, Borda + AlturaEsquema, w - 2 * Borda,
+                             qMax(0, Panel1->height() - 2 * Borda - AlturaEsquema));
+    pnlBotoes->setGeometry(0, h - AlturaBotoes, w, AlturaBotoes);
+    imgFundoBotoes->setGeometry(pnlBotoes->rect());
+    imgFundoBotoes->lower();
+    const int deslocamento = w - Largura; // "Anterior" and "Próximo" keep to the right edge
+    smbClose->move(9, 6);
+    smbAnterior->move(140 + deslocamento, 6);
+    smbProximo->move(271 + deslocamento, 6);
+}
+
+void TfrmSinais::ExibeSinal(int i)
+{
+    if (vTipoSinal == TTipoSinal::Sinal) {
+        swfImagem->setMovie(CaminhoMidia(PastaConteudo::SinaisTerminais, grupoSinais(), vSinal.Imagem));
+        redDetalhes->setPlainText(TextoComQuebras(vSinal.Texto));
+        smbAnterior->hide();
+        smbProximo->hide();
+        return;
+    }
+    const int n = vListaSinais ? int(vListaSinais->size()) : 0;
+    if (n == 0) {
+        // Nothing to page through: an empty window with its exit button.
+        swfImagem->setMovie(QString());
+        redDetalhes->clear();
+        smbAnterior->hide();
+        smbProximo->hide();
+        return;
+    }
+    if (i < 0 || i > n - 1)
+        return;
+    vIndiceSinalSelecionado = i;
+    const TSinal &s = (*vListaSinais)[i];
+    swfImagem->setMovie(CaminhoMidia(PastaConteudo::SinaisVerificacoes, grupoSinais(), s.Imagem));
+    redDetalhes->setPlainText(TextoComQuebras(s.Texto));
+    if (i == n - 1)
+        smbProximo->hide();
+    else if (n > 1)
+        smbProximo->show();
+    smbAnterior->setVisible(i > 0);
+}
+
+void TfrmSinais::smbAnteriorClick()
+{
+    if (smbAnterior->isVisible())
+        ExibeSinal(vIndiceSinalSelecionado - 1);
+}
+
+void TfrmSinais::smbProximoClick()
+{
+    if (smbProximo->isVisible())
+        ExibeSinal(vIndiceSinalSelecionado + 1);
+}
+
+void TfrmSinais::smbCloseClick()
+{
+    done(QDialog::Rejected);
 }

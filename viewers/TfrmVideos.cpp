@@ -1,16 +1,82 @@
 #include "viewers/TfrmVideos.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "support/Protegido.h"
+#include "support/Traducao.h"
+#include "viewers/ArquivosConteudo.h"
+#include "viewers/EstiloViewers.h"
+#include "viewers/PecasVisor.h"
+
 QPointer<TfrmVideos> frmVideos;
 
-TfrmVideos::TfrmVideos(QWidget *owner) : QDialog(owner)
+using namespace EstiloViewers;
+
+namespace
+{
+constexpr int Largura = 332, Altura = 580, AlturaBotoes = 76, Borda = 5;
+constexpr int LarguraVideo = 320, AlturaVideo = 275;
+} // namespace
+
+TfrmVideos::TfrmVideos(QWidget *owner) : QDialog(owner), silTradutor(std::make_unique<TsiLang>("TfrmVideos"))
 {
     setObjectName("frmVideos");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFont(FonteVisor("Arial", 12, true));
+    resize(Largura, Altura);
+
+    pnlBorda = painel("pnlBorda", this, Qt::gray);
+    pnlFundoBranco = painel("pnlFundoBranco", pnlBorda, Qt::white);
+    pnlVideo = painel("pnlVideo", pnlFundoBranco, Qt::white);
+    swfVideo = new TSwfPlayer(pnlVideo);
+    swfVideo->setObjectName("swfVideo");
+    redDescricao = semBorda(TextoVisor("redDescricao", FonteVisor("Arial", 13, true), pnlFundoBranco));
+    pnlBotoes = painel("pnlBotoes", this, QColor(18, 34, 60));
+    imgFundoBotoes = new QLabel(pnlBotoes);
+    imgFundoBotoes->setObjectName("imgFundoBotoes");
+    imgFundoBotoes->setScaledContents(true);
+    imgFundoBotoes->setPixmap(icone("fundo_menu"));
+    smbClose = acima(BotaoVisor("smbClose", "Sair", "sair", pnlBotoes));
+    smbClose->setGeometry(5, 6, 125, 60);
+    connect(smbClose, &QPushButton::clicked, this, Protegido(this, &TfrmVideos::smbCloseClick));
+
+    silTradutor->Vincular(this, {"TfrmVideos", "redDescricao"});
 }
+
+TfrmVideos::~TfrmVideos() = default;
 
 int TfrmVideos::ShowModal(const QString &video, const QString &texto)
 {
-    Q_UNUSED(video);
-    Q_UNUSED(texto);
+    swfVideo->setMovie(video);
+    vTexto = texto;
     return exec();
+}
+
+void TfrmVideos::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Proteger([this] { FormShow(); });
+}
+
+void TfrmVideos::FormShow()
+{
+    const int w = width(), h = height();
+    pnlBorda->setGeometry(0, 0, w, h - AlturaBotoes);
+    pnlFundoBranco->setGeometry(pnlBorda->rect().adjusted(Borda, Borda, -Borda, -Borda));
+    pnlVideo->setGeometry(0, 0, pnlFundoBranco->width(), AlturaVideo);
+    swfVideo->setGeometry(0, 0, LarguraVideo, AlturaVideo);
+    redDescricao->setGeometry(0, AlturaVideo, pnlFundoBranco->width(),
+                              qMax(0, pnlFundoBranco->height() - AlturaVideo));
+    redDescricao->setPlainText(TextoComQuebras(vTexto));
+    pnlBotoes->setGeometry(0, h - AlturaBotoes, w, AlturaBotoes);
+    imgFundoBotoes->setGeometry(pnlBotoes->rect());
+    imgFundoBotoes->lower();
+    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+}
+
+void TfrmVideos::smbCloseClick()
+{
+    done(QDialog::Rejected);
 }

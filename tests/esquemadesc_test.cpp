@@ -1,0 +1,208 @@
+// The detail window of a fault or check with a stand-in main window and the player's engine off.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "data/Selecao.h"
+#include "player/TSwfPlayer.h"
+#include "support/Globais.h"
+#include "tests/PrincipalFalso.h"
+#include "viewers/LayoutEsquemaDesc.h"
+#include "viewers/TfrmEsquemaDesc.h"
+#include "viewers/TfrmSinais.h"
+#include "viewers/TfrmVideos.h"
+
+namespace
+{
+class EsquemaDesc : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { TSwfPlayer::desligarMotor(true); }
+    void SetUp() override
+    {
+        definirPastaInstalacao("/inst/");
+        PathAplicacao = "/inst/";
+        Selecao = new TSelecao;
+        Selecao->Montadora().setNome("AURORA");
+        Selecao->Modelo().setNome("BRISA 1.6");
+        TSistemaRec rec;
+        rec.id_sistema = 1;
+        rec.id_grupo_info_falhas = 24;
+        rec.id_grupo_verificacoes = 27;
+        rec.id_grupo_terminais_sinais = 26;
+        Selecao->Sistema().Definir("INJEÇÃO{A}", rec, false);
+        principal.janela.show();
+    }
+    void TearDown() override
+    {
+        delete frmEsquemaDesc.data();
+        delete Selecao;
+        Selecao = nullptr;
+        PathAplicacao.clear();
+        definirPastaInstalacao({});
+    }
+    TfrmEsquemaDesc &janela()
+    {
+        EXPECT_TRUE(frmEsquemaDesc);
+        return *frmEsquemaDesc;
+    }
+    static TVerificacao verificacao(const QString &imagem, const QString &video, int sinais)
+    {
+        TVerificacao v;
+        v.Titulo = "Tensão";
+        v.Texto = "Meça a tensão";
+        v.Imagem = imagem;
+        v.Video = video;
+        v.Texto_Video = "Como medir";
+        for (int i = 0; i < sinais; ++i)
+            v.Sinais.push_back({"Sinal " + QString::number(i), "s" + QString::number(i) + ".swf"});
+        return v;
+    }
+    PrincipalFalso principal;
+};
+} // namespace
+
+TEST_F(EsquemaDesc, FaultWithDiagramLoadsItWithTheSevenVariables)
+{
+    DetalharFalha(principal, {300, "P0300", "Falha", "Texto da falha", "ign.swf"}, 0, 0, 1024, 563);
+    TfrmEsquemaDesc &j = janela();
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(j.geometry(), QRect(principal.AreaInformacao().topLeft(), QSize(1024, 563)));
+    EXPECT_FALSE(j.pnlEsquema->isHidden());
+    EXPECT_EQ(j.swfImagem->Movie(), "/inst/swf/00004/00024/ign.swf");
+    const VariaveisFilme esperadas = {{"vMontadora", "AURORA"},        {"vModelo", "BRISA 1.6"},
+                                      {"vSistema", "INJEÇÃO{A}"},      {"vlbl_Esquema", "Esquema Elétrico"},
+                                      {"vlbl_Montadora", "Montadora"}, {"vlbl_Modelo", "Modelo"},
+                                      {"vlbl_Sistema", "Sistema"}};
+    EXPECT_EQ(j.swfImagem->variaveis(), esperadas);
+    EXPECT_EQ(j.redDetalhes->toPlainText(), "Texto da falha");
+    EXPECT_FALSE(j.smbSinais->isEnabled());
+    EXPECT_FALSE(j.smbVideos->isEnabled());
+}
+
+TEST_F(EsquemaDesc, PictureNamesThatLeaveTheirFolderShowTheTextAlone)
+{
+    const struct {
+        const char *imagem;
+        bool area;
+        const char *movie;
+    } casos[] = {
+        {"", false, ""},         {"../../00006/00027/x.swf", true, ""},
+        {"sub/x.swf", true, ""}, {"sub\\x.swf", true, ""},
+        {"..", true, ""},        {"Falha.SWF", true, "/inst/swf/00004/00024/Falha.SWF"},
+    };
+    for (const auto &c : casos) {
+        DetalharFalha(principal, {1, "P1", "T", "Texto", c.imagem}, 0, 0, 800, 500);
+        TfrmEsquemaDesc &j = janela();
+        EXPECT_EQ(!j.pnlEsquema->isHidden(), c.area) << c.imagem;
+        if (c.area) {
+            EXPECT_EQ(j.swfImagem->Movie(), c.movie) << c.imagem;
+        }
+        EXPECT_EQ(j.redDetalhes->toPlainText(), "Texto") << c.imagem;
+        EXPECT_EQ(j.pnlDescricao->geometry(), c.area ? QRect(400, 0, 400, 500) : QRect(0, 0, 800, 500))
+            << c.imagem;
+    }
+}
+
+TEST_F(EsquemaDesc, CheckShowsItsAreaAndEnablesSignalsAndVideoByContent)
+{
+    const struct {
+        TVerificacao v;
+        const char *movie;
+        bool sinais, video;
+    } casos[] = {
+        {verificacao("v.swf", "vid.swf", 2), "/inst/swf/00006/00027/v.swf", true, true},
+        {verificacao("", "", 0), "/inst/swf/00006/00027/", false, false},
+        {verificacao("v.swf", "", 1), "/inst/swf/00006/00027/v.swf", true, false},
+    };
+    for (const auto &c : casos) {
+        DetalharVerificacao(principal, c.v, 0, 0, 800, 500);
+        TfrmEsquemaDesc &j = janela();
+        EXPECT_FALSE(j.pnlEsquema->isHidden());
+        EXPECT_EQ(j.swfImagem->Movie(), c.movie);
+        EXPECT_EQ(j.swfImagem->variaveis().size(), 7);
+        EXPECT_EQ(j.smbSinais->isEnabled(), c.sinais) << c.movie;
+        EXPECT_EQ(j.smbVideos->isEnabled(), c.video) << c.movie;
+        EXPECT_EQ(j.FTipoInfo, TTipoInfo::Verificacoes);
+    }
+}
+
+TEST_F(EsquemaDesc, EscHidesAndTheNextShowRecomposes)
+{
+    DetalharFalha(principal, {1, "P1", "T", "Primeiro", "a.swf"}, 0, 0, 800, 500);
+    TfrmEsquemaDesc &j = janela();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(j.redDetalhes, &esc);
+    EXPECT_FALSE(j.isVisible());
+    EXPECT_TRUE(frmEsquemaDesc); // hidden, not freed
+    j._Falha.Texto = "Segundo";
+    j._Falha.Imagem.clear();
+    j.show();
+    EXPECT_EQ(j.redDetalhes->toPlainText(), "Segundo");
+    EXPECT_TRUE(j.pnlEsquema->isHidden());
+    j.smbVoltar->click();
+    EXPECT_FALSE(j.isVisible());
+}
+
+TEST_F(EsquemaDesc, ZoomAndCentreButtonsPostTheirKeys)
+{
+    DetalharFalha(principal, {1, "P1", "T", "Texto", "a.swf"}, 0, 0, 800, 500);
+    TfrmEsquemaDesc &j = janela();
+    j.smbZoomMais->click();
+    j.smbZoomMenos->click();
+    j.smbCentraliza->click();
+    EXPECT_EQ(j.swfImagem->teclasPostadas(), (QList<int>{0x6B, 0x6D, 0x62, 0x61}));
+    EXPECT_DOUBLE_EQ(j.swfImagem->escalaZoom(), 1.0); // the diagram zooms itself
+    j.smbZoom100->click();
+    j.smbZoom100->click();
+    EXPECT_EQ(principal.alternancias, 2);
+}
+
+TEST_F(EsquemaDesc, SignalsAndVideoOpenFromTheCheckShown)
+{
+    DetalharVerificacao(principal, verificacao("v.swf", "vid.swf", 3), 0, 0, 800, 500);
+    TfrmEsquemaDesc &j = janela();
+    QString sinal, video, textoVideo;
+    QTimer::singleShot(50, [&] {
+        if (frmSinais) {
+            sinal = frmSinais->swfImagem->Movie();
+            frmSinais->smbClose->click();
+        }
+    });
+    j.smbSinais->click();
+    QTimer::singleShot(50, [&] {
+        if (frmVideos) {
+            video = frmVideos->swfVideo->Movie();
+            textoVideo = frmVideos->redDescricao->toPlainText();
+            frmVideos->smbClose->click();
+        }
+    });
+    j.smbVideos->click();
+    EXPECT_EQ(sinal, "/inst/swf/00005/00026/s0.swf");
+    EXPECT_EQ(video, "/inst/swf/00006/00027/vid.swf");
+    EXPECT_EQ(textoVideo, "Como medir");
+    EXPECT_FALSE(frmSinais);
+    EXPECT_FALSE(frmVideos);
+}
+
+TEST(LayoutEsquemaDesc, PortraitPutsTheDiagramOnTopAndSquareCountsAsLandscape)
+{
+    using namespace LayoutEsquemaDesc;
+    const struct {
+        QSize janela;
+        bool esquema;
+        QRect area, texto;
+    } casos[] = {
+        {{1024, 563}, true, {0, 0, 512, 563}, {512, 0, 512, 563}},
+        {{600, 600}, true, {0, 0, 300, 600}, {300, 0, 300, 600}},
+        {{601, 600}, true, {0, 0, 300, 600}, {300, 0, 301, 600}},
+        {{600, 819}, true, {0, 0, 600, 409}, {0, 409, 600, 410}}, // (819 - 64 - 64) / 2 + 64
+        {{600, 819}, false, {}, {0, 0, 600, 819}},
+    };
+    for (const auto &c : casos) {
+        const Plano p = calcular(c.janela, c.esquema);
+        EXPECT_EQ(p.esquema, c.area) << c.janela.width() << "x" << c.janela.height();
+        EXPECT_EQ(p.descricao, c.texto) << c.janela.width() << "x" << c.janela.height();
+    }
+}

@@ -1,0 +1,239 @@
+// Fault, symptom, check and terminal lists read from a small database, and the statements' reuse.
+#include <gtest/gtest.h>
+
+#include "data/ListasInformacao.h"
+#include "data/TvBdDiag.h"
+#include "support/Erros.h"
+#include "tests/TestSupport.h"
+
+using namespace ListasInformacao;
+
+namespace
+{
+// System 1 of model 10 uses fault group 21 with the generic group 5; system 2 of the same model
+// has no generic group. Group 5 is lower, so its faults come first.
+const char *const Dados = R"SQL(
+INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS)
+  VALUES (10, 1, 21, 5), (10, 2, 21, 0), (11, 1, 99, 0);
+INSERT INTO falhas VALUES (21, 300, 'P0300'), (21, 100, 'P0100'), (21, 200, 'p0200'), (5, 7, 'P0001'),
+  (5, 8, 'B0002'), (99, 1, 'X0001');
+INSERT INTO traducao_falhas VALUES (21, 300, 1, 'Falha de ignição'), (21, 100, 1, 'Sensor de massa de ar'),
+  (21, 200, 1, 'Injetor'), (5, 7, 1, 'Genérica sete'), (5, 8, 1, 'Genérica oito'),
+  (21, 300, 3, 'Misfire'), (21, 100, 3, 'Mass air flow sensor'), (21, 100, 2, 'Sensor de flujo');
+INSERT INTO INFO_FALHAS VALUES (24, 300, 'Texto 300', 'ign.swf'), (24, 100, 'Texto 100', ''),
+  (25, 200, 'Outro grupo', 'x.swf'), (24, 7, 'Texto 7', 'gen.swf');
+INSERT INTO SINTOMAS VALUES (25, 'Marcha lenta irregular', 'Verifique ¤ a válvula'),
+  (25, 'Falta de potência', ''), (26, 'Outro', 'x');
+INSERT INTO VERIFICACOES VALUES (27, 1, 'Tensão', 'Meça', 'v.swf', 'vid.swf', 'Vídeo'),
+  (27, 2, 'Aterramento', 'Verifique', '', NULL, NULL), (28, 1, 'Outro', '', '', '', '');
+INSERT INTO VERIFICACOES_SINAIS VALUES (27, 1, 'Primeiro', 's1.swf'), (27, 1, 'Segundo', 's2.swf'),
+  (28, 1, 'De outro grupo', 'z.swf'), (27, 3, 'Sem verificação', 'w.swf');
+INSERT INTO TERMINAIS_SINAIS VALUES (26, '24', 'Massa', 'Sinal 24', 't24.swf'), (26, '1', 'Alimentação', 'Sinal 1', 't1.swf'),
+  (26, 'A3', 'Sem traço', '', ''), (30, '9', 'Outro', '', '');
+)SQL";
+
+class ListasInformacao : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(inst.valido());
+        bd.setAliasPath(inst.pasta() + "db");
+        bd.Conectar();
+    }
+    TListaFalhas falhas(int sistema, int modelo, int info, int idioma)
+    {
+        return LerFalhas(bd.ibqAux, bd.ibqAux2, {sistema, modelo, info, idioma});
+    }
+    InstalacaoTeste inst{Dados};
+    TvBdDiag bd;
+};
+
+QStringList codigos(const TListaFalhas &l)
+{
+    QStringList r;
+    for (const TFalha &f : l)
+        r << f.CodPC;
+    return r;
+}
+} // namespace
+
+TEST(ListasInformacaoSql, StatementsReadAsTheyAreGiven)
+{
+    EXPECT_EQ(SqlGruposFalhas(1, 10),
+              "SELECT * FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = 1 AND CODIGO_MODELO =10");
+    EXPECT_EQ(
+        SqlFalhas(21, 5, 3).join('\n'),
+        "select falhas.codigo_grupo_falhas as grupo, falhas.codigo_falha_scanner as scanner, "
+        "falhas.codigo_falha_pc as pc, traducao_falhas.codigo_idioma, traducao_falhas.titulo_falha as "
+        "titulo\n"
+        "from traducao_falhas\n"
+        "   inner join falhas on (traducao_falhas.codigo_falha_scanner = falhas.codigo_falha_scanner) and "
+        "(traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)\n"
+        "where falhas.codigo_grupo_falhas in (21, 5) and traducao_falhas.codigo_idioma = 3\n"
+        "order by falhas.codigo_grupo_falhas, falhas.codigo_falha_pc");
+    EXPECT_EQ(SqlInfoFalhas(24, -7),
+              "SELECT * FROM INFO_FALHAS WHERE ID_GRUPO_INFO = 24 AND CODIGO_FALHA_SCANNER = -7");
+    EXPECT_EQ(SqlSintomas(25), "SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = 25 ORDER BY TITULO_SINTOMA");
+    EXPECT_EQ(SqlVerificacoes(27),
+              "SELECT * FROM VERIFICACOES WHERE ID_GRUPO_VERIFICACOES = 27 ORDER BY TITULO_VERIFICACAO");
+    EXPECT_EQ(
+        SqlVerificacoesSinais(27, 2),
+        "SELECT * FROM VERIFICACOES_SINAIS WHERE ID_GRUPO_VERIFICACOES = 27 AND CODIGO_VERIFICACAO = 2");
+    EXPECT_EQ(SqlTerminais(26), "SELECT * FROM TERMINAIS_SINAIS WHERE ID_GRUPO_TERMINAIS = 26");
+}
+
+TEST_F(ListasInformacao, GenericGroupComesFirstAndEachGroupIsOrderedByCode)
+{
+    const TListaFalhas l = falhas(1, 10, 24, 1);
+    EXPECT_EQ(codigos(l), (QStringList{"B0002", "P0001", "P0100", "p0200", "P0300"}));
+    EXPECT_EQ(l[1].Cod, 7);
+    EXPECT_EQ(l[1].Titulo, "Genérica sete");
+    EXPECT_EQ(l[1].Texto, "Texto 7");
+    EXPECT_EQ(l[1].Imagem, "gen.swf");
+    EXPECT_EQ(l[2].Texto, "Texto 100");
+    EXPECT_TRUE(l[2].Imagem.isEmpty());
+    // No explanation row in the system's info group: text and picture stay empty.
+    EXPECT_TRUE(l[3].Texto.isEmpty());
+    EXPECT_TRUE(l[3].Imagem.isEmpty());
+    EXPECT_TRUE(l[0].Texto.isEmpty());
+}
+
+TEST_F(ListasInformacao, TitlesComeInTheLanguageAsked)
+{
+    const struct {
+        int idioma;
+        QStringList codigos;
+        QString primeiroTitulo;
+    } casos[] = {
+        {1, {"B0002", "P0001", "P0100", "p0200", "P0300"}, "Genérica oito"},
+        {3, {"P0100", "P0300"}, "Mass air flow sensor"},
+        {2, {"P0100"}, "Sensor de flujo"},
+        {4, {}, {}},
+    };
+    for (const auto &c : casos) {
+        const TListaFalhas l = falhas(1, 10, 24, c.idioma);
+        EXPECT_EQ(codigos(l), c.codigos) << c.idioma;
+        if (!l.empty()) {
+            EXPECT_EQ(l[0].Titulo, c.primeiroTitulo) << c.idioma;
+        }
+    }
+}
+
+TEST_F(ListasInformacao, EmptyResultsGiveEmptyLists)
+{
+    EXPECT_TRUE(falhas(3, 10, 24, 1).empty()); // no pair of model and system
+    EXPECT_TRUE(falhas(1, 11, 24, 1).empty()); // a group without titles
+    EXPECT_TRUE(LerSintomas(bd.ibqAux, 45).empty());
+    EXPECT_TRUE(LerVerificacoes(bd.ibqAux, bd.ibqAux2, 45).empty());
+    EXPECT_TRUE(LerTerminais(bd.ibqAux, 45).empty());
+}
+
+TEST_F(ListasInformacao, SymptomsChecksAndTerminals)
+{
+    const TListaSintomas s = LerSintomas(bd.ibqAux, 25);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].Titulo, "Falta de potência");
+    EXPECT_EQ(s[1].Texto, "Verifique ¤ a válvula");
+
+    const TListaVerificacoes v = LerVerificacoes(bd.ibqAux, bd.ibqAux2, 27);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].Titulo, "Aterramento");
+    EXPECT_TRUE(v[0].Sinais.empty());
+    EXPECT_TRUE(v[0].Video.isEmpty());
+    const TVerificacao &t = v[1];
+    EXPECT_EQ(t.Texto, "Meça");
+    EXPECT_EQ(t.Imagem, "v.swf");
+    EXPECT_EQ(t.Video, "vid.swf");
+    EXPECT_EQ(t.Texto_Video, "Vídeo");
+    ASSERT_EQ(t.Sinais.size(), 2u);
+    EXPECT_EQ(t.Sinais[0].Texto, "Primeiro");
+    EXPECT_EQ(t.Sinais[0].Imagem, "s1.swf");
+    EXPECT_EQ(t.Sinais[1].Imagem, "s2.swf");
+
+    const TListaTerminais term = LerTerminais(bd.ibqAux, 26);
+    ASSERT_EQ(term.size(), 3u);
+    EXPECT_EQ(term[0].Pino, "24"); // row order: no ordering asked
+    EXPECT_EQ(term[1].Pino, "1");
+    EXPECT_EQ(term[1].Descricao, "Alimentação");
+    EXPECT_EQ(term[1].Sinal.Texto, "Sinal 1");
+    EXPECT_EQ(term[1].Sinal.Imagem, "t1.swf");
+    const TTerminalUCE copia = term[0];
+    EXPECT_EQ(copia.Sinal.Imagem, "t24.swf");
+}
+
+TEST_F(ListasInformacao, MissingTableRaisesTheEngineMessageAndLeavesTheQueriesClosed)
+{
+    inst.executar("DROP TABLE INFO_FALHAS");
+    bd.Conectar();
+    try {
+        falhas(1, 10, 24, 1);
+        FAIL() << "no error";
+    } catch (const ErroBanco &e) {
+        EXPECT_TRUE(e.mensagem().contains("INFO_FALHAS", Qt::CaseInsensitive)) << e.mensagem().toStdString();
+    }
+    // The connection still answers the other lists.
+    EXPECT_EQ(LerSintomas(bd.ibqAux, 25).size(), 2u);
+}
+
+// ---- Statements kept prepared
+
+TEST(FormaSql, ComparedWholeNumbersAfterWhereBecomeParameters)
+{
+    const struct {
+        const char *sql, *forma;
+        std::vector<qint64> valores;
+    } casos[] = {
+        {"SELECT * FROM T WHERE A = 24 AND B = 300", "SELECT * FROM T WHERE A = ? AND B = ?", {24, 300}},
+        {"SELECT * FROM T WHERE A =10", "SELECT * FROM T WHERE A =?", {10}},
+        {"select * from t where g in (21, 5) and l = 3",
+         "select * from t where g in (?, ?) and l = ?",
+         {21, 5, 3}},
+        {"SELECT 1, a FROM t WHERE b >= 2 ORDER BY 2", "SELECT 1, a FROM t WHERE b >= ? ORDER BY 2", {2}},
+        {"SELECT * FROM t WHERE a = -1", "SELECT * FROM t WHERE a = -1", {}},
+        {"SELECT * FROM t WHERE a = 1.5 OR b = 1e3 OR c = 0x10",
+         "SELECT * FROM t WHERE a = 1.5 OR b = 1e3 OR c = 0x10",
+         {}},
+        {"SELECT * FROM t WHERE a = '5' AND \"x = 6\" = 7",
+         "SELECT * FROM t WHERE a = '5' AND \"x = 6\" = ?",
+         {7}},
+        {"SELECT * FROM t WHERE a = 'it''s = 5' AND b<>6",
+         "SELECT * FROM t WHERE a = 'it''s = 5' AND b<>?",
+         {6}},
+        {"SELECT * FROM t WHERE col2 = x3 AND (a + 4) = 8",
+         "SELECT * FROM t WHERE col2 = x3 AND (a + 4) = ?",
+         {8}},
+        {"SELECT * FROM t WHERE a IN (SELECT b FROM u WHERE c = 9)",
+         "SELECT * FROM t WHERE a IN (SELECT b FROM u WHERE c = ?)",
+         {9}},
+        {"SELECT * FROM t WHERE f(1, 2) = 3 -- = 4", "SELECT * FROM t WHERE f(1, 2) = ? -- = 4", {3}},
+        {"SELECT * FROM t WHERE a = 99999999999999999999",
+         "SELECT * FROM t WHERE a = 99999999999999999999",
+         {}},
+    };
+    for (const auto &c : casos) {
+        const FormaSql f = SepararNumeros(c.sql);
+        EXPECT_EQ(f.texto.toStdString(), c.forma) << c.sql;
+        EXPECT_EQ(f.valores, c.valores) << c.sql;
+    }
+}
+
+TEST_F(ListasInformacao, ReusedStatementsGiveTheRowsOfTheirOwnNumbers)
+{
+    TQuery &q = bd.ibqAux;
+    for (int vez = 0; vez < 2; ++vez)
+        for (const auto &[grupo, n] : std::vector<std::pair<int, int>>{{25, 2}, {26, 1}, {45, 0}}) {
+            ExecutaSql(&q, SqlSintomas(grupo));
+            EXPECT_EQ(q.RecordCount(), n) << grupo;
+        }
+    // Texts and positions that are not compared numbers keep their meaning.
+    ExecutaSql(&q, "SELECT 1, TITULO_SINTOMA FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = 25 AND TEXTO_SINTOMA <> "
+                   "'25' ORDER BY 2");
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("1").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("TITULO_SINTOMA").AsString(), "Falta de potência"); // ordered by the title
+    // A text column compared with a number reads as before.
+    ExecutaSql(&q, SqlTerminais(26) + " AND CODIGO_TERMINAL = 24");
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("TITULO_TERMINAL").AsString(), "Massa");
+}

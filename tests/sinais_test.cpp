@@ -1,0 +1,158 @@
+// The signals and videos windows with the player's engine off.
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "data/Selecao.h"
+#include "player/TSwfPlayer.h"
+#include "support/Globais.h"
+#include "viewers/IPrincipal.h"
+#include "viewers/TfrmSinais.h"
+#include "viewers/TfrmVideos.h"
+
+namespace
+{
+class Sinais : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { TSwfPlayer::desligarMotor(true); }
+    void SetUp() override
+    {
+        PathAplicacao = "/inst/";
+        Selecao = new TSelecao;
+        TSistemaRec rec;
+        rec.id_grupo_terminais_sinais = 26;
+        Selecao->Sistema().Definir("INJEÇÃO", rec, false);
+    }
+    void TearDown() override
+    {
+        delete Selecao;
+        Selecao = nullptr;
+        PathAplicacao.clear();
+    }
+    // Runs acao on the shown window, then closes it.
+    static void enquantoAberta(std::function<void(TfrmSinais &)> acao)
+    {
+        QTimer::singleShot(50, [acao] {
+            if (frmSinais) {
+                acao(*frmSinais);
+                frmSinais->smbClose->click();
+            }
+        });
+    }
+    struct Estado {
+        QString movie, texto;
+        bool anterior, proximo;
+    };
+    static Estado estado(TfrmSinais &s)
+    {
+        return {s.swfImagem->Movie(), s.redDetalhes->toPlainText(), s.smbAnterior->isVisible(),
+                s.smbProximo->isVisible()};
+    }
+};
+
+TListaSinais sinais(int n)
+{
+    TListaSinais l;
+    for (int i = 0; i < n; ++i)
+        l.push_back({"Texto " + QString::number(i), "s" + QString::number(i) + ".swf"});
+    return l;
+}
+} // namespace
+
+TEST_F(Sinais, OneSignalHidesBothPagingButtons)
+{
+    const TListaSinais lista = sinais(1);
+    Estado e{};
+    enquantoAberta([&](TfrmSinais &s) { e = estado(s); });
+    ExibirModal(frmSinais, nullptr, [&](TfrmSinais &s) { return s.ShowModal(lista); });
+    EXPECT_EQ(e.movie, "/inst/swf/00005/00026/s0.swf");
+    EXPECT_EQ(e.texto, "Texto 0");
+    EXPECT_FALSE(e.anterior);
+    EXPECT_FALSE(e.proximo);
+    EXPECT_FALSE(frmSinais);
+}
+
+TEST_F(Sinais, ThreeSignalsPageForwardAndBack)
+{
+    const TListaSinais lista = sinais(3);
+    std::vector<Estado> passos;
+    int largura = 0;
+    enquantoAberta([&](TfrmSinais &s) {
+        largura = s.width();
+        passos.push_back(estado(s));
+        s.smbProximo->click();
+        passos.push_back(estado(s));
+        s.smbProximo->click();
+        passos.push_back(estado(s));
+        s.smbProximo->click(); // hidden on the last: nothing happens
+        passos.push_back(estado(s));
+        s.smbAnterior->click();
+        passos.push_back(estado(s));
+    });
+    ExibirModal(frmSinais, nullptr, [&](TfrmSinais &s) { return s.ShowModal(lista); });
+    ASSERT_EQ(passos.size(), 5u);
+    const struct {
+        const char *movie;
+        bool anterior, proximo;
+    } esperados[] = {
+        {"s0.swf", false, true}, {"s1.swf", true, true}, {"s2.swf", true, false},
+        {"s2.swf", true, false}, {"s1.swf", true, true},
+    };
+    for (size_t i = 0; i < passos.size(); ++i) {
+        EXPECT_EQ(passos[i].movie, "/inst/swf/00005/00026/" + QString(esperados[i].movie)) << i;
+        EXPECT_EQ(passos[i].anterior, esperados[i].anterior) << i;
+        EXPECT_EQ(passos[i].proximo, esperados[i].proximo) << i;
+    }
+    EXPECT_EQ(largura, 406);
+}
+
+TEST_F(Sinais, SingleSignalIsNarrowerAndComesFromTheTerminalFolder)
+{
+    const struct {
+        TSinal sinal;
+        const char *movie;
+    } casos[] = {
+        {{"Sinal 24", "t24.swf"}, "/inst/swf/00007/00026/t24.swf"},
+        {{"Sem traço", ""}, "/inst/swf/00007/00026/"},
+        {{"Fora", "../00005/00026/s0.swf"}, ""},
+    };
+    for (const auto &c : casos) {
+        Estado e{};
+        int largura = 0, larguraPlayer = 0, larguraArea = 0;
+        enquantoAberta([&](TfrmSinais &s) {
+            e = estado(s);
+            largura = s.width();
+            larguraPlayer = s.swfImagem->width();
+            larguraArea = s.pnlEsquema->width();
+        });
+        ExibirModal(frmSinais, nullptr, [&](TfrmSinais &s) { return s.ShowModal(c.sinal); });
+        EXPECT_EQ(e.movie, c.movie);
+        EXPECT_EQ(e.texto, c.sinal.Texto);
+        EXPECT_FALSE(e.anterior);
+        EXPECT_FALSE(e.proximo);
+        EXPECT_EQ(largura, 340);
+        EXPECT_EQ(larguraPlayer, larguraArea);
+        EXPECT_LT(larguraArea, 340);
+    }
+}
+
+TEST_F(Sinais, VideoWindowPlaysTheFileGivenWithItsText)
+{
+    QString movie, texto;
+    QTimer::singleShot(50, [&] {
+        if (frmVideos) {
+            movie = frmVideos->swfVideo->Movie();
+            texto = frmVideos->redDescricao->toPlainText();
+            EXPECT_EQ(frmVideos->swfVideo->size(), QSize(320, 275));
+            frmVideos->smbClose->click();
+        }
+    });
+    const int r = ExibirModal(frmVideos, nullptr, [](TfrmVideos &v) {
+        return v.ShowModal("/inst/swf/00006/00027/v.swf", "Como¤medir");
+    });
+    EXPECT_EQ(r, int(QDialog::Rejected));
+    EXPECT_EQ(movie, "/inst/swf/00006/00027/v.swf");
+    EXPECT_EQ(texto, "Como\nmedir");
+    EXPECT_FALSE(frmVideos);
+}

@@ -1,0 +1,48 @@
+#include "viewers/LayoutListas.h"
+
+namespace LayoutListas
+{
+
+std::vector<int> larguraColunas(TTipoInfo tipo, QSize principal)
+{
+    const int W = principal.width(), H = principal.height();
+    switch (tipo) {
+    case TTipoInfo::Falhas:
+        return {150, W - 150 - 30};
+    case TTipoInfo::Sintomas:
+        return {W >= H ? W / 2 - 30 : W - 30};
+    case TTipoInfo::Verificacoes:
+        return {W - 30};
+    case TTipoInfo::Sinais:
+        return {180, W - 180 - 30};
+    }
+    return {};
+}
+
+Plano calcular(TTipoInfo tipo, QSize principal, QSize janela, bool descricaoVisivel, bool botoesVisiveis)
+{
+    Plano p;
+    const int w = janela.width(), h = janela.height();
+    p.pesquisa = QRect(0, 0, w, AlturaPesquisa);
+    const int alturaBotoes = botoesVisiveis ? AlturaBotoes : 0;
+    p.botoes = botoesVisiveis ? QRect(0, h - AlturaBotoes, w, AlturaBotoes) : QRect();
+    p.fundo = QRect(0, AlturaPesquisa, w, qMax(0, h - AlturaPesquisa - alturaBotoes));
+    const int fw = p.fundo.width(), fh = p.fundo.height();
+    p.grade = QRect(0, 0, fw, fh);
+    if (descricaoVisivel) {
+        // Portrait puts the text under the list, otherwise beside it; halves of this window.
+        if (principal.height() > principal.width()) {
+            const int alt = qMin(fh, h / 2);
+            p.descricao = QRect(0, fh - alt, fw, alt);
+            p.grade = QRect(0, 0, fw, fh - alt);
+        } else {
+            const int larg = qMin(fw, w / 2);
+            p.descricao = QRect(fw - larg, 0, larg, fh);
+            p.grade = QRect(0, 0, fw - larg, fh);
+        }
+    }
+    p.colunas = larguraColunas(tipo, principal);
+    return p;
+}
+
+} // namespace LayoutListas
