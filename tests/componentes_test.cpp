@@ -204,17 +204,25 @@ TEST_F(Componentes, DetailShowsTheCheckAndKeepsTheEarlierSignal)
     EXPECT_EQ(filho<TSwfPlayer>(d, "swfSinal")->Movie(), pasta + "sinal_injetor.swf");
 }
 
-TEST_F(Componentes, VideoWindowIsShownAndFreedAfterwards)
+TEST_F(Componentes, VideoWindowPlaysTheComponentsVideoAndIsFreedAfterwards)
 {
     frm->Show({componente("Injetor", TTipoComp::Atuador, "", "video_injetor.swf", "", "")});
     bool aberta = false;
+    QString filme, texto;
     QTimer::singleShot(0, frm, [&] {
-        aberta = frmVideos && frmVideos->isVisible();
-        if (frmVideos)
-            frmVideos->reject();
+        if (!frmVideos)
+            return;
+        aberta = frmVideos->isVisible();
+        if (auto *p = frmVideos->findChild<TSwfPlayer *>("swfVideo"))
+            filme = p->Movie();
+        if (auto *t = frmVideos->findChild<QTextEdit *>("redDescricao"))
+            texto = t->toPlainText();
+        frmVideos->reject();
     });
     botao("smbVideos")->click();
     EXPECT_TRUE(aberta);
+    EXPECT_EQ(filme, pasta + "video_injetor.swf");
+    EXPECT_EQ(texto, "Vídeo de Injetor");
     EXPECT_FALSE(frmVideos);
 }
 

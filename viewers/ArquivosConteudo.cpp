@@ -2,10 +2,11 @@
 
 #include <QDir>
 
+#include "data/CaminhoMidia.h"
 #include "data/Selecao.h"
 #include "player/PlayerRecursos.h"
+#include "support/ArquivosConteudo.h"
 #include "support/Globais.h"
-#include "support/Utilitarios.h"
 
 QString ArquivoNaPasta(const QString &pasta, const QString &nome)
 {
@@ -14,10 +15,22 @@ QString ArquivoNaPasta(const QString &pasta, const QString &nome)
     return resolverArquivoPermitido(QDir::cleanPath(pasta) + '/' + nome, {pasta});
 }
 
-QString PastaComponentes()
+namespace
 {
-    const int grupo = Selecao ? Selecao->Sistema().id_grupo_componentes() : 0;
-    return PathAplicacao + "swf/00002/" + ZerosEsq(QString::number(grupo), 5) + '/';
+int grupoComponentes()
+{
+    return Selecao ? Selecao->Sistema().id_grupo_componentes() : 0;
+}
+} // namespace
+
+QString MidiaComponente(const QString &arquivo)
+{
+    return CaminhoMidia(PastaConteudo::Componentes, grupoComponentes(), arquivo);
+}
+
+QString ArquivoComponente(const QString &arquivo)
+{
+    return ResolverConteudo(PathAplicacao, PastaConteudo::Componentes, grupoComponentes(), arquivo);
 }
 
 QString TextoComQuebras(const QString &texto)

@@ -7,8 +7,10 @@
 // lead out of the folder.
 QString ArquivoNaPasta(const QString &pasta, const QString &nome);
 
-// The components folder of the selected system, with a trailing '/'.
-QString PastaComponentes();
+// A component's media file of the selected system: the path a player is given, and the file
+// found for it (empty when there is none).
+QString MidiaComponente(const QString &arquivo);
+QString ArquivoComponente(const QString &arquivo);
 
 // A stored text as shown: its "¤" marks become line breaks.
 QString TextoComQuebras(const QString &texto);

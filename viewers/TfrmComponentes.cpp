@@ -117,7 +117,7 @@ void TfrmComponentes::ExibeComponente(int linha)
     const TComponente &c = FListaDeComponentes[size_t(linha - 1)];
     redDescricao->setPlainText(TextoComQuebras(c.Texto));
     // A picture that is missing leaves the previous one in place.
-    const QString imagem = ArquivoNaPasta(PastaComponentes(), c.Imagem);
+    const QString imagem = ArquivoComponente(c.Imagem);
     if (!imagem.isEmpty())
         swfImagem->setMovie(imagem);
     smbVideos->setEnabled(!c.Video.isEmpty());
@@ -143,9 +143,8 @@ void TfrmComponentes::smbVideosClick()
     const TComponente *c = selecionado();
     if (!c || c->Video.isEmpty())
         return;
-    const QString video = PastaComponentes() + c->Video;
-    const QString texto = TextoComQuebras(c->Texto_Video);
-    ExibirModal(frmVideos, this, [&](TfrmVideos &v) { return v.ShowModal(video, texto); });
+    ExibirModal(frmVideos, this,
+                [c](TfrmVideos &v) { return v.ShowModal(MidiaComponente(c->Video), c->Texto_Video); });
 }
 
 void TfrmComponentes::smbDetalhesClick()

@@ -66,10 +66,9 @@ void TfrmDetalheComponente::Show(const TComponente &_Componente)
     raise();
     tapImagens->setCurrentIndex(0);
     redDescricao->setPlainText(TextoComQuebras(_Componente.Texto_Verif));
-    const QString pasta = PastaComponentes();
-    swfFoto->setMovie(pasta + _Componente.Imagem_Verif);
+    swfFoto->setMovie(MidiaComponente(_Componente.Imagem_Verif));
     if (!_Componente.Sinal.isEmpty())
-        swfSinal->setMovie(pasta + _Componente.Sinal);
+        swfSinal->setMovie(MidiaComponente(_Componente.Sinal));
     FormResize();
 }
 
