@@ -1,0 +1,121 @@
+// Time from "Detalhar" to the diagram's first frame, through the real detail window: the first
+// press after the engine was warmed as the main window does it (2 s earlier), then warm presses,
+// each a new fault shown in the same window. Run under X (xvfb-run -a ./detalhar_bench).
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "data/Selecao.h"
+#include "player/PlayerAmbiente.h"
+#include "player/TSwfPlayer.h"
+#include "support/Globais.h"
+#include "tools/swf/ConteudoSwf.h"
+#include "viewers/IPrincipal.h"
+#include "viewers/TfrmEsquemaDesc.h"
+
+namespace
+{
+constexpr int Repeticoes = 15;
+
+bool esperar(const std::function<bool()> &condicao, int ms)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!condicao() && tempo.elapsed() < ms) {
+        QEventLoop laco;
+        QTimer::singleShot(1, &laco, &QEventLoop::quit);
+        laco.exec();
+    }
+    return condicao();
+}
+
+// The main window as the detail window sees it: a window with its central panel.
+class Principal : public IPrincipal
+{
+public:
+    Principal()
+    {
+        janela.resize(1024, 768);
+        painel = new QWidget(&janela);
+        painel->setGeometry(0, 100, 1024, 563);
+        janela.show();
+    }
+    QWidget *Janela() override { return &janela; }
+    void EmbutirTela(QWidget *) override {}
+    void AlternarMenus() override {}
+    void VoltaPnlInfo1() override {}
+    void FecharDetalhes() override {}
+    QRect AreaInformacao() const override { return QRect(painel->mapToGlobal(QPoint(0, 0)), painel->size()); }
+    void Detalhar(const TFalha &, int, int, int, int) override {}
+    void Detalhar(const TVerificacao &, int, int, int, int) override {}
+    void Detalhar(const TComponente &, int, int, int, int) override {}
+    QWidget janela;
+    QWidget *painel;
+};
+
+// Milliseconds from the press to the first frame of its diagram, or -1.
+double detalhar(Principal &p, int i)
+{
+    const TFalha f{i, QString("P%1").arg(i), "Falha", "Texto da falha", QString("d%1.swf").arg(i)};
+    if (frmEsquemaDesc)
+        frmEsquemaDesc->smbVoltarClick();
+    bool pronto = false;
+    QMetaObject::Connection c;
+    QElapsedTimer t;
+    t.start();
+    DetalharFalha(p, f, 0, 0, 1024, 563);
+    c = QObject::connect(frmEsquemaDesc->swfImagem, &TSwfPlayer::primeiroQuadro, [&] { pronto = true; });
+    esperar([&] { return pronto; }, 30000);
+    const double ms = t.nsecsElapsed() / 1e6;
+    QObject::disconnect(c);
+    return pronto ? ms : -1;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    prepararAmbientePlayer();
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString raiz = dir.path() + '/';
+    for (const char *pasta : {"ruffle", "plugins"})
+        QFile::link(PastaExecutavel() + pasta, raiz + pasta);
+    QDir().mkpath(raiz + "swf/00004/00024");
+    for (int i = 0; i <= Repeticoes; ++i) {
+        QFile f(raiz + QString("swf/00004/00024/d%1.swf").arg(i));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(conteudo::swfDiagrama(QString("Diagrama %1").arg(i), quint32(i)));
+    }
+    PathAplicacao = raiz;
+    Selecao = new TSelecao;
+    TSistemaRec rec;
+    rec.id_sistema = 1;
+    rec.id_grupo_info_falhas = 24;
+    Selecao->Sistema().Definir("INJEÇÃO", rec, false);
+
+    Principal principal;
+    TSwfPlayer::aquecerMotor();
+    esperar([] { return false; }, 2000);
+    std::printf("detalhar_bench: Detalhar to the diagram's first frame, in ms\n");
+    std::printf("  first press, engine warmed 2 s earlier   %6.1f\n", detalhar(principal, 0));
+    std::vector<double> v;
+    for (int i = 1; i <= Repeticoes; ++i)
+        v.push_back(detalhar(principal, i));
+    std::sort(v.begin(), v.end());
+    if (v.front() < 0)
+        std::printf("  warm presses                             failed\n");
+    else
+        std::printf("  warm presses, %d runs: median %.1f, min %.1f, max %.1f\n", Repeticoes, v[v.size() / 2],
+                    v.front(), v.back());
+    delete frmEsquemaDesc.data();
+    delete Selecao;
+    return 0;
+}

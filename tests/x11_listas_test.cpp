@@ -1,0 +1,130 @@
+// The whole road on a real X server with the real player: vehicle, "Falhas", search, "Detalhar",
+// and the diagram reporting the variables it was given.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "app/TfrmPrincipal.h"
+#include "player/TSwfPlayer.h"
+#include "tests/ArranqueTeste.h"
+#include "tools/swf/ConteudoSwf.h"
+#include "viewers/TfrmEsquemaDesc.h"
+#include "viewers/TfrmListas.h"
+
+namespace
+{
+const char *const Dados = R"SQL(
+INSERT INTO assoc_empresa_montadora VALUES (0, '10');
+INSERT INTO MONTADORAS VALUES (10, 'Aurora', 'S', 'N');
+INSERT INTO MODELOS VALUES (10, 101, 'Brisa', 'S', 'N');
+INSERT INTO SISTEMAS VALUES (1, 'INJEÇÃO', 'S', 'N', 'G');
+INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ano_de, ano_ate, ID_CARACTERISTICA,
+  ID_GRUPO_COMPONENTES, id_grupo_ee, id_grupo_info_falhas, CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS,
+  ID_GRUPO_SINTOMAS, id_grupo_terminais_sinais, ID_GRUPO_VERIFICACOES)
+  VALUES (101, 1, '1997', '--', 0, 0, 0, 24, 21, 0, 0, 0, 0);
+INSERT INTO falhas VALUES (21, 300, 'P0300'), (21, 100, 'P0100');
+INSERT INTO traducao_falhas VALUES (21, 300, 1, 'Falha de ignição'), (21, 100, 1, 'Sensor de massa de ar');
+INSERT INTO INFO_FALHAS VALUES (24, 300, 'Verifique as velas', 'IGNICAO.SWF'), (24, 100, 'Sem diagrama', '');
+)SQL";
+
+bool esperar(const std::function<bool()> &condicao, int ms)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!condicao() && tempo.elapsed() < ms) {
+        QEventLoop laco;
+        QTimer::singleShot(10, &laco, &QEventLoop::quit);
+        laco.exec();
+    }
+    return condicao();
+}
+
+QStringList linhas(const QStringList &mensagens)
+{
+    QString tudo = mensagens.join('\n');
+    tudo.replace('\r', '\n');
+    return tudo.split('\n', Qt::SkipEmptyParts);
+}
+} // namespace
+
+TEST(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
+{
+    InstalacaoTeste inst(Dados);
+    ASSERT_TRUE(inst.valido());
+    // The engine's files stay in the build's installation; the content is the test's own. The
+    // file on disk differs in case from the name the database holds.
+    for (const char *pasta : {"ruffle", "plugins"})
+        ASSERT_TRUE(QFile::link(QStringLiteral(KIRO_INSTALL_TREE) + '/' + pasta, inst.pasta() + pasta));
+    ASSERT_TRUE(QDir(inst.pasta()).mkpath("swf/00004/00024"));
+    QFile filme(inst.pasta() + "swf/00004/00024/ignicao.swf");
+    ASSERT_TRUE(filme.open(QIODevice::WriteOnly));
+    filme.write(conteudo::swfDiagrama("Ignição"));
+    filme.close();
+
+    ArranqueTeste arranque(inst);
+    TSwfPlayer::aquecerMotor();
+    auto controle = [](const char *nome) { return frmPrincipal->findChild<QPushButton *>(nome); };
+    auto *lista = frmPrincipal->findChild<QComboBox *>("scbSelecao");
+    for (auto [botao, texto] :
+         {std::pair{"smbMontadora", "AURORA"}, {"smbModelo", "BRISA"}, {"smbSistema", "INJEÇÃO (1997 ->)"}}) {
+        controle(botao)->click();
+        lista->hidePopup();
+        const int k = lista->findText(QString::fromUtf8(texto));
+        ASSERT_GE(k, 2) << texto;
+        emit lista->activated(k);
+    }
+    ASSERT_TRUE(controle("btnFalhas")->isEnabled());
+    controle("btnFalhas")->click();
+    ASSERT_TRUE(frmListas);
+    ASSERT_TRUE(esperar([] { return frmListas->focusWidget() == frmListas->edtPesquisar; }, 5000));
+
+    frmListas->edtPesquisar->setText("ignição");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(frmListas->edtPesquisar, &enter);
+    ASSERT_EQ(frmListas->ListaExibida().size(), 1u);
+    ASSERT_TRUE(frmListas->smbDetalhar->isEnabled());
+
+    QStringList traces;
+    bool quadro = false;
+    QMetaObject::Connection ligacao;
+    // The detail window is created by the press; its player loads on the next turn of the loop.
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(frmEsquemaDesc);
+        ligacao = QObject::connect(frmEsquemaDesc->swfImagem, &TSwfPlayer::traceRecebido,
+                                   [&](const QString &l) { traces << l; });
+        QObject::connect(frmEsquemaDesc->swfImagem, &TSwfPlayer::primeiroQuadro, [&] { quadro = true; });
+    });
+    frmListas->smbDetalhar->click();
+    ASSERT_TRUE(frmEsquemaDesc);
+    EXPECT_TRUE(frmEsquemaDesc->isVisible());
+    EXPECT_EQ(frmEsquemaDesc->redDetalhes->toPlainText(), "Verifique as velas");
+    ASSERT_TRUE(esperar([&] { return linhas(traces).size() >= 8 && quadro; }, 30000))
+        << traces.join('|').toStdString();
+    EXPECT_EQ(linhas(traces).mid(0, 8).join('\n').toStdString(),
+              (QStringList{
+                  "diagram Ignição",
+                  "var vMontadora=AURORA",
+                  "var vModelo=BRISA",
+                  "var vSistema=INJEÇÃO (1997 ->)", // the name the system list showed
+                  "var vlbl_Esquema=Esquema Elétrico",
+                  "var vlbl_Montadora=Montadora",
+                  "var vlbl_Modelo=Modelo",
+                  "var vlbl_Sistema=Sistema",
+              }
+                   .join('\n')
+                   .toStdString()));
+    EXPECT_TRUE(frmEsquemaDesc->swfImagem->exibindoFilme());
+
+    // "Voltar p/ Lista" uncovers the list as it was.
+    frmEsquemaDesc->smbVoltar->click();
+    EXPECT_FALSE(frmEsquemaDesc->isVisible());
+    EXPECT_EQ(frmListas->ListaExibida().size(), 1u);
+}
