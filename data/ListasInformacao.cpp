@@ -11,6 +11,38 @@ QString n(int v)
 {
     return QString::number(v);
 }
+
+// One read transaction around a loader's statements: otherwise each of the thousands of per-row
+// statements takes and drops the file's lock and checks the file again, which costs more than
+// the statement itself. It only reads; where a transaction is already open the statements run
+// inside that one.
+class LeituraUnica
+{
+public:
+    explicit LeituraUnica(TQuery &q) : FQ(q) { FAberta = executar("BEGIN"); }
+    ~LeituraUnica()
+    {
+        if (FAberta)
+            executar("COMMIT");
+    }
+    LeituraUnica(const LeituraUnica &) = delete;
+    LeituraUnica &operator=(const LeituraUnica &) = delete;
+
+private:
+    bool executar(const char *sql) noexcept
+    {
+        try {
+            FQ.LimparSQL();
+            FQ.AdicionarSQL(sql);
+            FQ.ExecSQL();
+            return true;
+        } catch (const std::exception &) {
+            return false;
+        }
+    }
+    TQuery &FQ;
+    bool FAberta = false;
+};
 } // namespace
 
 QString SqlGruposFalhas(int codigoSistema, int codigoModelo)
@@ -66,6 +98,7 @@ QString SqlTerminais(int idGrupoTerminais)
 
 TListaFalhas LerFalhas(TQuery &q, TQuery &q2, const ParametrosFalhas &p)
 {
+    const LeituraUnica leitura(q2);
     ExecutaSql(&q, SqlGruposFalhas(p.codigoSistema, p.codigoModelo));
     const int grupo = q.FieldByName("CODIGO_GRUPO_FALHAS").AsInteger();
     const int generico = q.FieldByName("USA_FALHAS_GENERICAS").AsInteger();
@@ -108,6 +141,7 @@ TListaSintomas LerSintomas(TQuery &q, int idGrupoSintomas)
 
 TListaVerificacoes LerVerificacoes(TQuery &q, TQuery &q2, int idGrupoVerificacoes)
 {
+    const LeituraUnica leitura(q2);
     ExecutaSql(&q, SqlVerificacoes(idGrupoVerificacoes));
     TListaVerificacoes lista(q.RecordCount());
     int i = 0;
