@@ -1,5 +1,6 @@
 #include "viewers/PecasVisor.h"
 
+#include <QHash>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -18,12 +19,24 @@ QFont FonteVisor(const QString &familia, int pixels, bool negrito)
     return f;
 }
 
+QString NomeDoIcone(const QString &icone)
+{
+    static const QHash<QString, QString> nomes{
+        {"zoom100", "Expandir"},       {"zoom_mais", "Aumentar"}, {"zoom_menos", "Diminuir"},
+        {"centraliza", "Centralizar"}, {"imprime", "Imprimir"},   {"anterior", "Anterior"},
+        {"proximo", "Próximo"},
+    };
+    return nomes.value(icone, icone);
+}
+
 TBotaoImagem *BotaoVisor(const QString &nome, const QString &legenda, const QString &icone, QWidget *parent)
 {
     auto *b = new TBotaoImagem(nome, legenda, parent);
     b->setImagem(Estilo::Icone(icone));
     b->setPosicaoImagem(legenda.isEmpty() ? TBotaoImagem::PosicaoImagem::Centro
                                           : TBotaoImagem::PosicaoImagem::Esquerda);
+    if (legenda.isEmpty())
+        b->setAccessibleName(NomeDoIcone(icone));
     return b;
 }
 

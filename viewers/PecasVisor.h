@@ -12,8 +12,11 @@ class TBotaoImagem;
 
 QFont FonteVisor(const QString &familia, int pixels, bool negrito);
 
+// What a picture-only button is called for assistive technology, from its icon's name.
+QString NomeDoIcone(const QString &icone);
+
 // A touch button with its picture from the program's icons; a caption puts the picture on its
-// left, none centres it.
+// left, none centres it and names the button after its icon.
 TBotaoImagem *BotaoVisor(const QString &nome, const QString &legenda, const QString &icone, QWidget *parent);
 
 // A read-only rich-text box with a vertical scroll bar.

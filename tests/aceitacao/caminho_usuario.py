@@ -163,11 +163,124 @@ class Caminho:
         celula = u.achar("table cell", "Sensor de rotação")
         u.clicar(celula)
         u.foto("componentes")
+        u.clicar_botao("Vídeo")
+        u.achar("push button", "Sair")
+        u.foto("componente-video")
+        u.clicar_botao("Sair")
+        u.esperar(lambda: not u.existe("push button", "Sair"), "the video window closed")
         u.clicar_botao("Detalhe")
         u.achar("push button", "Voltar p/ Lista")
         u.foto("componente-detalhe")
         u.clicar_botao("Voltar p/ Lista")
         u.esperar(lambda: not u.existe("push button", "Voltar p/ Lista"), "the detail hidden")
+
+    def celulas(self, janela):
+        """The grid cells shown inside a window, in reading order."""
+        x, y, w, h = extensao(janela)
+        achadas = []
+        for c in self.u.todos("table cell"):
+            try:
+                cx, cy, cw, ch = extensao(c)
+            except Exception:
+                continue
+            if x <= cx < x + w and y <= cy < y + h and cw > 0:
+                achadas.append((cy, cx, c))
+        achadas.sort(key=lambda t: (t[0], t[1]))
+        return [c for _, _, c in achadas]
+
+    def pesquisar(self, janela, texto):
+        u = self.u
+        x, y, w, h = extensao(janela)
+        caixa = u.esperar(lambda: next((t for t in u.todos("text")
+                                        if y <= extensao(t)[1] < y + 70), None), "the search box")
+        u.clicar(caixa)
+        u.teclar("ctrl+a", "BackSpace")
+        u.digitar(texto)
+        u.teclar("Return")
+        time.sleep(0.8)
+
+    def janela_detalhe(self):
+        return self.u.achar("push button", "Voltar p/ Lista")
+
+    def diagrama_desenhado(self, foto, botao_voltar):
+        """The detail window's diagram area, above its buttons, is not blank."""
+        bx, by, bw, bh = extensao(botao_voltar)
+        return media_regiao(foto, max(bx - 500, 0), max(by - 400, 140), 400, 300)[1] > 0.02
+
+    def falhas(self):
+        u = self.u
+        janela = self.opcao("Falhas", "frmListas")
+        u.conferir(self.botao_laranja("Falhas"), "the pressed option in orange")
+        self.pesquisar(janela, "sensor")
+        linhas = [c for c in self.celulas(janela) if c.name.startswith("P")]
+        u.foto("falhas-pesquisa-sensor")
+        u.conferir(0 < len(linhas) <= 21, "at most 21 faults found, got %d" % len(linhas))
+        self.pesquisar(janela, "P0342")
+        celula = u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == "P0342"), None),
+                           "the fault P0342 found")
+        u.clicar(celula)
+        u.foto("falhas-pesquisa-codigo")
+        u.clicar_botao("Detalhar")
+        voltar = self.janela_detalhe()
+        time.sleep(2)
+        f = u.foto("falha-diagrama")
+        u.conferir(self.diagrama_desenhado(f, voltar), "the fault's diagram is drawn")
+        u.clicar(voltar)
+        u.esperar(lambda: not u.existe("push button", "Voltar p/ Lista"), "the detail hidden")
+        u.foto("falhas-de-volta")
+
+    def verificacoes(self):
+        u = self.u
+        janela = self.opcao("Verificações", "frmListas")
+        celula = u.esperar(lambda: next((c for c in self.celulas(janela)
+                                         if c.name == "Alimentação da unidade de comando"), None), "the check")
+        u.clicar(celula)
+        u.clicar_botao("Detalhar")
+        self.janela_detalhe()
+        time.sleep(1.5)
+        u.foto("verificacao-detalhe")
+        u.clicar_botao("Sinais")
+        u.achar("push button", "Sair")
+        time.sleep(1.5)
+        u.foto("verificacao-sinais-1")
+        u.conferir(not u.existe("push button", "Anterior"), "no previous signal on the first")
+        u.clicar_botao("Próximo")
+        time.sleep(1)
+        u.foto("verificacao-sinais-2")
+        u.achar("push button", "Anterior")
+        u.clicar_botao("Sair")
+        u.esperar(lambda: not u.existe("push button", "Sair"), "the signals window closed")
+        u.clicar_botao("Vídeo")
+        u.achar("push button", "Sair")
+        time.sleep(1.5)
+        u.foto("verificacao-video")
+        u.clicar_botao("Sair")
+        u.esperar(lambda: not u.existe("push button", "Sair"), "the video window closed")
+        u.clicar_botao("Voltar p/ Lista")
+
+    def sintomas(self):
+        u = self.u
+        janela = self.opcao("Sintomas", "frmListas")
+        celulas = u.esperar(lambda: self.celulas(janela), "the symptoms listed")
+        u.clicar(celulas[0])
+        texto = u.esperar(lambda: next((self.texto_de(t) for t in u.todos("text") if self.texto_de(t).strip()),
+                                       None), "the symptom's text")
+        u.foto("sintomas")
+        u.conferir(len(texto.strip()) > 10, "the symptom's text is shown")
+
+    def terminais(self):
+        u = self.u
+        janela = self.opcao("Sinais", "frmListas")
+        celula = u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == "24"), None), "terminal 24")
+        u.clicar(celula)
+        u.clicar_botao("Detalhar")
+        u.achar("push button", "Sair")
+        time.sleep(1.5)
+        u.foto("terminal-sinal")
+        u.conferir(not u.existe("push button", "Próximo"), "one signal, no paging")
+        u.clicar_botao("Sair")
+        u.esperar(lambda: not u.existe("push button", "Sair"), "the signal window closed")
+        self.expandir("listas")
 
     def caracteristicas(self):
         u = self.u
@@ -259,8 +372,9 @@ def main():
         processo = subprocess.Popen([os.path.join(trabalho, "kiro")], cwd=trabalho, env=ambiente)
         u = Usuario(a.saida, processo.pid)
         c = Caminho(u, processo)
-        etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.componentes,
-                  c.caracteristicas, c.esquema_eletrico, lambda: c.expandir("esquema"), c.sair]
+        etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.falhas, c.verificacoes,
+                  c.sintomas, c.terminais, c.componentes, c.caracteristicas, c.esquema_eletrico,
+                  lambda: c.expandir("esquema"), c.sair]
         for etapa in etapas:
             print("step:", getattr(etapa, "__name__", "?"), flush=True)
             etapa()
