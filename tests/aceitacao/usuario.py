@@ -119,10 +119,17 @@ class Usuario:
         self._xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
         time.sleep(0.3)
 
-    def clicar_botao(self, nome, espera=ESPERA_PADRAO):
-        b = self.esperar(lambda: next((a for a in self.todos("push button", nome) if habilitado(a)), None),
-                         "enabled button %r" % nome, espera)
-        self.clicar(b)
+    def clicar_botao(self, nome, perto=None, espera=ESPERA_PADRAO):
+        """Presses the enabled button of that caption; with perto, the one in that control's row
+        (a detail window's "Sinais" rather than the main menu's)."""
+        def achar():
+            candidatos = [a for a in self.todos("push button", nome) if habilitado(a)]
+            if perto is None or not candidatos:
+                return candidatos[0] if candidatos else None
+            px, py, _, _ = extensao(perto)
+            # buttons of one bar share their row: a step in height outweighs any width
+            return min(candidatos, key=lambda a: (abs(extensao(a)[1] - py) > 10, abs(extensao(a)[0] - px)))
+        self.clicar(self.esperar(achar, "enabled button %r" % nome, espera))
 
     def teclar(self, *teclas):
         self._xdotool("key", "--delay", "60", *teclas)
