@@ -29,23 +29,27 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", idioma.erro.toLocal8Bit().constData());
     DefinirIdiomaInicial(idioma.idioma);
 
-    // Every window once, hidden; the first one is the main window.
+    // Every window once, hidden; the first one is the main window. The hidden ones are made
+    // right after it is shown, so building them does not hold up the first picture; the loaders
+    // make any that is missing anyway.
     frmPrincipal = new TfrmPrincipal;
-    frmSinais = new TfrmSinais;
-    frmCarac = new TfrmCarac(*frmPrincipal, nullptr);
-    frmComponentes = new TfrmComponentes(*frmPrincipal, nullptr);
-    frmConectores = new TfrmConectores(*frmPrincipal, nullptr);
-    frmDetalheComponente = new TfrmDetalheComponente(*frmPrincipal, nullptr);
-    frmEsquemaDesc = new TfrmEsquemaDesc(*frmPrincipal, nullptr);
-    frmEsquemaEletrico = new TfrmEsquemaEletrico(*frmPrincipal, nullptr);
-    frmListas = new TfrmListas(*frmPrincipal, nullptr);
-    frmVideos = new TfrmVideos;
     vBdDiag = new TvBdDiag(&app);
-    frmRpt = new TfrmRpt;
-
     frmPrincipal->mostrarMaximizada();
-    // The player's engine takes about a second to start: do it now, not on the first press.
-    QTimer::singleShot(0, &app, Protegido(&TSwfPlayer::aquecerMotor));
+    QTimer::singleShot(0, frmPrincipal, Protegido([] {
+                           frmSinais = new TfrmSinais;
+                           frmCarac = new TfrmCarac(*frmPrincipal, nullptr);
+                           frmComponentes = new TfrmComponentes(*frmPrincipal, nullptr);
+                           frmConectores = new TfrmConectores(*frmPrincipal, nullptr);
+                           frmDetalheComponente = new TfrmDetalheComponente(*frmPrincipal, nullptr);
+                           frmEsquemaDesc = new TfrmEsquemaDesc(*frmPrincipal, nullptr);
+                           frmEsquemaEletrico = new TfrmEsquemaEletrico(*frmPrincipal, nullptr);
+                           frmListas = new TfrmListas(*frmPrincipal, nullptr);
+                           frmVideos = new TfrmVideos;
+                           frmRpt = new TfrmRpt;
+                           // The player's engine takes about a second to start: do it now, not on the first
+                           // press.
+                           TSwfPlayer::aquecerMotor();
+                       }));
     const int rc = app.exec();
 
     // Window variables are guarded: one freed earlier is null by now.

@@ -50,6 +50,22 @@ std::optional<QString> procurarMarca(const QString &caminho, const QByteArray &p
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         return std::nullopt;
+    // Mapped, the search touches only the pages up to the stamp, near the start of an executable.
+    if (const qint64 tamanho = arquivo.size(); tamanho > 0) {
+        if (const uchar *mapa = arquivo.map(0, tamanho)) {
+            const QByteArrayView tudo(reinterpret_cast<const char *>(mapa), tamanho);
+            const QByteArrayMatcher procura(prefixo);
+            for (qsizetype pos = 0;;) {
+                const qsizetype achado = procura.indexIn(tudo, pos);
+                if (achado < 0)
+                    return std::nullopt;
+                const qsizetype inicioValor = achado + prefixo.size();
+                if (auto resultado = valor(tudo.sliced(inicioValor, qMin(tamanho - inicioValor, maxValor))))
+                    return resultado;
+                pos = achado + 1;
+            }
+        }
+    }
     constexpr qint64 kBloco = 4 * 1024 * 1024;
     const QByteArrayMatcher procura(prefixo);
     QByteArray buffer;
