@@ -1,0 +1,27 @@
+#pragma once
+
+// Memory of a process and every process below it (the engine's renderer and GPU processes),
+// read from /proc. RSS counts shared pages once per process; PSS shares them out, so the PSS
+// sum is what the whole tree costs the machine.
+
+#include <QList>
+#include <QtGlobal>
+
+struct MemoriaArvore {
+    int processos = 0;
+    qint64 rssKiB = 0;
+    qint64 pssKiB = 0;
+    qint64 rssRaizKiB = 0; // the root process alone
+    qint64 pssRaizKiB = 0;
+};
+
+// The root and its descendants, found through the parent of every process in /proc.
+QList<qint64> arvoreDeProcessos(qint64 raiz);
+MemoriaArvore medirArvore(qint64 raiz);
+
+// The largest of each figure over a run of samples.
+struct PicoMemoria {
+    MemoriaArvore pico;
+    int amostras = 0;
+    void amostrar(qint64 raiz);
+};
