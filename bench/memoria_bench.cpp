@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -61,22 +61,15 @@ bool escolher(const char *botao, const QString &parte)
     return false;
 }
 
-} // namespace
-
-// Runs the event loop for ms milliseconds, or until parar is emitted. A polling wait would
-// sleep between its turns and hold up the engine's messages.
-template <class Sinal> void rodarLaco(int ms, const QList<TSwfPlayer *> &players = {}, Sinal sinal = nullptr)
+// Runs the event loop for ms milliseconds, or until one of the players shows its first frame.
+// A polling wait would sleep between its turns and hold up the engine's messages.
+void rodarLaco(int ms, const QList<TSwfPlayer *> &players = {})
 {
     QEventLoop laco;
     for (TSwfPlayer *p : players)
-        QObject::connect(p, sinal, &laco, &QEventLoop::quit);
+        QObject::connect(p, &TSwfPlayer::primeiroQuadro, &laco, &QEventLoop::quit);
     QTimer::singleShot(ms, &laco, &QEventLoop::quit);
     laco.exec();
-}
-
-void esperar(int ms)
-{
-    rodarLaco(ms, {}, &TSwfPlayer::primeiroQuadro);
 }
 
 // Lets the freed windows go and the engine settle before a sample.
@@ -84,56 +77,51 @@ void assentar()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        esperar(200);
+        rodarLaco(200);
     }
+}
 
-    // True once a player of the window runs its movie.
-    bool filmeRodando(QWidget * janela)
-    {
-        const QList<TSwfPlayer *> players = janela->findChildren<TSwfPlayer *>();
-        auto rodando = [&] {
-            for (TSwfPlayer *p : players)
-                if (p->exibindoFilme())
-                    return true;
-            return false;
-        };
-        if (!rodando())
-            rodarLaco(gEsperaMs, players, &TSwfPlayer::primeiroQuadro);
-        return rodando();
-    }
+// True once a player of the window runs its movie.
+bool filmeRodando(QWidget *janela)
+{
+    const QList<TSwfPlayer *> players = janela->findChildren<TSwfPlayer *>();
+    auto rodando = [&] {
+        for (TSwfPlayer *p : players)
+            if (p->exibindoFilme())
+                return true;
+        return false;
+    };
+    if (!rodando())
+        rodarLaco(gEsperaMs, players);
+    return rodando();
+}
 
-    bool abrirDiagrama()
-    {
-        controle("btnEsquema")->click();
-        QPointer<QWidget> janela = frmEsquemaEletrico.data();
-        if (janela)
-            for (TSwfPlayer *p : janela->findChildren<TSwfPlayer *>())
-                QObject::connect(p, &TSwfPlayer::falhaCarregamento, [](const QString &m) {
-                    std::fprintf(stderr, "memoria_bench: the movie failed: %s\n",
-                                 m.toLocal8Bit().constData());
-                });
-        if (!janela)
-            return false;
-        if (!filmeRodando(janela) && janela && !gSemQuadro) {
-            std::fprintf(stderr, "memoria_bench: no first frame reported; each load now gets 2 s\n");
-            gSemQuadro = true;
-            gEsperaMs = 2000;
-        }
-        return janela;
+bool abrirDiagrama()
+{
+    controle("btnEsquema")->click();
+    QPointer<QWidget> janela = frmEsquemaEletrico.data();
+    if (!janela)
+        return false;
+    if (!filmeRodando(janela) && !gSemQuadro) {
+        std::fprintf(stderr, "memoria_bench: no first frame reported; each load now gets 2 s\n");
+        gSemQuadro = true;
+        gEsperaMs = 2000;
     }
+    return janela;
+}
 
-    // The lists viewer with its first fault detailed, when the program has them.
-    bool abrirListaEDetalhe()
-    {
-        controle("btnFalhas")->click();
-        if (!frmListas)
-            return false;
-        if (auto *detalhar = frmListas->findChild<TBotaoImagem *>("smbDetalhar"))
-            detalhar->click();
-        if (frmEsquemaDesc && !filmeRodando(frmEsquemaDesc))
-            std::fprintf(stderr, "memoria_bench: the fault's diagram did not start\n");
-        return true;
-    }
+// The lists viewer with its first fault detailed, when the program has them.
+bool abrirListaEDetalhe()
+{
+    controle("btnFalhas")->click();
+    if (!frmListas)
+        return false;
+    if (auto *detalhar = frmListas->findChild<TBotaoImagem *>("smbDetalhar"))
+        detalhar->click();
+    if (frmEsquemaDesc && !filmeRodando(frmEsquemaDesc))
+        std::fprintf(stderr, "memoria_bench: the fault's diagram did not start\n");
+    return true;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -159,7 +147,7 @@ int main(int argc, char **argv)
     frmPrincipal = new TfrmPrincipal;
     frmPrincipal->mostrarMaximizada();
     TSwfPlayer::aquecerMotor();
-    esperar(3000);
+    rodarLaco(3000);
     assentar();
     imprimir("started, engine warmed", medirArvore(pid));
 
@@ -177,7 +165,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "memoria_bench: the wiring diagram did not open\n");
         return 1;
     }
-    esperar(2000);
+    rodarLaco(2000);
     amostrador.stop();
     imprimir("peak with a wiring diagram open", pico.pico);
     std::printf("%-34s %d samples, 50 ms apart\n", "", pico.amostras);
