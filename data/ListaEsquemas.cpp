@@ -1,15 +1,10 @@
 #include "data/ListaEsquemas.h"
 
 #include "data/TvBdDiag.h"
-#include "support/ArquivosConteudo.h"
+#include "support/ConteudoMidia.h"
 
 namespace ListaEsquemas
 {
-
-namespace
-{
-const char *const PastaEsquemas = "00003";
-}
 
 QString SqlEsquemas(int idGrupoEe)
 {
@@ -24,8 +19,9 @@ TArrayStr LerEsquemas(TQuery &q, int idGrupoEe, const QString &pastaAplicacao)
     lista.reserve(q.RecordCount());
     for (q.First(); !q.Eof(); q.Next()) {
         const QString arquivo = q.FieldByName("ARQUIVO_ESQ_ELETRICO").AsString();
-        const bool existe = !ResolverConteudo(pastaAplicacao, PastaEsquemas, idGrupoEe, arquivo).isEmpty();
-        lista << (existe ? CaminhoConteudo(PastaEsquemas, idGrupoEe, arquivo) : QString());
+        const bool existe =
+            !ResolverConteudo(pastaAplicacao, PastaConteudo::EsquemasEletricos, idGrupoEe, arquivo).isEmpty();
+        lista << (existe ? CaminhoConteudo(PastaConteudo::EsquemasEletricos, idGrupoEe, arquivo) : QString());
     }
     q.Close();
     return lista;

@@ -177,3 +177,10 @@ QString CortaEmChave(const QString &texto)
     const qsizetype chave = texto.indexOf(QLatin1Char('{'));
     return chave < 0 ? texto : texto.left(chave);
 }
+
+QString TextoComQuebras(const QString &texto)
+{
+    QString t = texto;
+    t.replace(QChar(0x00A4), QChar('\n'));
+    return t;
+}

@@ -18,3 +18,6 @@ QString SPInfo(const QString &executavel);
 
 // Everything before the first "{", untrimmed; the text unchanged without one.
 QString CortaEmChave(const QString &texto);
+
+// A stored text as shown: its "¤" marks become line breaks.
+QString TextoComQuebras(const QString &texto);

@@ -4,7 +4,7 @@
 
 #include "data/ListaEsquemas.h"
 #include "data/TvBdDiag.h"
-#include "support/ArquivosConteudo.h"
+#include "support/ConteudoMidia.h"
 #include "tests/TestSupport.h"
 
 namespace

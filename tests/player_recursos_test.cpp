@@ -9,7 +9,7 @@
 #include "player/MensagemPagina.h"
 #include "player/PlayerRecursos.h"
 #include "player/TSwfPlayer.h"
-#include "support/ArquivosConteudo.h"
+#include "support/ConteudoMidia.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "viewers/ComposicaoDetalhe.h"
 
-#include "data/CaminhoMidia.h"
 #include "data/Selecao.h"
+#include "support/ConteudoMidia.h"
 #include "support/Traducao.h"
 
 ComposicaoDetalhe ComporFalha(const TFalha &falha, const TSelecao &selecao)

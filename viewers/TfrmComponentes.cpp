@@ -11,8 +11,9 @@
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
-#include "viewers/ArquivosConteudo.h"
+#include "support/Utilitarios.h"
 #include "viewers/LayoutComponentes.h"
+#include "viewers/MidiaVisor.h"
 #include "viewers/PecasVisor.h"
 #include "viewers/TfrmVideos.h"
 

@@ -7,7 +7,7 @@
 #include "data/TvBdDiag.h"
 #include "support/Globais.h"
 #include "support/Traducao.h"
-#include "viewers/ArquivosConteudo.h"
+#include "viewers/MidiaVisor.h"
 #include "viewers/TfrmAdaptador.h"
 #include "viewers/TfrmLocalizacao.h"
 

@@ -3,7 +3,7 @@
 #include "data/Selecao.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
-#include "viewers/ArquivosConteudo.h"
+#include "support/Utilitarios.h"
 #include "viewers/ComposicaoDetalhe.h"
 #include "viewers/EstiloViewers.h"
 #include "viewers/LayoutEsquemaDesc.h"

@@ -9,7 +9,7 @@
 #include "support/Mensagem.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
-#include "viewers/ArquivosConteudo.h"
+#include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
 #include "viewers/LayoutListas.h"
 #include "viewers/PecasVisor.h"

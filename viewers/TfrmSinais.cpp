@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "data/CaminhoMidia.h"
 #include "data/Selecao.h"
+#include "support/ConteudoMidia.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
-#include "viewers/ArquivosConteudo.h"
+#include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
 #include "viewers/PecasVisor.h"
 

@@ -5,7 +5,7 @@
 
 #include "support/Protegido.h"
 #include "support/Traducao.h"
-#include "viewers/ArquivosConteudo.h"
+#include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
 #include "viewers/PecasVisor.h"
 

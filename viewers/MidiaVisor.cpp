@@ -1,16 +1,15 @@
-#include "viewers/ArquivosConteudo.h"
+#include "viewers/MidiaVisor.h"
 
 #include <QDir>
 
-#include "data/CaminhoMidia.h"
 #include "data/Selecao.h"
 #include "player/PlayerRecursos.h"
-#include "support/ArquivosConteudo.h"
+#include "support/ConteudoMidia.h"
 #include "support/Globais.h"
 
 QString ArquivoNaPasta(const QString &pasta, const QString &nome)
 {
-    if (nome.isEmpty() || nome.contains('/') || nome.contains('\\'))
+    if (!NomeSimples(nome))
         return {};
     return resolverArquivoPermitido(QDir::cleanPath(pasta) + '/' + nome, {pasta});
 }
@@ -31,11 +30,4 @@ QString MidiaComponente(const QString &arquivo)
 QString ArquivoComponente(const QString &arquivo)
 {
     return ResolverConteudo(PathAplicacao, PastaConteudo::Componentes, grupoComponentes(), arquivo);
-}
-
-QString TextoComQuebras(const QString &texto)
-{
-    QString t = texto;
-    t.replace(QChar(0x00A4), QChar('\n'));
-    return t;
 }

@@ -1,8 +1,9 @@
-#include "support/ArquivosConteudo.h"
+#include "support/ConteudoMidia.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include "support/Globais.h"
 #include "support/Utilitarios.h"
 
 namespace
@@ -26,16 +27,28 @@ QString entrada(const QString &pasta, const QString &nome, QDir::Filters tipo)
 }
 } // namespace
 
+bool NomeSimples(const QString &arquivo)
+{
+    return !arquivo.isEmpty() && arquivo != QLatin1String(".") && arquivo != QLatin1String("..") &&
+           !arquivo.contains('/') && !arquivo.contains('\\') && !arquivo.contains(QChar(0));
+}
+
 QString CaminhoConteudo(const QString &pastaTipo, int grupo, const QString &arquivo)
 {
     return pastaGrupo(pastaTipo, grupo) + '/' + arquivo;
 }
 
+QString CaminhoMidia(const QString &pastaTipo, int grupo, const QString &arquivo)
+{
+    if (!arquivo.isEmpty() && !NomeSimples(arquivo))
+        return {};
+    return PathAplicacao + CaminhoConteudo(pastaTipo, grupo, arquivo);
+}
+
 QString ResolverConteudo(const QString &pastaAplicacao, const QString &pastaTipo, int grupo,
                          const QString &arquivo)
 {
-    if (arquivo.isEmpty() || arquivo == "." || arquivo == ".." || arquivo.contains('/') ||
-        arquivo.contains('\\') || arquivo.contains(QChar(0)))
+    if (!NomeSimples(arquivo))
         return {};
     QString pasta = QDir::cleanPath(pastaAplicacao);
     for (const QString &parte : pastaGrupo(pastaTipo, grupo).split('/')) {
