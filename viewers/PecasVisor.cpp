@@ -1,12 +1,14 @@
 #include "viewers/PecasVisor.h"
 
 #include <QHash>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "support/Estilo.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/EstiloViewers.h"
 
 QFont FonteVisor(const QString &familia, int pixels, bool negrito)
 {
@@ -67,4 +69,17 @@ QWidget *PainelVisor(const QString &nome, QWidget *parent)
     auto *p = new QWidget(parent);
     p->setObjectName(nome);
     return p;
+}
+
+BarraBotoesVisor CriarBarraBotoes(QWidget *janela)
+{
+    using namespace EstiloViewers;
+    BarraBotoesVisor barra{};
+    barra.painel = painel("pnlBotoes", janela, QColor(18, 34, 60));
+    barra.fundo = new QLabel(barra.painel);
+    barra.fundo->setObjectName("imgFundoBotoes");
+    barra.fundo->setScaledContents(true);
+    barra.fundo->setPixmap(icone("fundo_menu"));
+    barra.sair = acima(BotaoVisor("smbClose", "Sair", "sair", barra.painel));
+    return barra;
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QTabWidget;
 class QTextEdit;
 class QWidget;
@@ -27,3 +28,12 @@ QTabWidget *PaginasVisor(const QString &nome, QWidget *parent);
 
 // A plain panel of the given name.
 QWidget *PainelVisor(const QString &nome, QWidget *parent);
+
+// The dark bar along a modal viewer's foot: its background picture and its "Sair" button, whose
+// place the window sets.
+struct BarraBotoesVisor {
+    QWidget *painel;
+    QLabel *fundo;
+    TBotaoImagem *sair;
+};
+BarraBotoesVisor CriarBarraBotoes(QWidget *janela);

@@ -47,12 +47,10 @@ TfrmSinais::TfrmSinais(QWidget *owner) : QDialog(owner), silTradutor(std::make_u
     swfImagem->setObjectName("swfImagem");
     redDetalhes = semBorda(TextoVisor("redDetalhes", FonteVisor("Arial", 13, true), Panel1));
 
-    pnlBotoes = painel("pnlBotoes", this, QColor(18, 34, 60));
-    imgFundoBotoes = new QLabel(pnlBotoes);
-    imgFundoBotoes->setObjectName("imgFundoBotoes");
-    imgFundoBotoes->setScaledContents(true);
-    imgFundoBotoes->setPixmap(icone("fundo_menu"));
-    smbClose = acima(BotaoVisor("smbClose", "Sair", "sair", pnlBotoes));
+    const BarraBotoesVisor barra = CriarBarraBotoes(this);
+    pnlBotoes = barra.painel;
+    imgFundoBotoes = barra.fundo;
+    smbClose = barra.sair;
     smbAnterior = acima(BotaoVisor("smbAnterior", "Anterior", "anterior", pnlBotoes));
     smbProximo = acima(BotaoVisor("smbProximo", "Próximo", "proximo", pnlBotoes));
     for (TBotaoImagem *b : {smbClose, smbAnterior, smbProximo})

@@ -32,12 +32,10 @@ TfrmVideos::TfrmVideos(QWidget *owner) : QDialog(owner), silTradutor(std::make_u
     swfVideo = new TSwfPlayer(pnlVideo);
     swfVideo->setObjectName("swfVideo");
     redDescricao = semBorda(TextoVisor("redDescricao", FonteVisor("Arial", 13, true), pnlFundoBranco));
-    pnlBotoes = painel("pnlBotoes", this, QColor(18, 34, 60));
-    imgFundoBotoes = new QLabel(pnlBotoes);
-    imgFundoBotoes->setObjectName("imgFundoBotoes");
-    imgFundoBotoes->setScaledContents(true);
-    imgFundoBotoes->setPixmap(icone("fundo_menu"));
-    smbClose = acima(BotaoVisor("smbClose", "Sair", "sair", pnlBotoes));
+    const BarraBotoesVisor barra = CriarBarraBotoes(this);
+    pnlBotoes = barra.painel;
+    imgFundoBotoes = barra.fundo;
+    smbClose = barra.sair;
     smbClose->setGeometry(5, 6, 125, 60);
     connect(smbClose, &QPushButton::clicked, this, Protegido(this, &TfrmVideos::smbCloseClick));
 
