@@ -10,12 +10,19 @@
 namespace Estilo
 {
 
-QFont ArialPixels(int pixels, bool negrito)
+QFont FontePixels(const QString &familia, int pixels, bool negrito)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(familia);
+    if (familia != QLatin1String("Arial"))
+        f.setFamilies({familia, QStringLiteral("Arial")});
     f.setPixelSize(pixels);
     f.setBold(negrito);
     return f;
+}
+
+QFont ArialPixels(int pixels, bool negrito)
+{
+    return FontePixels(QStringLiteral("Arial"), pixels, negrito);
 }
 
 QFont ArialPontos(int pontos, bool negrito)

@@ -13,7 +13,10 @@ class QWidget;
 namespace Estilo
 {
 
-// Arial at a size in pixels, as the window controls are sized.
+// A face at a size in pixels, as the window controls are sized. Where the family is not
+// installed (Segoe UI off Windows), Arial's metrics keep the captions inside the widths they were
+// laid out for.
+QFont FontePixels(const QString &familia, int pixels, bool negrito = true);
 QFont ArialPixels(int pixels, bool negrito = true);
 // Arial at a size in points, as the dialog settings are given.
 QFont ArialPontos(int pontos, bool negrito = true);

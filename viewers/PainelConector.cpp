@@ -31,7 +31,8 @@ QLabel *titulo(QWidget *painel, int altura)
     p.setColor(QPalette::Window, QColor(228, 232, 238));
     p.setColor(QPalette::WindowText, QColor(20, 34, 60));
     t->setPalette(p);
-    t->setFont(FonteVisor("Segoe UI", TamanhoTitulo, false)); // not the bold face of the window around it
+    t->setFont(
+        Estilo::FontePixels("Segoe UI", TamanhoTitulo, false)); // not the bold face of the window around it
     return t;
 }
 

@@ -10,17 +10,6 @@
 #include "support/TBotaoImagem.h"
 #include "viewers/EstiloViewers.h"
 
-QFont FonteVisor(const QString &familia, int pixels, bool negrito)
-{
-    QFont f(familia);
-    // Where the family is not installed (Segoe UI off Windows), Arial's metrics keep the
-    // captions inside the widths they were laid out for.
-    f.setFamilies({familia, "Arial"});
-    f.setPixelSize(pixels);
-    f.setBold(negrito);
-    return f;
-}
-
 QString NomeDoIcone(const QString &icone)
 {
     static const QHash<QString, QString> nomes{

@@ -11,8 +11,6 @@ class TBotaoImagem;
 
 // Controls the component windows and the connectors window build alike.
 
-QFont FonteVisor(const QString &familia, int pixels, bool negrito);
-
 // What a picture-only button is called for assistive technology, from its icon's name.
 QString NomeDoIcone(const QString &icone);
 

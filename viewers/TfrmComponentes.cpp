@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "player/TSwfPlayer.h"
+#include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
@@ -41,13 +42,13 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     : QWidget(owner), FPrincipal(principal), silTradutor(std::make_unique<TsiLang>("TfrmComponentes"))
 {
     setObjectName("frmComponentes");
-    setFont(FonteVisor("Arial", 12, true));
+    setFont(Estilo::FontePixels("Arial", 12, true));
     resize(LarguraProjeto, 628);
 
     pnlLista = PainelVisor("pnlLista", this);
     stgLista = new QTableWidget(0, 2, pnlLista);
     stgLista->setObjectName("stgLista");
-    stgLista->setFont(FonteVisor("Tahoma", 16, false));
+    stgLista->setFont(Estilo::FontePixels("Tahoma", 16, false));
     stgLista->verticalHeader()->hide();
     stgLista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     stgLista->verticalHeader()->setDefaultSectionSize(30);
@@ -67,7 +68,7 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
 
     pnlFD = PainelVisor("pnlFD", this);
     pgcFD = PaginasVisor("pgcFD", pnlFD);
-    redDescricao = TextoVisor("redDescricao", FonteVisor("Arial", 16, true), pgcFD);
+    redDescricao = TextoVisor("redDescricao", Estilo::FontePixels("Arial", 16, true), pgcFD);
     swfImagem = new TSwfPlayer(pgcFD);
     swfImagem->setObjectName("swfImagem");
     pgcFD->addTab(redDescricao, "    Descrição    ");

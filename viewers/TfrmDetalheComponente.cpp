@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "player/TSwfPlayer.h"
+#include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
@@ -27,7 +28,7 @@ TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *own
     setObjectName("frmDetalheComponente");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
-    setFont(FonteVisor("Arial", 12, true));
+    setFont(Estilo::FontePixels("Arial", 12, true));
     resize(LarguraProjeto, 677);
 
     pnlFoto = PainelVisor("pnlFoto", this);
@@ -40,7 +41,7 @@ TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *own
     tapImagens->addTab(swfSinal, "       Sinal       ");
 
     pnlDesc = PainelVisor("pnlDesc", this);
-    redDescricao = TextoVisor("redDescricao", FonteVisor("Arial", 13, true), pnlDesc);
+    redDescricao = TextoVisor("redDescricao", Estilo::FontePixels("Arial", 13, true), pnlDesc);
     auto *l = new QVBoxLayout(pnlDesc);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(redDescricao);

@@ -1,6 +1,7 @@
 #include "viewers/TfrmEsquemaDesc.h"
 
 #include "data/Selecao.h"
+#include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
@@ -21,7 +22,7 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
 {
     setObjectName("frmEsquemaDesc");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFont(FonteVisor("Arial", 12, true));
+    setFont(Estilo::FontePixels("Arial", 12, true));
     resize(560, 660);
 
     Panel2 = painel("Panel2", this, QColor(18, 34, 60));
@@ -38,7 +39,7 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
     smbCentraliza->setGeometry(123, 6, 52, 52);
 
     pnlDescricao = painel("pnlDescricao", Panel2, Qt::white);
-    redDetalhes = semBorda(TextoVisor("redDetalhes", FonteVisor("Tahoma", 16, false), pnlDescricao));
+    redDetalhes = semBorda(TextoVisor("redDetalhes", Estilo::FontePixels("Tahoma", 16, false), pnlDescricao));
     pnlBotoes = painel("pnlBotoes", pnlDescricao, QColor(18, 34, 60));
     smbSinais = BotaoVisor("smbSinais", "Sinais", "sinais", pnlBotoes);
     smbVideos = BotaoVisor("smbVideos", "Vídeo", "video", pnlBotoes);

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "support/Estilo.h"
 #include "support/Globais.h"
 #include "support/Mensagem.h"
 #include "support/Protegido.h"
@@ -41,7 +42,7 @@ public:
         QFont f = o.font;
         if (celulaAtiva) {
             fundo = QColor(182, 202, 234);
-            f = FonteVisor("Tahoma", 11, true);
+            f = Estilo::FontePixels("Tahoma", 11, true);
         } else if (linhaAtiva) {
             fundo = QColor(233, 233, 233);
         }
@@ -66,7 +67,7 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 102, 204)); // the system's hot-track colour
     setPalette(pal);
-    setFont(FonteVisor("Arial", 12, true));
+    setFont(Estilo::FontePixels("Arial", 12, true));
 
     Panel1 = painel("Panel1", this, QColor(0, 102, 204));
     lblPesquisa = new QLabel("Pesquisar", Panel1);
@@ -76,7 +77,7 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
     edtPesquisar = new QLineEdit(Panel1);
     edtPesquisar->setObjectName("edtPesquisar");
     edtPesquisar->setMaxLength(255);
-    edtPesquisar->setFont(FonteVisor("Arial", 20, true));
+    edtPesquisar->setFont(Estilo::FontePixels("Arial", 20, true));
     edtPesquisar->setGeometry(100, 12, 400, 40);
     btnPesquisar = BotaoVisor("btnPesquisar", "Pesquisar", "pesquisar", Panel1);
     btnPesquisar->setGeometry(510, 6, 140, 52);
@@ -98,15 +99,15 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
     stgListas->horizontalHeader()->setFixedHeight(LayoutListas::AlturaLinha);
     stgListas->horizontalHeader()->setSectionsClickable(false);
     stgListas->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    stgListas->horizontalHeader()->setFont(FonteVisor("Tahoma", 16, true));
+    stgListas->horizontalHeader()->setFont(Estilo::FontePixels("Tahoma", 16, true));
     stgListas->horizontalHeader()->setStyleSheet(
         "QHeaderView::section { background: rgb(211,220,208); border: 1px solid gray; padding-left: 4px; }");
-    stgListas->setFont(FonteVisor("Tahoma", 16, false));
+    stgListas->setFont(Estilo::FontePixels("Tahoma", 16, false));
     stgListas->setItemDelegate(new DelegadoListas(stgListas));
     connect(stgListas, &QTableWidget::currentCellChanged, this,
             Protegido([this](int row, int, int, int) { SelecionaLinha(row + 1); }));
 
-    redDescricao = semBorda(TextoVisor("redDescricao", FonteVisor("Arial", 13, true), pnlFundo));
+    redDescricao = semBorda(TextoVisor("redDescricao", Estilo::FontePixels("Arial", 13, true), pnlFundo));
 
     pnlBotoes = painel("pnlBotoes", this, QColor(0, 102, 204));
     smbDetalhar = BotaoVisor("smbDetalhar", "Detalhar", "detalhar", pnlBotoes);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "support/Estilo.h"
 #include "support/Traducao.h"
 #include "viewers/PainelConector.h"
 #include "viewers/PecasVisor.h"
@@ -20,7 +21,7 @@ TfrmLocalizacao::TfrmLocalizacao(QWidget *parent)
     lblDepende->setGeometry(img->geometry());
     lblDepende->setAlignment(Qt::AlignCenter);
     lblDepende->setWordWrap(true);
-    lblDepende->setFont(FonteVisor("Segoe UI", 19, false));
+    lblDepende->setFont(Estilo::FontePixels("Segoe UI", 19, false));
     lblDepende->setStyleSheet("color: red; background: transparent;");
     lblDepende->hide();
     FTradutor->Vincular(this);

@@ -5,6 +5,7 @@
 
 #include "data/Selecao.h"
 #include "support/ConteudoMidia.h"
+#include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
@@ -38,14 +39,14 @@ TfrmSinais::TfrmSinais(QWidget *owner) : QDialog(owner), silTradutor(std::make_u
 {
     setObjectName("frmSinais");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFont(FonteVisor("Arial", 12, true));
+    setFont(Estilo::FontePixels("Arial", 12, true));
     resize(Largura, Altura);
 
     Panel1 = painel("Panel1", this, Qt::gray);
     pnlEsquema = painel("pnlEsquema", Panel1, Qt::white);
     swfImagem = new TSwfPlayer(pnlEsquema);
     swfImagem->setObjectName("swfImagem");
-    redDetalhes = semBorda(TextoVisor("redDetalhes", FonteVisor("Arial", 13, true), Panel1));
+    redDetalhes = semBorda(TextoVisor("redDetalhes", Estilo::FontePixels("Arial", 13, true), Panel1));
 
     const BarraBotoesVisor barra = CriarBarraBotoes(this);
     pnlBotoes = barra.painel;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
@@ -23,7 +24,7 @@ TfrmVideos::TfrmVideos(QWidget *owner) : QDialog(owner), silTradutor(std::make_u
 {
     setObjectName("frmVideos");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFont(FonteVisor("Arial", 12, true));
+    setFont(Estilo::FontePixels("Arial", 12, true));
     resize(Largura, Altura);
 
     pnlBorda = painel("pnlBorda", this, Qt::gray);
@@ -31,7 +32,8 @@ TfrmVideos::TfrmVideos(QWidget *owner) : QDialog(owner), silTradutor(std::make_u
     pnlVideo = painel("pnlVideo", pnlFundoBranco, Qt::white);
     swfVideo = new TSwfPlayer(pnlVideo);
     swfVideo->setObjectName("swfVideo");
-    redDescricao = semBorda(TextoVisor("redDescricao", FonteVisor("Arial", 13, true), pnlFundoBranco));
+    redDescricao =
+        semBorda(TextoVisor("redDescricao", Estilo::FontePixels("Arial", 13, true), pnlFundoBranco));
     const BarraBotoesVisor barra = CriarBarraBotoes(this);
     pnlBotoes = barra.painel;
     imgFundoBotoes = barra.fundo;
