@@ -32,7 +32,7 @@ INSERT INTO TERMINAIS_SINAIS VALUES (26, '24', 'Massa', 'Sinal 24', 't24.swf'), 
   (26, 'A3', 'Sem traço', '', ''), (30, '9', 'Outro', '', '');
 )SQL";
 
-class ListasInformacao : public ::testing::Test
+class LeituraListas : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -83,7 +83,7 @@ TEST(ListasInformacaoSql, StatementsReadAsTheyAreGiven)
     EXPECT_EQ(SqlTerminais(26), "SELECT * FROM TERMINAIS_SINAIS WHERE ID_GRUPO_TERMINAIS = 26");
 }
 
-TEST_F(ListasInformacao, GenericGroupComesFirstAndEachGroupIsOrderedByCode)
+TEST_F(LeituraListas, GenericGroupComesFirstAndEachGroupIsOrderedByCode)
 {
     const TListaFalhas l = falhas(1, 10, 24, 1);
     EXPECT_EQ(codigos(l), (QStringList{"B0002", "P0001", "P0100", "p0200", "P0300"}));
@@ -99,7 +99,7 @@ TEST_F(ListasInformacao, GenericGroupComesFirstAndEachGroupIsOrderedByCode)
     EXPECT_TRUE(l[0].Texto.isEmpty());
 }
 
-TEST_F(ListasInformacao, TitlesComeInTheLanguageAsked)
+TEST_F(LeituraListas, TitlesComeInTheLanguageAsked)
 {
     const struct {
         int idioma;
@@ -120,7 +120,7 @@ TEST_F(ListasInformacao, TitlesComeInTheLanguageAsked)
     }
 }
 
-TEST_F(ListasInformacao, EmptyResultsGiveEmptyLists)
+TEST_F(LeituraListas, EmptyResultsGiveEmptyLists)
 {
     EXPECT_TRUE(falhas(3, 10, 24, 1).empty()); // no pair of model and system
     EXPECT_TRUE(falhas(1, 11, 24, 1).empty()); // a group without titles
@@ -129,7 +129,7 @@ TEST_F(ListasInformacao, EmptyResultsGiveEmptyLists)
     EXPECT_TRUE(LerTerminais(bd.ibqAux, 45).empty());
 }
 
-TEST_F(ListasInformacao, SymptomsChecksAndTerminals)
+TEST_F(LeituraListas, SymptomsChecksAndTerminals)
 {
     const TListaSintomas s = LerSintomas(bd.ibqAux, 25);
     ASSERT_EQ(s.size(), 2u);
@@ -162,7 +162,7 @@ TEST_F(ListasInformacao, SymptomsChecksAndTerminals)
     EXPECT_EQ(copia.Sinal.Imagem, "t24.swf");
 }
 
-TEST_F(ListasInformacao, MissingTableRaisesTheEngineMessageAndLeavesTheQueriesClosed)
+TEST_F(LeituraListas, MissingTableRaisesTheEngineMessageAndLeavesTheQueriesClosed)
 {
     inst.executar("DROP TABLE INFO_FALHAS");
     bd.Conectar();
@@ -218,7 +218,7 @@ TEST(FormaSql, ComparedWholeNumbersAfterWhereBecomeParameters)
     }
 }
 
-TEST_F(ListasInformacao, ReusedStatementsGiveTheRowsOfTheirOwnNumbers)
+TEST_F(LeituraListas, ReusedStatementsGiveTheRowsOfTheirOwnNumbers)
 {
     TQuery &q = bd.ibqAux;
     for (int vez = 0; vez < 2; ++vez)
