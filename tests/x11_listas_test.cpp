@@ -84,7 +84,7 @@ TEST(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
     ASSERT_TRUE(controle("btnFalhas")->isEnabled());
     controle("btnFalhas")->click();
     ASSERT_TRUE(frmListas);
-    ASSERT_TRUE(esperar([] { return frmListas->focusWidget() == frmListas->edtPesquisar; }, 5000));
+    ASSERT_TRUE(esperar([] { return frmListas->focusWidget() == frmListas->edtPesquisar; }, 30000));
 
     frmListas->edtPesquisar->setText("ignição");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

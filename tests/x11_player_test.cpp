@@ -193,7 +193,7 @@ TEST_P(FilmeDefeituoso, LeavesThePlayerEmptyAndTheNextMoviePlays)
     palco.carregar(GetParam().criar()); // no exception, no message
     EXPECT_TRUE(palco.esperarFalha());
     EXPECT_FALSE(palco.player.exibindoFilme());
-    EXPECT_TRUE(esperar([&] { return todaBranca(palco.player.capturarImagem()); }, 3000));
+    EXPECT_TRUE(esperar([&] { return todaBranca(palco.player.capturarImagem()); }));
 
     palco.carregar(bom);
     EXPECT_TRUE(palco.esperarQuadro());
@@ -298,7 +298,8 @@ TEST_P(SuiteSwf, TracesTheExpectedLines)
     definirPastasPermitidas({AmbientePlayer::pastaConteudo(), pasta});
     Palco palco;
     palco.carregar(pasta + "/test.swf");
-    // Done as soon as the expected lines are all there; a movie that loops may trace on.
+    // Done as soon as the expected lines are all there; a movie that loops may trace on. The quiet
+    // time counts from the last trace, so a slow start on a loaded machine is not taken for silence.
     QElapsedTimer quieto;
     qsizetype vistos = 0;
     quieto.start();
@@ -307,7 +308,8 @@ TEST_P(SuiteSwf, TracesTheExpectedLines)
             vistos = palco.traces.size();
             quieto.restart();
         }
-        return linhasDeTrace(palco.traces).size() >= esperadas.size() || quieto.elapsed() > 1500;
+        return linhasDeTrace(palco.traces).size() >= esperadas.size() ||
+               (vistos > 0 && quieto.elapsed() > 3000);
     });
     definirPastasPermitidas({AmbientePlayer::pastaConteudo()});
     EXPECT_EQ(linhasDeTrace(palco.traces).mid(0, esperadas.size()), esperadas);

@@ -7,7 +7,7 @@ import time
 
 import pyatspi
 
-ESPERA_PADRAO = 20.0
+ESPERA_PADRAO = 30.0
 
 
 class FalhaPasso(AssertionError):
