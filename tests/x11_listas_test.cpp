@@ -3,18 +3,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/TfrmPrincipal.h"
 #include "player/TSwfPlayer.h"
 #include "tests/ArranqueTeste.h"
+#include "tests/PalcoPlayer.h"
 #include "tools/swf/ConteudoSwf.h"
 #include "viewers/TfrmEsquemaDesc.h"
 #include "viewers/TfrmListas.h"
@@ -34,18 +32,6 @@ INSERT INTO falhas VALUES (21, 300, 'P0300'), (21, 100, 'P0100');
 INSERT INTO traducao_falhas VALUES (21, 300, 1, 'Falha de ignição'), (21, 100, 1, 'Sensor de massa de ar');
 INSERT INTO INFO_FALHAS VALUES (24, 300, 'Verifique as velas', 'IGNICAO.SWF'), (24, 100, 'Sem diagrama', '');
 )SQL";
-
-bool esperar(const std::function<bool()> &condicao, int ms)
-{
-    QElapsedTimer tempo;
-    tempo.start();
-    while (!condicao() && tempo.elapsed() < ms) {
-        QEventLoop laco;
-        QTimer::singleShot(10, &laco, &QEventLoop::quit);
-        laco.exec();
-    }
-    return condicao();
-}
 
 QStringList linhas(const QStringList &mensagens)
 {

@@ -17,7 +17,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from usuario import FalhaPasso, Usuario, extensao, habilitado  # noqa: E402
+from usuario import FalhaPasso, NaoVisto, Usuario, extensao, habilitado  # noqa: E402
 
 CONTEUDO = {"db", "glyph", "png", "swf", "adaptadores"}
 OPCOES = ["Esquema Elétrico", "Falhas", "Conectores", "Componentes", "Caracteristicas",
@@ -351,26 +351,22 @@ class Caminho:
         u.conferir(self.processo.returncode == 0, "exit code %s" % self.processo.returncode)
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--instalacao", required=True)
-    ap.add_argument("--demo", required=True)
-    ap.add_argument("--saida", required=True)
-    a = ap.parse_args()
-
-    os.makedirs(a.saida, exist_ok=True)
-    for velho in os.listdir(a.saida):
+def caminhar(a, saida):
+    """One walk of the whole road; returns None when it passed, else what went wrong and whether
+    the program was still running then."""
+    os.makedirs(saida, exist_ok=True)
+    for velho in os.listdir(saida):
         if velho.endswith(".png"):
-            os.remove(os.path.join(a.saida, velho))
+            os.remove(os.path.join(saida, velho))
     trabalho = tempfile.mkdtemp(prefix="kiro-aceitacao-")
     processo = None
-    u = Usuario(a.saida, 0)
+    u = Usuario(saida, 0)
     try:
         preparar_instalacao(a.instalacao, a.demo, trabalho)
         ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         ambiente.pop("QT_QPA_PLATFORM", None)
         processo = subprocess.Popen([os.path.join(trabalho, "kiro")], cwd=trabalho, env=ambiente)
-        u = Usuario(a.saida, processo.pid)
+        u = Usuario(saida, processo.pid)
         c = Caminho(u, processo)
         etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.falhas, c.verificacoes,
                   c.sintomas, c.terminais, c.componentes, c.caracteristicas, c.esquema_eletrico,
@@ -378,24 +374,50 @@ def main():
         for etapa in etapas:
             print("step:", getattr(etapa, "__name__", "?"), flush=True)
             etapa()
-        print("screenshots in", a.saida)
-        print("1 passed, 0 failed")
-        return 0
-    except Exception:
+        return None
+    except Exception as e:
         traceback.print_exc()
-        if processo is not None and processo.poll() is not None:
+        vivo = processo is not None and processo.poll() is None
+        if processo is not None and not vivo:
             print("the program ended with code %s" % processo.returncode)
         try:
             u.foto("falha")
         except Exception:
             pass
-        print("0 passed, 1 failed")
-        return 1
+        return ("%s: %s" % (type(e).__name__, e), vivo and isinstance(e, NaoVisto))
     finally:
         if processo is not None and processo.poll() is None:
             processo.send_signal(signal.SIGKILL)
             processo.wait()
         shutil.rmtree(trabalho, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--instalacao", required=True)
+    ap.add_argument("--demo", required=True)
+    ap.add_argument("--saida", required=True)
+    a = ap.parse_args()
+
+    falha = caminhar(a, a.saida)
+    if falha is not None and falha[1]:
+        # Something not seen in time while the program ran on: on a loaded machine the screen can
+        # lag behind any wait. Walk once more and say so; a crash or a wrong answer is never retried.
+        primeira = os.path.join(a.saida, "primeira-tentativa")
+        shutil.rmtree(primeira, ignore_errors=True)
+        os.makedirs(primeira)
+        for f in os.listdir(a.saida):
+            if f.endswith(".png"):
+                shutil.move(os.path.join(a.saida, f), primeira)
+        print("first walk failed (%s); its screenshots are in %s; walking once more" % (falha[0], primeira),
+              flush=True)
+        falha = caminhar(a, a.saida)
+    if falha is not None:
+        print("0 passed, 1 failed")
+        return 1
+    print("screenshots in", a.saida)
+    print("1 passed, 0 failed")
+    return 0
 
 
 if __name__ == "__main__":

@@ -14,6 +14,10 @@ class FalhaPasso(AssertionError):
     pass
 
 
+class NaoVisto(FalhaPasso):
+    """What a step waited for did not show up in time."""
+
+
 def _estados(acc):
     try:
         return acc.getState()
@@ -102,7 +106,7 @@ class Usuario:
             if r:
                 return r
             if time.monotonic() > fim:
-                raise FalhaPasso("not seen within %.0f s: %s" % (espera, descricao))
+                raise NaoVisto("not seen within %.0f s: %s" % (espera, descricao))
             time.sleep(0.2)
 
     def achar(self, papel, nome, espera=ESPERA_PADRAO):
