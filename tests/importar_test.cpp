@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "data/EsquemaKiro.h"
 #include "data/Sqlite.h"
@@ -126,7 +128,7 @@ TEST(ImportarCsv, FaultyInputLeavesTheDatabaseAsItWas)
         gravarBytes(csv.path() + '/' + caso.arquivo, caso.bytes);
         QString mensagem;
         try {
-            importarCsv(csv.path(), inst.pasta());
+            importarCsv(csv.path(), inst.pasta(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
             ADD_FAILURE() << "accepted";
         } catch (const ErroImportacao &e) {
             mensagem = e.mensagem();
@@ -164,13 +166,15 @@ TEST(ImportarCsv, ReadsWindows1252Text)
     gravarBytes(csv.path() + "/montadoras.CSV",
                 "codigo_montadora;nome_montadora;liberado\r\n50;\xc9lan \x80;S\r\n");
     gravarBytes(csv.path() + "/SISTEMAS.csv", "CODIGO_SISTEMA,NOME_SISTEMA\r\n1,INJE\xc7\xc3O{A}\r\n");
-    importarCsv(csv.path(), destino.path(), CodificacaoCsv::Windows1252);
+    importarCsv(csv.path(), destino.path(), CodificacaoCsv::Windows1252, TabelasSemArquivo::ManterVazias);
     const auto tabelas = conteudo(caminhoBanco(destino.path()));
     EXPECT_EQ(tabelas.value("MONTADORAS"), (QList<QStringList>{{"50", "'Élan €'", "'S'", "NULL"}}));
     EXPECT_EQ(tabelas.value("SISTEMAS"), (QList<QStringList>{{"1", "'INJEÇÃO{A}'", "NULL", "NULL", "NULL"}}));
 
     // The same bytes read as UTF-8 are refused, with the place named.
-    const QString mensagem = mensagemDe([&] { importarCsv(csv.path(), destino.path()); });
+    const QString mensagem = mensagemDe([&] {
+        importarCsv(csv.path(), destino.path(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
+    });
     EXPECT_TRUE(mensagem.contains("montadoras.CSV") && mensagem.contains("linha 2"))
         << mensagem.toStdString();
     EXPECT_TRUE(mensagem.contains("windows-1252")) << mensagem.toStdString();
@@ -187,7 +191,7 @@ TEST(ImportarCsv, FieldForms)
                 "\n"
                 "22,\"\",,Texto\n"
                 " 7 ,2,Sensor,\n");
-    importarCsv(csv.path(), destino.path());
+    importarCsv(csv.path(), destino.path(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
     const auto linhas = conteudo(caminhoBanco(destino.path())).value("COMPONENTES");
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_EQ(linhas[0].mid(0, 4), (QStringList{"22", "' 1 '", "'Injetor, \"A\"'", "'linha 1\nlinha 2'"}));
@@ -214,7 +218,7 @@ TEST(ImportarCsv, CommandLineReportsAndKeepsTheDatabase)
     EXPECT_EQ(lerBytes(inst.banco()), antes);
 
     gravarBytes(csv.path() + "/MODELOS.csv", "CODIGO_MONTADORA,CODIGO_MODELO,NOME_MODELO\n10,101,Brisa\n");
-    p.start(programa, {csv.path(), inst.pasta()});
+    p.start(programa, {csv.path(), inst.pasta(), "--keep-empty"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_EQ(conteudo(inst.banco()).value("MODELOS"),
@@ -230,7 +234,7 @@ TEST(ImportarCsv, AFieldOfOneMebibyteIsTaken)
     QTemporaryDir csv, destino;
     const QByteArray titulo = QByteArray("\xc3\xa9").repeated(512 * 1024); // 1 MiB of two-byte letters
     gravarBytes(csv.path() + "/SINTOMAS.csv", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,\"" + titulo + "\"\n");
-    importarCsv(csv.path(), destino.path());
+    importarCsv(csv.path(), destino.path(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
     const auto linhas = conteudo(caminhoBanco(destino.path())).value("SINTOMAS");
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(linhas[0][1].toUtf8(), "'" + titulo + "'");
@@ -303,7 +307,7 @@ TEST(ImportarCsv, AKilledImportLeavesNothingTheNextOneKeeps)
     gravarBytes(csv.path() + "/falhas.csv", falhas);
 
     QProcess p;
-    p.start(programa, {csv.path(), inst.pasta()});
+    p.start(programa, {csv.path(), inst.pasta(), "--keep-empty"});
     ASSERT_TRUE(p.waitForStarted());
     while (p.state() == QProcess::Running && db.entryList({"kiro.db.novo-*"}, QDir::Files).isEmpty())
         p.waitForFinished(1);
@@ -316,7 +320,7 @@ TEST(ImportarCsv, AKilledImportLeavesNothingTheNextOneKeeps)
 
     QTemporaryDir pequeno;
     gravarBytes(pequeno.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
-    importarCsv(pequeno.path(), inst.pasta());
+    importarCsv(pequeno.path(), inst.pasta(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
     EXPECT_EQ(db.entryList(QDir::Files | QDir::Hidden), QStringList{"kiro.db"});
     EXPECT_EQ(conteudo(inst.banco()).value("MONTADORAS"),
               (QList<QStringList>{{"1", "'Nova'", "NULL", "NULL"}}));
@@ -330,12 +334,103 @@ TEST(ImportarCsv, ASecondWriterOfTheSameDatabaseIsRefused)
     gravarBytes(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
     {
         EscritorBanco primeiro(inst.banco());
-        const QString mensagem = mensagemDe([&] { importarCsv(csv.path(), inst.pasta()); });
+        const QString mensagem = mensagemDe([&] {
+            importarCsv(csv.path(), inst.pasta(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
+        });
         EXPECT_TRUE(mensagem.contains("em andamento")) << mensagem.toStdString();
         // The first one's work in progress is not taken for a leftover.
         EXPECT_TRUE(QFile::exists(primeiro.arquivoTemporario()));
     }
     EXPECT_EQ(lerBytes(inst.banco()), antes);
-    importarCsv(csv.path(), inst.pasta());
+    importarCsv(csv.path(), inst.pasta(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
     EXPECT_EQ(conteudo(inst.banco()).value("MONTADORAS").size(), 1);
+}
+
+TEST(ImportarCsv, ATableWithoutAFileRefusesTheImportUnlessKeptEmpty)
+{
+    InstalacaoTeste inst("INSERT INTO MONTADORAS VALUES (99, 'Existente', 'S', 'N');");
+    const QByteArray antes = lerBytes(inst.banco());
+    QTemporaryDir csv;
+    gravarBytes(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
+    const QString mensagem = mensagemDe([&] { importarCsv(csv.path(), inst.pasta()); });
+    for (const char *tabela : {"MODELOS", "falhas", "adaptadores", "TRADUCAO_UNIDADES"})
+        EXPECT_TRUE(mensagem.contains(tabela)) << tabela << ": " << mensagem.toStdString();
+    EXPECT_FALSE(mensagem.contains("MONTADORAS,")) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains("--keep-empty")) << mensagem.toStdString();
+    EXPECT_EQ(lerBytes(inst.banco()), antes);
+
+    const QString programa = QStringLiteral(KIRO_BUILD_DIR "/tools/kiro-import");
+    QProcess p;
+    p.start(programa, {csv.path(), inst.pasta()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("MODELOS"));
+    EXPECT_EQ(lerBytes(inst.banco()), antes);
+
+    // Asked for, the other tables are kept empty.
+    p.start(programa, {csv.path(), inst.pasta(), "--keep-empty"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(conteudo(inst.banco()).value("MONTADORAS"),
+              (QList<QStringList>{{"1", "'Nova'", "NULL", "NULL"}}));
+}
+
+TEST(ImportarCsv, AFileThatIsNotARegularOneOrTooLongIsRefused)
+{
+    struct Caso {
+        const char *oQue;
+        const char *arquivo;
+        std::function<bool(const QString &)> criar;
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        {"named pipe", "falhas.csv",
+         [](const QString &c) { return ::mkfifo(QFile::encodeName(c).constData(), 0600) == 0; },
+         "não é um arquivo comum"},
+        {"link to an endless device", "SINTOMAS.csv",
+         [](const QString &c) { return QFile::link("/dev/zero", c); }, "não é um arquivo comum"},
+        {"link to nothing", "SINTOMAS.csv",
+         [](const QString &c) { return QFile::link(c + ".nao-existe", c); }, "não é um arquivo comum"},
+        {"beyond the longest table", "SINTOMAS.csv",
+         [](const QString &c) {
+             QFile f(c);
+             return f.open(QIODevice::WriteOnly) && f.resize(kTamanhoMaximoCsv + 1); // sparse
+         },
+         "256 MiB"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.oQue);
+        InstalacaoTeste inst("INSERT INTO MONTADORAS VALUES (99, 'Existente', 'S', 'N');");
+        const QByteArray antes = lerBytes(inst.banco());
+        QTemporaryDir csv;
+        gravarBytes(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
+        ASSERT_TRUE(caso.criar(csv.path() + '/' + caso.arquivo));
+        QString mensagem;
+        try {
+            importarCsv(csv.path(), inst.pasta(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroImportacao &e) {
+            mensagem = e.mensagem();
+            EXPECT_EQ(e.arquivo(), QString::fromLatin1(caso.arquivo));
+        }
+        EXPECT_TRUE(mensagem.contains(QString::fromUtf8(caso.motivo))) << mensagem.toStdString();
+        EXPECT_EQ(lerBytes(inst.banco()), antes);
+    }
+}
+
+TEST(ImportarCsv, AnExportedFolderGetsTheUsersDefaultMode)
+{
+    InstalacaoTeste inst;
+    QTemporaryDir raiz;
+    const mode_t anterior = ::umask(0);
+    for (const mode_t mascara : {mode_t(022), mode_t(027)}) {
+        ::umask(mascara);
+        const QString saida = raiz.path() + QStringLiteral("/csv-%1").arg(mascara, 0, 8);
+        exportarCsv(inst.pasta(), saida);
+        struct stat st {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(saida).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0777 & ~mascara) << std::oct << (st.st_mode & 0777);
+    }
+    ::umask(anterior);
 }

@@ -349,6 +349,11 @@ TEST(KiroSwf, ExitsAtOnceOnAMissingFileOrBadArguments)
         {{bom, "--seconds", "1e12"}, 2},
         {{bom, "--seconds", "-1"}, 2},
         {{bom, "--seconds", "0.1"}, 0},
+        // A player wider than any screen only fills the memory.
+        {{bom, "--size", "8193x600"}, 2},
+        {{bom, "--size", "800x8193"}, 2},
+        {{bom, "--size", "99999999x99999999"}, 2},
+        {{bom, "--size", "15x600"}, 2},
     };
     for (const Caso &c : casos) {
         QProcess p;

@@ -98,7 +98,7 @@ struct Bancada {
         reexportado = base + "/reexportado";
         QDir().mkpath(csv);
         gravarTudo(csv + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA,LIBERADO\n1,Aurora,S\n");
-        importarCsv(csv, instalacao);
+        importarCsv(csv, instalacao, CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
         QFile::remove(csv + "/MONTADORAS.csv");
         bancoOriginal = lerTudo(caminhoBanco(instalacao));
     }
@@ -134,7 +134,7 @@ void conferirImportacao(const QString &tabela, CodificacaoCsv codificacao, const
     gravarTudo(caminho, arquivo);
     bool aceito = true;
     try {
-        importarCsv(b.csv, b.instalacao, codificacao);
+        importarCsv(b.csv, b.instalacao, codificacao, TabelasSemArquivo::ManterVazias);
     } catch (const ErroKiro &e) {
         aceito = false;
         exigir(!e.mensagem().isEmpty(), "a refusal says why");

@@ -8,9 +8,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "support/Trecho.h"
 #include "tools/import/EscritorBanco.h"
@@ -133,17 +136,55 @@ QList<Valor> valoresDaLinha(const TabelaEsquema &tabela, const QList<int> &colun
     return valores;
 }
 
-int importarArquivo(const ArquivoTabela &arquivo, CodificacaoCsv codificacao, EscritorBanco &escritor)
+QString textoMiB(qint64 bytes)
 {
-    QFile f(arquivo.caminho);
-    if (!f.open(QIODevice::ReadOnly))
+    return QStringLiteral("%1 MiB").arg(bytes >> 20);
+}
+
+// The bytes of a regular file no longer than kTamanhoMaximoCsv. Opened without blocking and
+// checked on the open file, so a pipe or a device put in its place is refused, never waited on.
+QByteArray lerArquivoCsv(const ArquivoTabela &arquivo)
+{
+    const QByteArray caminho = QFile::encodeName(arquivo.caminho);
+    const int fd = ::open(caminho.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw ErroImportacao(arquivo.nome, 0, 0,
+                             QStringLiteral("não foi possível ler: %1").arg(qt_error_string(errno)));
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw ErroImportacao(arquivo.nome, 0, 0,
                              QStringLiteral("não foi possível ler: %1").arg(f.errorString()));
+    }
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        throw ErroImportacao(arquivo.nome, 0, 0, QStringLiteral("não é um arquivo comum"));
+    const auto longoDemais = [&] {
+        return ErroImportacao(arquivo.nome, 0, 0,
+                              QStringLiteral("o arquivo passa de %1, o tamanho máximo de uma tabela")
+                                  .arg(textoMiB(kTamanhoMaximoCsv)));
+    };
+    if (st.st_size > kTamanhoMaximoCsv)
+        throw longoDemais();
+    // A file that grows while it is read still stops at the limit.
+    const QByteArray bytes = f.read(kTamanhoMaximoCsv + 1);
+    if (bytes.size() > kTamanhoMaximoCsv)
+        throw longoDemais();
+    if (f.error() != QFileDevice::NoError)
+        throw ErroImportacao(arquivo.nome, 0, 0,
+                             QStringLiteral("não foi possível ler: %1").arg(f.errorString()));
+    return bytes;
+}
+
+int importarArquivo(const ArquivoTabela &arquivo, CodificacaoCsv codificacao, EscritorBanco &escritor)
+{
+    const QByteArray bytes = lerArquivoCsv(arquivo);
     const TabelaEsquema &tabela = *arquivo.tabela;
     try {
         std::optional<QList<int>> colunaDoCampo; // once the header was read
         int linhas = 0;
-        lerCsv(f.readAll(), codificacao, [&](const RegistroCsv &registro) {
+        lerCsv(bytes, codificacao, [&](const RegistroCsv &registro) {
             if (!colunaDoCampo) {
                 colunaDoCampo = colunasDoCabecalho(tabela, registro);
                 return;
@@ -172,17 +213,20 @@ QString caminhoBanco(const QString &pastaInstalacao)
 }
 
 ResumoImportacao importarCsv(const QString &pastaCsv, const QString &pastaInstalacao,
-                             CodificacaoCsv codificacao)
+                             CodificacaoCsv codificacao, TabelasSemArquivo semArquivo)
 {
     const EsquemaKiro &esquema = EsquemaKiro::padrao();
     const QDir pasta(pastaCsv);
     if (!pasta.exists())
         throw ErroImportacao(pastaCsv, 0, 0, QStringLiteral("a pasta não existe"));
     QHash<const TabelaEsquema *, ArquivoTabela> porTabela;
-    const QFileInfoList arquivos = pasta.entryInfoList(QDir::Files, QDir::Name);
+    // Pipes, devices and broken links are listed too, so that they are refused by name.
+    const QFileInfoList arquivos = pasta.entryInfoList(QDir::Files | QDir::System, QDir::Name);
     for (const QFileInfo &info : arquivos) {
         if (info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0)
             continue;
+        if (!info.isFile())
+            throw ErroImportacao(info.fileName(), 0, 0, QStringLiteral("não é um arquivo comum"));
         ArquivoTabela arquivo{info.absoluteFilePath(), info.fileName(),
                               esquema.tabela(info.completeBaseName())};
         if (!arquivo.tabela)
@@ -197,6 +241,15 @@ ResumoImportacao importarCsv(const QString &pastaCsv, const QString &pastaInstal
     }
     if (porTabela.isEmpty())
         throw ErroImportacao(pastaCsv, 0, 0, QStringLiteral("nenhum arquivo .csv na pasta"));
+    QStringList semCsv;
+    for (const TabelaEsquema &tabela : esquema.tabelas())
+        if (!porTabela.contains(&tabela))
+            semCsv << tabela.nome;
+    if (!semCsv.isEmpty() && semArquivo == TabelasSemArquivo::Recusar)
+        throw ErroImportacao(pastaCsv, 0, 0,
+                             QStringLiteral("faltam os arquivos das tabelas %1 (para deixá-las vazias "
+                                            "use --keep-empty)")
+                                 .arg(semCsv.join(QStringLiteral(", "))));
 
     ResumoImportacao resumo;
     EscritorBanco escritor(caminhoBanco(pastaInstalacao), esquema);
@@ -217,7 +270,11 @@ namespace
 void publicarExportacao(QTemporaryDir &nova, const QString &pastaSaida, const QStringList &nomes)
 {
     if (!QFileInfo::exists(pastaSaida)) {
-        if (!QDir().rename(nova.path(), pastaSaida))
+        // A temporary folder is private; the exported one is the user's like any new folder.
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        if (::chmod(QFile::encodeName(nova.path()).constData(), 0777 & ~mascara) != 0 ||
+            !QDir().rename(nova.path(), pastaSaida))
             throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(pastaSaida));
         nova.setAutoRemove(false);
         return;

@@ -15,13 +15,16 @@ void escrever(FILE *saida, const QString &texto)
 
 int uso()
 {
-    escrever(stderr,
-             QStringLiteral(
-                 "uso: kiro-import PASTA_CSV PASTA_INSTALACAO [--encoding utf-8|windows-1252]\n"
-                 "     kiro-import --export PASTA_INSTALACAO PASTA_CSV [--encoding utf-8|windows-1252]\n"
-                 "Um arquivo por tabela (MODELOS.csv, falhas.csv, ...), com a linha de cabeçalho dos\n"
-                 "nomes das colunas; campos separados por ',' ou ';'. Um campo vazio sem aspas é nulo;\n"
-                 "\"\" é texto vazio. O banco db/kiro.db só é substituído quando tudo foi lido sem erro."));
+    escrever(
+        stderr,
+        QStringLiteral(
+            "uso: kiro-import PASTA_CSV PASTA_INSTALACAO [--encoding utf-8|windows-1252] [--keep-empty]\n"
+            "     kiro-import --export PASTA_INSTALACAO PASTA_CSV [--encoding utf-8|windows-1252]\n"
+            "Um arquivo por tabela (MODELOS.csv, falhas.csv, ...), com a linha de cabeçalho dos\n"
+            "nomes das colunas; campos separados por ',' ou ';'. Um campo vazio sem aspas é nulo;\n"
+            "\"\" é texto vazio. O banco db/kiro.db só é substituído quando tudo foi lido sem erro.\n"
+            "Falta o arquivo de uma tabela: a importação é recusada, a menos que --keep-empty\n"
+            "diga para deixar essas tabelas vazias."));
     return 2;
 }
 } // namespace
@@ -32,11 +35,14 @@ int main(int argc, char **argv)
     QStringList posicionais;
     CodificacaoCsv codificacao = CodificacaoCsv::Utf8;
     bool exportar = false;
+    TabelasSemArquivo semArquivo = TabelasSemArquivo::Recusar;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         if (a == QLatin1String("--export")) {
             exportar = true;
+        } else if (a == QLatin1String("--keep-empty")) {
+            semArquivo = TabelasSemArquivo::ManterVazias;
         } else if (a == QLatin1String("--encoding") || a.startsWith(QLatin1String("--encoding="))) {
             const QString nome =
                 a.contains('=') ? a.section('=', 1) : (i + 1 < args.size() ? args[++i] : QString());
@@ -62,7 +68,7 @@ int main(int argc, char **argv)
             escrever(stdout, QStringLiteral("kiro-import: tabelas exportadas para %1").arg(posicionais[1]));
             return 0;
         }
-        const ResumoImportacao resumo = importarCsv(posicionais[0], posicionais[1], codificacao);
+        const ResumoImportacao resumo = importarCsv(posicionais[0], posicionais[1], codificacao, semArquivo);
         for (const auto &[tabela, linhas] : resumo.linhasPorTabela)
             escrever(stdout, QStringLiteral("%1: %2 linhas").arg(tabela).arg(linhas));
         escrever(stdout, QStringLiteral("kiro-import: %1 gravado").arg(caminhoBanco(posicionais[1])));

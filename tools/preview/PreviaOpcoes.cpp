@@ -4,6 +4,9 @@ namespace
 {
 // An hour: longer is no preview, and the wait must fit the timer.
 constexpr int SegundosMaximos = 3600;
+// A side beyond the largest screens: a bigger player only fills the memory.
+constexpr int LadoMinimo = 16;
+constexpr int LadoMaximo = 8192;
 
 bool lerInteiro(const QString &texto, int &valor)
 {
@@ -25,7 +28,7 @@ QString usoPrevia()
         "  --zoom FACTOR     a relative zoom applied once the movie runs (80 enlarges, 180 reduces)\n"
         "  --trace           print the movie's trace() lines\n"
         "  --png OUT.png     save what the player shows at the end\n"
-        "  --size WxH        size of the player (default 800x600)\n"
+        "  --size WxH        size of the player (default 800x600, each side from 16 to 8192)\n"
         "Exit status: 0 when the movie played, 1 when it could not be loaded, 2 on bad arguments.\n");
 }
 
@@ -81,8 +84,11 @@ bool lerOpcoesPrevia(const QStringList &args, OpcoesPrevia &o, QString &erro)
                 return false;
             const QStringList wh = v.split('x');
             int w = 0, h = 0;
-            if (wh.size() != 2 || !lerInteiro(wh[0], w) || !lerInteiro(wh[1], h) || w < 16 || h < 16) {
-                erro = "--size takes WxH, e.g. 800x600";
+            if (wh.size() != 2 || !lerInteiro(wh[0], w) || !lerInteiro(wh[1], h) || w < LadoMinimo ||
+                h < LadoMinimo || w > LadoMaximo || h > LadoMaximo) {
+                erro = QStringLiteral("--size takes WxH, each side from %1 to %2 pixels, e.g. 800x600")
+                           .arg(LadoMinimo)
+                           .arg(LadoMaximo);
                 return false;
             }
             o.tamanho = {w, h};
