@@ -2,6 +2,13 @@
 
 #include "data/TQuery.h"
 
+QString CodigoLocalizacao(const QString &localConect)
+{
+    QString c = localConect;
+    c.replace('-', '_');
+    return c.trimmed();
+}
+
 namespace Conectores
 {
 

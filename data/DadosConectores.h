@@ -12,6 +12,13 @@ class TQuery;
 // The system whose window always ends with the instrument-panel adapter.
 inline constexpr int SistemaPainel = 700;
 inline constexpr int AdaptadorPainel = 76;
+// The picture of an adapter whose picture name is empty, in the adapters folder.
+inline constexpr char ImagemAdaptadorGenerica[] = "obd.png";
+// The code that means the place depends on the body style; it has no picture.
+inline constexpr char LocalizacaoDependeCarroceria[] = "+";
+
+// The location code of a stored local_conect: "-" turned into "_", then trimmed.
+QString CodigoLocalizacao(const QString &localConect);
 
 struct AdaptadorLido {
     int codigo = 0;

@@ -27,18 +27,11 @@ PainelAdaptador painel(const AdaptadorLido &a, int codigoModeloDiag, int esquerd
 }
 } // namespace
 
-QString CodigoLocalizacao(const QString &localConect)
-{
-    QString c = localConect;
-    c.replace('-', '_');
-    return c.trimmed();
-}
-
 PlanoConectores PlanejarConectores(const DadosConectores &dados)
 {
     PlanoConectores plano;
     plano.codigoLocalizacao = CodigoLocalizacao(dados.localConect);
-    plano.dependeCarroceria = plano.codigoLocalizacao == "+";
+    plano.dependeCarroceria = plano.codigoLocalizacao == LocalizacaoDependeCarroceria;
     int x = LarguraLocalizacao + EspacoPaineis;
     QSet<QString> nomes;
     QString anterior;

@@ -13,7 +13,6 @@ inline constexpr int LarguraLocalizacao = 340;
 inline constexpr int LarguraAdaptador = 450;
 inline constexpr int AlturaPainelConector = 462;
 inline constexpr int EspacoPaineis = 10;
-inline constexpr char ImagemAdaptadorGenerica[] = "obd.png";
 
 struct PainelAdaptador {
     QString nome; // "adp" + code; unique in the window
@@ -30,9 +29,6 @@ struct PlanoConectores {
     std::vector<PainelAdaptador> adaptadores; // left to right
     int largura = 0;                          // of the whole row of panels
 };
-
-// "-" turned into "_", then trimmed.
-QString CodigoLocalizacao(const QString &localConect);
 
 // One panel per change of programming code in the order read (a code equal to the previous one
 // adds none, and an empty one met first adds none), then the instrument-panel adapter when it was read.

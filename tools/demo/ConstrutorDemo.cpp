@@ -64,7 +64,7 @@ ResumoDemo construirInstalacaoDemo(const QString &pasta, const OpcoesDemo &opcoe
     QList<midia::Pedido> midias;
     dados_demo::escrever(banco, midias);
     if (opcoes.carga)
-        dados_demo::escreverCarga(banco);
+        dados_demo::escreverCarga(banco, midias);
 
     resumo.figuras = gravarFiguras(raiz);
     QSet<QString> feitos;
@@ -78,6 +78,8 @@ ResumoDemo construirInstalacaoDemo(const QString &pasta, const OpcoesDemo &opcoe
     // An earlier installation in the same folder may hold files that must be missing here.
     for (const QString &ausente : dados_demo::arquivosAusentes())
         QFile::remove(raiz.filePath(ausente));
+    // The checker lists the demo's deliberate faults as known ones, so it finds the others.
+    gravar(raiz, ArquivoFalhasConhecidas, csvAchados(dados_demo::falhasConhecidas()).toUtf8());
 
     banco.concluir();
     return resumo;

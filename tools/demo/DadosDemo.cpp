@@ -969,6 +969,56 @@ QStringList arquivosAusentes()
             pasta(K_SINAIS_TERMINAL, injecao::TERM) + "t_sonda_FALTA.swf"};
 }
 
+std::vector<Achado> falhasConhecidas()
+{
+    const QString sinalSonda = "../../00004/00024/sonda_pre.swf";
+    const QString faseSwf = pasta(K_FALHAS, injecao::INFO) + "SENSOR_FASE.SWF";
+    const auto grupo = [](int modelo, const char *coluna) {
+        return QStringLiteral("CODIGO_MODELO %1, CODIGO_SISTEMA 2, %2").arg(modelo).arg(coluna);
+    };
+    return {
+        {TipoAchado::ArquivoAusente,
+         "COMPONENTES",
+         "ID_GRUPO_COMPONENTES 22, TITULO_COMPONENTE Sensor de temperatura do motor, "
+         "ARQUIVO_IMAGEM_COMPONENTE",
+         pasta(K_COMPONENTES, injecao::COMP) + "temperatura_FALTA.swf",
+         {}},
+        {TipoAchado::ArquivoAusente,
+         "ESQUEMA_ELETRICO",
+         "CODIGO_GRUPO 23, ARQUIVO_ESQ_ELETRICO",
+         pasta(K_ESQUEMAS, injecao::EE) + "esq_02_ignicao.swf",
+         {}},
+        {TipoAchado::ArquivoAusente,
+         "TERMINAIS_SINAIS",
+         "ID_GRUPO_TERMINAIS 26, CODIGO_TERMINAL B10, ARQUIVO_SINAL_TERMINAL",
+         pasta(K_SINAIS_TERMINAL, injecao::TERM) + "t_sonda_FALTA.swf",
+         {}},
+        {TipoAchado::OutraCaixa,
+         "INFO_FALHAS",
+         "ID_GRUPO_INFO 24, CODIGO_FALHA_SCANNER 103, ARQUIVO_FALHA",
+         faseSwf,
+         {}},
+        {TipoAchado::OutraCaixa,
+         "INFO_FALHAS",
+         "ID_GRUPO_INFO 24, CODIGO_FALHA_SCANNER 104, ARQUIVO_FALHA",
+         faseSwf,
+         {}},
+        {TipoAchado::NomeNaoSimples,
+         "VERIFICACOES_SINAIS",
+         "ID_GRUPO_VERIFICACOES 27, CODIGO_VERIFICACAO 6, id_grupo_terminais_sinais 26, "
+         "ARQUIVO_SINAL_VERIFICACAO",
+         sinalSonda,
+         {}},
+        {TipoAchado::FilmeInvalido,
+         "COMPONENTES",
+         "ID_GRUPO_COMPONENTES 22, TITULO_COMPONENTE Sensor de pressão do coletor, ARQUIVO_IMAGEM_COMPONENTE",
+         pasta(K_COMPONENTES, injecao::COMP) + "danificado_map.swf",
+         {}},
+        {TipoAchado::GrupoInexistente, "ASSOCIACAO_MODELO_GRUPOS", grupo(101, "ID_GRUPO_SINTOMAS"), {}, {}},
+        {TipoAchado::GrupoInexistente, "ASSOCIACAO_MODELO_GRUPOS", grupo(401, "ID_GRUPO_SINTOMAS"), {}, {}},
+    };
+}
+
 void escrever(EscritorBanco &banco, QList<midia::Pedido> &midias)
 {
     Conteudo c(banco, midias);
@@ -986,8 +1036,9 @@ void escrever(EscritorBanco &banco, QList<midia::Pedido> &midias)
     adaptadores(c);
 }
 
-void escreverCarga(EscritorBanco &banco)
+void escreverCarga(EscritorBanco &banco, QList<midia::Pedido> &midias)
 {
+    Conteudo c(banco, midias);
     const auto linha = [&](const char *tabela, std::initializer_list<Valor> valores) {
         banco.inserir(QString::fromLatin1(tabela), QList<Valor>(valores));
     };
@@ -1043,6 +1094,9 @@ void escreverCarga(EscritorBanco &banco)
         linha("INFO_FALHAS",
               {kInfoG, scanner, QStringLiteral("Explicação da falha %1.¤Verifique o chicote.").arg(pc),
                QStringLiteral("falha_%1.swf").arg(f % 50)});
+        if (f < 50) // the rows share fifty diagrams
+            c.arquivo(K_FALHAS, kInfoG, QStringLiteral("falha_%1.swf").arg(f), midia::Tipo::DiagramaFalha,
+                      QStringLiteral("Falha de carga %1").arg(f), f);
     }
     for (int v = 0; v < 1000; ++v) {
         linha("VERIFICACOES",
@@ -1052,11 +1106,24 @@ void escreverCarga(EscritorBanco &banco)
         for (int s = 0; s < v % 4; ++s)
             linha("VERIFICACOES_SINAIS",
                   {kVerifG, v + 1, QStringLiteral("Sinal %1").arg(s + 1), QStringLiteral("s_%1.swf").arg(s)});
+        if (v < 20) {
+            c.arquivo(K_VERIFICACOES, kVerifG, QStringLiteral("v_%1.swf").arg(v),
+                      midia::Tipo::DiagramaVerificacao, QStringLiteral("Verificação de carga %1").arg(v), v);
+            if (v % 2 == 0)
+                c.arquivo(K_VERIFICACOES, kVerifG, QStringLiteral("video_%1.swf").arg(v % 10),
+                          midia::Tipo::Video, QStringLiteral("Vídeo de carga %1").arg(v % 10), v);
+        }
+        if (v < 3) // a check's signals lie in the terminal group of its system
+            c.arquivo(K_SINAIS_VERIF, kTermG, QStringLiteral("s_%1.swf").arg(v), midia::Tipo::Sinal,
+                      QStringLiteral("Sinal de carga %1").arg(v), v);
     }
     for (int t = 0; t < 200; ++t)
         linha("TERMINAIS_SINAIS", {kTermG, QString::number(t + 1), QStringLiteral("Terminal %1").arg(t + 1),
                                    QStringLiteral("Sinal esperado no terminal %1.").arg(t + 1),
                                    QStringLiteral("t_%1.swf").arg(t % 10)});
+    for (int t = 0; t < 10; ++t)
+        c.arquivo(K_SINAIS_TERMINAL, kTermG, QStringLiteral("t_%1.swf").arg(t), midia::Tipo::Sinal,
+                  QStringLiteral("Terminal de carga %1").arg(t), t);
 }
 
 } // namespace dados_demo

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "tools/check/VerificacaoInstalacao.h"
 #include "tools/demo/Midia.h"
 
 class EscritorBanco;
@@ -15,9 +16,11 @@ namespace dados_demo
 void escrever(EscritorBanco &banco, QList<midia::Pedido> &midias);
 // Files (relative to the installation) that rows name on purpose and that must not exist.
 QStringList arquivosAusentes();
+// What kiro-check finds in the demo because the rows above plant it, for its list of known faults.
+std::vector<Achado> falhasConhecidas();
 
 // Bulk rows for measuring the loaders: 50 more automakers, 2,000 models, 20,000 model/system
-// pairs, a system with 10,000 faults and 1,000 checks.
-void escreverCarga(EscritorBanco &banco);
+// pairs, a system with 10,000 faults and 1,000 checks, with the media files those rows name.
+void escreverCarga(EscritorBanco &banco, QList<midia::Pedido> &midias);
 
 } // namespace dados_demo

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "support/Erros.h"
+#include "tools/check/VerificacaoInstalacao.h"
 #include "tools/import/ImportadorCsv.h"
 
 namespace
@@ -26,6 +27,24 @@ int uso()
             "Falta o arquivo de uma tabela: a importação é recusada, a menos que --keep-empty\n"
             "diga para deixar essas tabelas vazias."));
     return 2;
+}
+
+// What a user of the newly imported installation would meet, in counts; the import stands.
+void resumirVerificacao(const QString &pastaInstalacao)
+{
+    try {
+        const RelatorioInstalacao r = verificarInstalacao(pastaInstalacao);
+        if (r.achados.empty()) {
+            escrever(stdout, QStringLiteral("kiro-import: verificação da instalação: nenhum problema"));
+            return;
+        }
+        escrever(stdout, QStringLiteral("kiro-import: verificação da instalação:\n") +
+                             contagensRelatorio(r).chopped(1));
+        escrever(stdout, QStringLiteral("kiro-import: a lista completa: kiro-check %1").arg(pastaInstalacao));
+    } catch (const ErroKiro &e) {
+        escrever(stdout,
+                 QStringLiteral("kiro-import: a instalação não pôde ser verificada: ") + e.mensagem());
+    }
 }
 } // namespace
 
@@ -72,6 +91,7 @@ int main(int argc, char **argv)
         for (const auto &[tabela, linhas] : resumo.linhasPorTabela)
             escrever(stdout, QStringLiteral("%1: %2 linhas").arg(tabela).arg(linhas));
         escrever(stdout, QStringLiteral("kiro-import: %1 gravado").arg(caminhoBanco(posicionais[1])));
+        resumirVerificacao(posicionais[1]);
         return 0;
     } catch (const ErroExportacaoParcial &e) {
         escrever(stderr, QStringLiteral("kiro-import: ") + e.mensagem());

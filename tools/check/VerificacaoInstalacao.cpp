@@ -1,0 +1,603 @@
+#include "tools/check/VerificacaoInstalacao.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QSet>
+#include <QtEndian>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "data/DadosConectores.h"
+#include "data/TextoParam.h"
+#include "data/TvBdDiag.h"
+#include "player/PlayerRecursos.h"
+#include "support/ConteudoMidia.h"
+#include "support/Erros.h"
+#include "tools/demo/Localizacoes.h"
+#include "tools/import/Csv.h"
+
+namespace
+{
+struct InfoTipo {
+    Gravidade gravidade;
+    const char *codigo;
+    const char *titulo;
+};
+
+const InfoTipo &info(TipoAchado tipo)
+{
+    static const InfoTipo tipos[QuantidadeTiposAchado] = {
+        {Gravidade::Falha, "tabela", "Tabela ausente ou ilegível"},
+        {Gravidade::Falha, "ausente", "Arquivo ausente"},
+        {Gravidade::Aviso, "caixa", "Arquivo só em outra caixa de letras"},
+        {Gravidade::Falha, "nome", "Nome que não é de um arquivo"},
+        {Gravidade::Falha, "filme", "Filme SWF que não abre"},
+        {Gravidade::Falha, "imagem", "Imagem que não abre"},
+        {Gravidade::Falha, "adaptador", "Adaptador sem imagem"},
+        {Gravidade::Falha, "localizacao", "Localização sem desenho"},
+        {Gravidade::Falha, "grupo", "Grupo de informação inexistente"},
+        {Gravidade::Falha, "titulo", "Falha sem título em português"},
+        {Gravidade::Falha, "modo-teste", "Grupo de modo de teste vazio"},
+        {Gravidade::Nota, "sem-referencia", "Arquivo que nada usa"},
+        {Gravidade::Nota, "conhecido", "Falha conhecida (kiro-check-conhecidos.csv)"},
+    };
+    return tipos[int(tipo)];
+}
+
+QString mib(quint64 bytes)
+{
+    return QStringLiteral("%1 MiB").arg(bytes >> 20);
+}
+
+// Why the player would not play a movie, or empty when it would: the same tests it makes.
+QString problemaFilme(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("não foi possível ler: %1").arg(f.errorString());
+    if (f.size() > qint64(TamanhoMaximoSwf) + 1024)
+        return QStringLiteral("tem %1 bytes, além do limite de %2 do player")
+            .arg(f.size())
+            .arg(mib(TamanhoMaximoSwf));
+    const QByteArray bytes = f.readAll();
+    if (!pareceSwf(bytes))
+        return QStringLiteral("não é um filme SWF");
+    const quint32 declarado = qFromLittleEndian<quint32>(bytes.constData() + 4);
+    if (declarado > TamanhoMaximoSwf)
+        return QStringLiteral("declara %1 bytes, além do limite de %2 do player")
+            .arg(declarado)
+            .arg(mib(TamanhoMaximoSwf));
+    if (!swfCompleto(bytes))
+        return QStringLiteral("filme danificado: cortado ou com dados comprimidos corrompidos");
+    return {};
+}
+
+// Why a picture would not be shown, or empty when it would. The size is read from the header
+// first, so a picture too big for any screen is never decoded.
+QString problemaImagem(const QString &caminho)
+{
+    // The decoder's own warnings would only repeat, in English, what the finding says.
+    struct Silencio {
+        QtMessageHandler anterior =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        ~Silencio() { qInstallMessageHandler(anterior); }
+    } silencio;
+    QImageReader leitor(caminho);
+    if (!leitor.canRead())
+        return QStringLiteral("não é uma imagem que o programa abra");
+    const QSize tamanho = leitor.size();
+    if (tamanho.width() > LadoMaximoImagem || tamanho.height() > LadoMaximoImagem)
+        return QStringLiteral("tem %1x%2 pixels, mais de %3 de lado")
+            .arg(tamanho.width())
+            .arg(tamanho.height())
+            .arg(LadoMaximoImagem);
+    if (leitor.read().isNull())
+        return QStringLiteral("imagem danificada: %1").arg(leitor.errorString());
+    return {};
+}
+
+// A row's key: each column with its value.
+QString chaveDe(const TQuery &q, const QStringList &colunas)
+{
+    QStringList partes;
+    for (const QString &c : colunas)
+        partes << c + ' ' + q.FieldByName(c).AsString();
+    return partes.join(QStringLiteral(", "));
+}
+
+QString chavePar(const TQuery &q)
+{
+    return chaveDe(q, {"CODIGO_MODELO", "CODIGO_SISTEMA"});
+}
+
+// Media of a table: each named file under one kind folder and the group of its row.
+struct FonteMidia {
+    QString tabela;
+    QString sql;         // yields the group as GRUPO, the key columns and the file columns
+    QStringList chave;   // key columns
+    QStringList colunas; // file columns
+    const char *pasta;
+};
+
+const std::vector<FonteMidia> &fontesMidia()
+{
+    static const std::vector<FonteMidia> fontes = {
+        {"COMPONENTES",
+         "SELECT ID_GRUPO_COMPONENTES AS GRUPO, * FROM COMPONENTES",
+         {"ID_GRUPO_COMPONENTES", "TITULO_COMPONENTE"},
+         {"ARQUIVO_IMAGEM_COMPONENTE", "ARQUIVO_VIDEO_COMPONENTE", "ARQUIVO_SINAL_COMPONENTE",
+          "ARQUIVO_VERIF_COMPONENTE"},
+         PastaConteudo::Componentes},
+        {"ESQUEMA_ELETRICO",
+         "SELECT CODIGO_GRUPO AS GRUPO, * FROM ESQUEMA_ELETRICO",
+         {"CODIGO_GRUPO"},
+         {"ARQUIVO_ESQ_ELETRICO"},
+         PastaConteudo::EsquemasEletricos},
+        {"INFO_FALHAS",
+         "SELECT ID_GRUPO_INFO AS GRUPO, * FROM INFO_FALHAS",
+         {"ID_GRUPO_INFO", "CODIGO_FALHA_SCANNER"},
+         {"ARQUIVO_FALHA"},
+         PastaConteudo::DiagramasFalhas},
+        // A check's signals lie in the terminal group of each system that lists the check.
+        {"VERIFICACOES_SINAIS",
+         "SELECT DISTINCT a.id_grupo_terminais_sinais AS GRUPO, s.ID_GRUPO_VERIFICACOES, "
+         "s.CODIGO_VERIFICACAO, a.id_grupo_terminais_sinais, s.ARQUIVO_SINAL_VERIFICACAO "
+         "FROM VERIFICACOES_SINAIS s JOIN ASSOCIACAO_MODELO_GRUPOS a "
+         "ON a.ID_GRUPO_VERIFICACOES = s.ID_GRUPO_VERIFICACOES",
+         {"ID_GRUPO_VERIFICACOES", "CODIGO_VERIFICACAO", "id_grupo_terminais_sinais"},
+         {"ARQUIVO_SINAL_VERIFICACAO"},
+         PastaConteudo::SinaisVerificacoes},
+        {"VERIFICACOES",
+         "SELECT ID_GRUPO_VERIFICACOES AS GRUPO, * FROM VERIFICACOES",
+         {"ID_GRUPO_VERIFICACOES", "CODIGO_VERIFICACAO"},
+         {"ARQUIVO_VERIFICACAO", "ARQUIVO_VIDEO_VERIFICACAO"},
+         PastaConteudo::Verificacoes},
+        {"TERMINAIS_SINAIS",
+         "SELECT ID_GRUPO_TERMINAIS AS GRUPO, * FROM TERMINAIS_SINAIS",
+         {"ID_GRUPO_TERMINAIS", "CODIGO_TERMINAL"},
+         {"ARQUIVO_SINAL_TERMINAL"},
+         PastaConteudo::SinaisTerminais},
+    };
+    return fontes;
+}
+
+// A group column of the system's row and the table whose rows it selects.
+struct GrupoInformacao {
+    const char *coluna;
+    const char *tabela;
+    const char *colunaTabela;
+};
+
+constexpr GrupoInformacao GruposInformacao[] = {
+    {"CODIGO_GRUPO_FALHAS", "falhas", "codigo_grupo_falhas"},
+    {"id_grupo_info_falhas", "INFO_FALHAS", "ID_GRUPO_INFO"},
+    {"ID_GRUPO_SINTOMAS", "SINTOMAS", "ID_GRUPO_SINTOMAS"},
+    {"ID_GRUPO_VERIFICACOES", "VERIFICACOES", "ID_GRUPO_VERIFICACOES"},
+    {"id_grupo_terminais_sinais", "TERMINAIS_SINAIS", "ID_GRUPO_TERMINAIS"},
+    {"ID_GRUPO_COMPONENTES", "COMPONENTES", "ID_GRUPO_COMPONENTES"},
+    {"id_grupo_ee", "ESQUEMA_ELETRICO", "CODIGO_GRUPO"},
+};
+
+struct GrupoModoTeste {
+    const char *coluna;
+    QString (*sql)(int);
+};
+
+const GrupoModoTeste GruposModoTeste[] = {
+    {"CODIGO_GRUPO_AJUSTES", TextoParam::SqlAjustes},
+    {"CODIGO_GRUPO_ATUADORES", TextoParam::SqlAtuadores},
+    {"CODIGO_GRUPO_VISUALGRAPH", TextoParam::SqlVisualGraph},
+    {"CODIGO_GRUPO_PARAMETROS", TextoParam::SqlParametros},
+};
+
+class Verificador
+{
+public:
+    explicit Verificador(const QString &pasta) : FPasta(QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()))
+    {
+        if (!QFileInfo(FPasta).isDir())
+            throw ErroArquivo(QStringLiteral("a pasta %1 não existe").arg(pasta));
+        FBanco.setAliasPath(FPasta + QStringLiteral("/db"));
+        FBanco.Conectar();
+        for (const QString &t : FBanco.TabelasAusentes())
+            FAusentes.insert(t.toUpper());
+    }
+
+    RelatorioInstalacao executar()
+    {
+        for (const QString &t : FBanco.TabelasAusentes())
+            achar(TipoAchado::TabelaAusente, t, {}, QStringLiteral("db/kiro.db"),
+                  QStringLiteral("a tabela não existe no banco"));
+        for (const FonteMidia &f : fontesMidia())
+            etapa({f.tabela, "ASSOCIACAO_MODELO_GRUPOS"}, [&] { midiasDe(f); });
+        etapa({"adaptadores", "programacao_modelo_sistema", "ASSOCIACAO_MODELO_GRUPOS"},
+              [&] { adaptadores(); });
+        etapa({"ASSOCIACAO_MODELO_GRUPOS"}, [&] { localizacoes(); });
+        for (const GrupoInformacao &g : GruposInformacao)
+            etapa({"ASSOCIACAO_MODELO_GRUPOS", g.tabela}, [&] { grupoInexistente(g); });
+        etapa({"falhas", "traducao_falhas"}, [&] { falhasSemTitulo(); });
+        etapa({"ASSOCIACAO_MODELO_GRUPOS", "ASSOCIACAO_GRUPO_AJUSTES", "TRADUCAO_AJUSTES",
+               "ASSOCIACAO_GRUPO_ATUADORES", "TRADUCAO_ATUADORES", "VISUALGRAPH", "PARAMETROS_POR_GRUPO",
+               "TRADUCAO_PARAMETRO", "UNIDADE_DOS_PARAMETROS", "TRADUCAO_UNIDADES"},
+              [&] { modosTesteVazios(); });
+        arquivosSemReferencia();
+        marcarConhecidos();
+
+        RelatorioInstalacao r;
+        r.pasta = FPasta;
+        r.achados = std::move(FAchados);
+        std::stable_sort(r.achados.begin(), r.achados.end(),
+                         [](const Achado &a, const Achado &b) { return a.tipo < b.tipo; });
+        return r;
+    }
+
+private:
+    void achar(TipoAchado tipo, const QString &tabela, const QString &chave, const QString &arquivo,
+               const QString &detalhe = {})
+    {
+        FAchados.push_back({tipo, tabela, chave, arquivo, detalhe});
+    }
+
+    // A check whose tables are all there; a statement that fails (a column missing) is a fault
+    // of that table, and the other checks go on.
+    void etapa(const QStringList &tabelas, const std::function<void()> &verificar)
+    {
+        for (const QString &t : tabelas)
+            if (FAusentes.contains(t.toUpper()))
+                return;
+        try {
+            verificar();
+        } catch (const ErroBanco &e) {
+            achar(TipoAchado::TabelaAusente, tabelas.front(), {}, QStringLiteral("db/kiro.db"), e.mensagem());
+        }
+    }
+
+    TQuery &abrir(const QString &sql)
+    {
+        ExecutaSql(&FBanco.ibqAux, sql);
+        return FBanco.ibqAux;
+    }
+
+    QString relativo(const QString &caminho) const { return QDir(FPasta).relativeFilePath(caminho); }
+
+    // Checks one named file once it was found: letter case, then whether it opens.
+    void conferirEncontrado(const QString &tabela, const QString &chave, const QString &esperado,
+                            const QString &achado, bool imagem)
+    {
+        FUsados.insert(QFileInfo(achado).absoluteFilePath());
+        if (!QFileInfo(esperado).isFile())
+            achar(TipoAchado::OutraCaixa, tabela, chave, relativo(esperado),
+                  QStringLiteral("existe como %1").arg(relativo(achado)));
+        auto it = FProblemas.constFind(achado);
+        if (it == FProblemas.constEnd())
+            it = FProblemas.insert(achado, imagem ? problemaImagem(achado) : problemaFilme(achado));
+        if (!it->isEmpty())
+            achar(imagem ? TipoAchado::ImagemInvalida : TipoAchado::FilmeInvalido, tabela, chave,
+                  relativo(achado), *it);
+    }
+
+    void midiasDe(const FonteMidia &f)
+    {
+        TQuery &q = abrir(f.sql);
+        for (q.First(); !q.Eof(); q.Next()) {
+            const int grupo = q.FieldByName("GRUPO").AsInteger();
+            for (const QString &coluna : f.colunas) {
+                const QString nome = q.FieldByName(coluna).AsString();
+                if (nome.isEmpty()) // the row names no file there
+                    continue;
+                const QString chave = chaveDe(q, f.chave) + ", " + coluna;
+                if (!NomeSimples(nome)) {
+                    achar(TipoAchado::NomeNaoSimples, f.tabela, chave, nome,
+                          QStringLiteral("o nome tem uma barra, \"..\" ou um caractere nulo"));
+                    continue;
+                }
+                const QString relativoEsperado = CaminhoConteudo(f.pasta, grupo, nome);
+                const QString achado = ResolverConteudo(FPasta, f.pasta, grupo, nome);
+                if (achado.isEmpty())
+                    achar(TipoAchado::ArquivoAusente, f.tabela, chave, relativoEsperado);
+                else
+                    conferirEncontrado(f.tabela, chave, FPasta + '/' + relativoEsperado, achado, false);
+            }
+        }
+        q.Close();
+    }
+
+    void adaptadores()
+    {
+        // Every adapter row, and the codes a system needs that have no row: those read as an
+        // adapter with an empty picture name.
+        struct Adaptador {
+            QString chave, nome;
+        };
+        std::vector<Adaptador> lista;
+        TQuery &q = abrir("SELECT codigo_adaptador, arquivo_adaptador_v3 FROM adaptadores");
+        for (q.First(); !q.Eof(); q.Next())
+            lista.push_back(
+                {chaveDe(q, {"codigo_adaptador"}), q.FieldByName("arquivo_adaptador_v3").AsString()});
+        abrir(
+            QStringLiteral("SELECT DISTINCT programacao AS codigo_adaptador FROM programacao_modelo_sistema "
+                           "WHERE programacao NOT IN (SELECT codigo_adaptador FROM adaptadores "
+                           "WHERE codigo_adaptador IS NOT NULL) "
+                           "UNION SELECT %1 FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = %2 "
+                           "AND %1 NOT IN (SELECT codigo_adaptador FROM adaptadores "
+                           "WHERE codigo_adaptador IS NOT NULL)")
+                .arg(AdaptadorPainel)
+                .arg(SistemaPainel));
+        for (q.First(); !q.Eof(); q.Next())
+            lista.push_back({chaveDe(q, {"codigo_adaptador"}) + QStringLiteral(" (sem linha)"), QString()});
+        q.Close();
+
+        const QString pasta = FPasta + QStringLiteral("/adaptadores");
+        for (const Adaptador &a : lista) {
+            const QString aparado = a.nome.trimmed();
+            const QString nome = aparado.isEmpty() ? QString(ImagemAdaptadorGenerica) : aparado;
+            if (!NomeSimples(nome)) {
+                achar(TipoAchado::NomeNaoSimples, "adaptadores", a.chave, nome,
+                      QStringLiteral("o nome tem uma barra, \"..\" ou um caractere nulo"));
+                continue;
+            }
+            const QString esperado = pasta + '/' + nome;
+            const QString achado = resolverArquivoPermitido(esperado, {pasta});
+            if (achado.isEmpty())
+                achar(TipoAchado::AdaptadorSemImagem, "adaptadores", a.chave, relativo(esperado),
+                      aparado.isEmpty() ? QStringLiteral("a imagem genérica") : QString());
+            else
+                conferirEncontrado("adaptadores", a.chave, esperado, achado, true);
+        }
+    }
+
+    void localizacoes()
+    {
+        QSet<QString> desenhos;
+        for (const QString &c : localizacoes::codigos())
+            desenhos.insert(c.toUpper());
+        TQuery &q = abrir("SELECT CODIGO_MODELO, CODIGO_SISTEMA, local_conect FROM ASSOCIACAO_MODELO_GRUPOS");
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString codigo = CodigoLocalizacao(q.FieldByName("local_conect").AsString());
+            if (codigo == LocalizacaoDependeCarroceria || desenhos.contains(codigo.toUpper()))
+                continue;
+            achar(TipoAchado::LocalizacaoSemDesenho, "ASSOCIACAO_MODELO_GRUPOS", chavePar(q),
+                  localizacoes::nomeRecurso(codigo),
+                  QStringLiteral("local_conect \"%1\"").arg(q.FieldByName("local_conect").AsString()));
+        }
+        q.Close();
+    }
+
+    void grupoInexistente(const GrupoInformacao &g)
+    {
+        TQuery &q = abrir(QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, %1 AS GRUPO FROM "
+                                         "ASSOCIACAO_MODELO_GRUPOS a WHERE %1 > 0 AND NOT EXISTS "
+                                         "(SELECT 1 FROM %2 t WHERE t.%3 = a.%1)")
+                              .arg(g.coluna, g.tabela, g.colunaTabela));
+        for (q.First(); !q.Eof(); q.Next())
+            achar(TipoAchado::GrupoInexistente, "ASSOCIACAO_MODELO_GRUPOS", chavePar(q) + ", " + g.coluna, {},
+                  QStringLiteral("%1 %2: nenhuma linha em %3")
+                      .arg(g.coluna, q.FieldByName("GRUPO").AsString(), g.tabela));
+        q.Close();
+    }
+
+    void falhasSemTitulo()
+    {
+        // The fault list asks for the titles in the interface's language, Portuguese.
+        TQuery &q = abrir("SELECT codigo_grupo_falhas, codigo_falha_scanner, codigo_falha_pc FROM falhas f "
+                          "WHERE NOT EXISTS (SELECT 1 FROM traducao_falhas t WHERE "
+                          "t.codigo_grupo_falhas = f.codigo_grupo_falhas AND "
+                          "t.codigo_falha_scanner = f.codigo_falha_scanner AND t.codigo_idioma = 1)");
+        for (q.First(); !q.Eof(); q.Next())
+            achar(TipoAchado::FalhaSemTitulo, "falhas",
+                  chaveDe(q, {"codigo_grupo_falhas", "codigo_falha_scanner"}), {},
+                  QStringLiteral("a falha %1 nunca aparece na lista")
+                      .arg(q.FieldByName("codigo_falha_pc").AsString()));
+        q.Close();
+    }
+
+    void modosTesteVazios()
+    {
+        for (const GrupoModoTeste &g : GruposModoTeste) {
+            QHash<int, bool> vazio;
+            TQuery &pares = FBanco.ibqAux2;
+            ExecutaSql(&pares, QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, %1 AS GRUPO FROM "
+                                              "ASSOCIACAO_MODELO_GRUPOS WHERE %1 > 0")
+                                   .arg(g.coluna));
+            for (pares.First(); !pares.Eof(); pares.Next()) {
+                const int grupo = pares.FieldByName("GRUPO").AsInteger();
+                auto it = vazio.find(grupo);
+                if (it == vazio.end()) {
+                    TQuery &q = abrir(g.sql(grupo));
+                    it = vazio.insert(grupo, q.IsEmpty());
+                    q.Close();
+                }
+                if (*it)
+                    achar(TipoAchado::ModoTesteVazio, "ASSOCIACAO_MODELO_GRUPOS",
+                          chavePar(pares) + ", " + g.coluna, {},
+                          QStringLiteral("%1 %2: o grupo não lista nada").arg(g.coluna).arg(grupo));
+            }
+            pares.Close();
+        }
+    }
+
+    void arquivosSemReferencia()
+    {
+        // The generic adapter picture is the program's own, used whenever a name is empty.
+        const QString generica = resolverArquivoPermitido(FPasta + "/adaptadores/" + ImagemAdaptadorGenerica,
+                                                          {FPasta + "/adaptadores"});
+        if (!generica.isEmpty())
+            FUsados.insert(QFileInfo(generica).absoluteFilePath());
+        QStringList sobras;
+        for (const char *pasta : {"swf", "adaptadores"}) {
+            QDirIterator it(FPasta + '/' + pasta, QDir::Files | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString caminho = it.next();
+                if (!FUsados.contains(QFileInfo(caminho).absoluteFilePath()) &&
+                    !FUsados.contains(QFileInfo(caminho).canonicalFilePath()))
+                    sobras << relativo(caminho);
+            }
+        }
+        sobras.sort();
+        for (const QString &s : sobras)
+            achar(TipoAchado::ArquivoSemReferencia, {}, {}, s,
+                  QStringLiteral("nenhuma linha do banco o nomeia"));
+    }
+
+    // Faults the installation holds on purpose become notes, each still listed.
+    void marcarConhecidos()
+    {
+        const QString caminho = FPasta + '/' + ArquivoFalhasConhecidas;
+        const QFileInfo info(caminho);
+        if (!info.exists())
+            return;
+        QFile f(caminho);
+        if (!info.isFile() || info.size() > (qint64(1) << 20) || !f.open(QIODevice::ReadOnly))
+            throw ErroArquivo(QStringLiteral("a lista %1 não pode ser lida").arg(caminho));
+        QSet<QString> conhecidos;
+        QList<int> colunas; // of tipo, tabela, chave, arquivo
+        try {
+            lerCsv(f.readAll(), CodificacaoCsv::Utf8, [&](const RegistroCsv &reg) {
+                QStringList campos;
+                for (const CampoCsv &c : reg.campos)
+                    campos << c.texto;
+                if (colunas.isEmpty()) {
+                    for (const char *nome : {"tipo", "tabela", "chave", "arquivo"})
+                        colunas << int(campos.indexOf(QLatin1String(nome)));
+                    if (colunas.contains(-1))
+                        throw ErroCsv(reg.linha, 0,
+                                      QStringLiteral("faltam as colunas tipo, tabela, chave e arquivo"));
+                    return;
+                }
+                QStringList chave;
+                for (const int c : colunas)
+                    chave << campos.value(c);
+                conhecidos.insert(chave.join(QChar(0)));
+            });
+        } catch (const ErroCsv &e) {
+            throw ErroArquivo(
+                QStringLiteral("a lista %1, linha %2: %3").arg(caminho).arg(e.linha()).arg(e.motivo()));
+        }
+        for (Achado &a : FAchados) {
+            if (gravidadeDe(a.tipo) == Gravidade::Nota ||
+                !conhecidos.contains(
+                    QStringList{codigoDoTipo(a.tipo), a.tabela, a.chave, a.arquivo}.join(QChar(0))))
+                continue;
+            a.detalhe =
+                tituloDoTipo(a.tipo) + (a.detalhe.isEmpty() ? QString() : QStringLiteral(": ") + a.detalhe);
+            a.tipo = TipoAchado::Conhecido;
+        }
+    }
+
+    QString FPasta;
+    TvBdDiag FBanco;
+    QSet<QString> FAusentes;
+    std::vector<Achado> FAchados;
+    QSet<QString> FUsados;              // absolute paths of the files some row reaches
+    QHash<QString, QString> FProblemas; // why each file found does not open, once per file
+};
+
+QString linhaDoAchado(const Achado &a)
+{
+    QString linha = QStringLiteral("  ");
+    if (!a.tabela.isEmpty())
+        linha += a.tabela + (a.chave.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(a.chave));
+    if (!a.arquivo.isEmpty())
+        linha += (a.tabela.isEmpty() ? QString() : QStringLiteral(": ")) + a.arquivo;
+    if (!a.detalhe.isEmpty())
+        linha += QStringLiteral(" — ") + a.detalhe;
+    return linha + '\n';
+}
+} // namespace
+
+Gravidade gravidadeDe(TipoAchado tipo)
+{
+    return info(tipo).gravidade;
+}
+
+QString codigoDoTipo(TipoAchado tipo)
+{
+    return QString::fromLatin1(info(tipo).codigo);
+}
+
+QString tituloDoTipo(TipoAchado tipo)
+{
+    return QString::fromUtf8(info(tipo).titulo);
+}
+
+QString nomeDaGravidade(Gravidade g)
+{
+    switch (g) {
+    case Gravidade::Falha:
+        return QStringLiteral("falha");
+    case Gravidade::Aviso:
+        return QStringLiteral("aviso");
+    case Gravidade::Nota:
+        break;
+    }
+    return QStringLiteral("nota");
+}
+
+int RelatorioInstalacao::contagem(TipoAchado tipo) const
+{
+    return int(
+        std::count_if(achados.begin(), achados.end(), [tipo](const Achado &a) { return a.tipo == tipo; }));
+}
+
+bool RelatorioInstalacao::temProblemas() const
+{
+    return std::any_of(achados.begin(), achados.end(),
+                       [](const Achado &a) { return gravidadeDe(a.tipo) != Gravidade::Nota; });
+}
+
+RelatorioInstalacao verificarInstalacao(const QString &pastaInstalacao)
+{
+    return Verificador(pastaInstalacao).executar();
+}
+
+QString contagensRelatorio(const RelatorioInstalacao &r)
+{
+    QString texto;
+    for (int t = 0; t < QuantidadeTiposAchado; ++t) {
+        const auto tipo = TipoAchado(t);
+        if (const int n = r.contagem(tipo))
+            texto += QStringLiteral("  %1 (%2): %3\n")
+                         .arg(tituloDoTipo(tipo), nomeDaGravidade(gravidadeDe(tipo)))
+                         .arg(n);
+    }
+    return texto;
+}
+
+QString textoRelatorio(const RelatorioInstalacao &r)
+{
+    QString texto;
+    std::optional<TipoAchado> grupo;
+    for (const Achado &a : r.achados) {
+        if (grupo != a.tipo) {
+            grupo = a.tipo;
+            texto +=
+                QStringLiteral("%1 (%2):\n").arg(tituloDoTipo(a.tipo), nomeDaGravidade(gravidadeDe(a.tipo)));
+        }
+        texto += linhaDoAchado(a);
+    }
+    if (r.achados.empty())
+        return QStringLiteral("%1: nenhum problema encontrado.\n").arg(r.pasta);
+    return texto + QStringLiteral("Contagem por tipo:\n") + contagensRelatorio(r);
+}
+
+QString csvRelatorio(const RelatorioInstalacao &r)
+{
+    return csvAchados(r.achados);
+}
+
+QString csvAchados(const std::vector<Achado> &achados)
+{
+    const auto texto = [](const QString &t) { return CampoCsv{t, true, 0}; };
+    QString csv = linhaCsv({texto("tipo"), texto("gravidade"), texto("tabela"), texto("chave"),
+                            texto("arquivo"), texto("detalhe")});
+    for (const Achado &a : achados)
+        csv += linhaCsv({texto(codigoDoTipo(a.tipo)), texto(nomeDaGravidade(gravidadeDe(a.tipo))),
+                         texto(a.tabela), texto(a.chave), texto(a.arquivo), texto(a.detalhe)});
+    return csv;
+}
