@@ -210,7 +210,7 @@ TEST(ImportarCsv, CommandLineReportsAndKeepsTheDatabase)
     gravarBytes(csv.path() + "/MODELOS.csv", "CODIGO_MONTADORA,CODIGO_MODELO\n10,abc\n");
 
     QProcess p;
-    p.start(programa, {csv.path(), inst.pasta(), "--encoding", "windows-1252"});
+    p.start(programa, {csv.path(), inst.pasta(), "--encoding", "windows-1252", "--keep-empty"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 1);
     const QString erro = QString::fromUtf8(p.readAllStandardError());
