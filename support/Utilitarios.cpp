@@ -231,3 +231,29 @@ void GravarArquivoInteiro(const QString &arquivo, const QByteArray &dados)
     if (!gravou)
         throw ErroArquivo(MensagemNaoGravou(arquivo));
 }
+
+QString QuebrarTrechosLongos(const QString &texto, int maiorTrecho)
+{
+    QString saida;
+    bool copiando = false; // only a text with a long run is copied
+    int trecho = 0;        // characters since the last break opportunity
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.isSpace() || c == QuebraInvisivel) {
+            trecho = 0;
+        } else if (!c.isLowSurrogate()) { // a pair stays whole
+            if (trecho == maiorTrecho) {
+                if (!copiando) {
+                    saida = texto.left(i);
+                    copiando = true;
+                }
+                saida += QuebraInvisivel;
+                trecho = 0;
+            }
+            ++trecho;
+        }
+        if (copiando)
+            saida += c;
+    }
+    return copiando ? saida : texto;
+}
