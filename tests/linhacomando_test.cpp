@@ -61,7 +61,8 @@ Execucao rodarSemTela(const QString &programa, const QStringList &argumentos)
     p.start(programa, argumentos);
     if (!p.waitForFinished(30000))
         return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardOutput()),
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
@@ -99,7 +100,8 @@ protected:
         ASSERT_TRUE(QFile::copy(KIRO_SOURCE_DIR "/resources/kiro-iniciar", FLancador));
         QFile programa(FPasta.filePath("opt/kiro"));
         ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
-        programa.write("#!/bin/sh\nprintf '%s\\n' \"$(pwd)\" \"$LC_ALL\" \"$@\"\n");
+        programa.write(
+            "#!/bin/sh\nprintf '%s\\n' \"$(pwd)\" \"$LC_ALL\" \"$MESA_SHADER_CACHE_DIR\" \"$@\"\n");
         programa.close();
         programa.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         FLancador = FPasta.filePath("opt/kiro-iniciar");
@@ -110,7 +112,7 @@ protected:
     }
     QString home() const { return FPasta.filePath("casa"); }
 
-    // Lines the stand-in printed: working folder, locale, then each argument.
+    // Lines the stand-in printed: working folder, locale, shader cache, then each argument.
     QStringList rodar(const QString &estado, const QStringList &argumentos, const QString &pastaInicial)
     {
         QProcess p;
@@ -146,15 +148,17 @@ TEST_F(Lancador, RunsTheProgramInTheUsersStateFolder)
     };
     for (const Caso &c : casos) {
         const QStringList linhas = rodar(c.estado, {"--idioma", "EN", "dois  espaços"}, FPasta.path());
-        ASSERT_EQ(linhas.size(), 5) << c.estado.toStdString() << ": " << linhas.join('|').toStdString();
+        ASSERT_EQ(linhas.size(), 6) << c.estado.toStdString() << ": " << linhas.join('|').toStdString();
         EXPECT_EQ(linhas[0], c.pasta) << c.estado.toStdString();
         EXPECT_TRUE(QFileInfo(c.pasta).isDir());
         EXPECT_EQ(linhas[1], "pt_BR.UTF-8"); // the user's locale passes unchanged
-        EXPECT_EQ(linhas.mid(2), QStringList({"--idioma", "EN", "dois  espaços"}));
+        EXPECT_EQ(linhas[2], c.pasta + "/cache/mesa");
+        EXPECT_EQ(linhas.mid(3), QStringList({"--idioma", "EN", "dois  espaços"}));
     }
     // Nothing else lands in the home folder or where the user was.
     EXPECT_EQ(QDir(home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{".local"});
-    EXPECT_EQ(QDir(home() + "/.local").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"state"});
+    EXPECT_EQ(QDir(home() + "/.local").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"state"});
 }
 } // namespace

@@ -77,12 +77,11 @@ void TfrmRpt::SalvarPdf(const QString &arquivo) const
 QPrintPreviewDialog *TfrmRpt::Preview()
 {
     delete FPrevia.data();
-    if (!FImpressora) {
-        FImpressora = ImpressoraParaPrevia();
-        if (!FImpressora)
-            throw ErroArquivo("Não foi possível abrir a prévia de impressão.");
-        Prepare();
-    }
+    // Looked for again at every preview: a print server may have come back, or gone.
+    FImpressora = ImpressoraParaPrevia();
+    if (!FImpressora)
+        throw ErroArquivo("Não foi possível abrir a prévia de impressão.");
+    Prepare();
     auto *previa = new QPrintPreviewDialog(FImpressora.get(), nullptr, Qt::Window);
     previa->setObjectName("dlgPreviaImpressao");
     previa->setWindowTitle("Visualizar impressão");
