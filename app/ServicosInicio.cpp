@@ -25,6 +25,7 @@ void falhaFatalPadrao(const QString &texto)
     std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
     std::fflush(stderr);
     QMessageBox box(QMessageBox::Critical, "KIRO", texto, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     // Lets an automated run see the box and go on without a person to press OK.
     if (qEnvironmentVariableIsSet("KIRO_ERRO_FATAL_SEM_ESPERA"))
         QTimer::singleShot(200, &box, &QMessageBox::accept);
@@ -69,13 +70,7 @@ QString TextoVersao(const QString &executavel)
 int PerguntarSair(const TsiLang &t)
 {
     const QString texto = TraduzTexto(t, "strDesejaSair"), titulo = TraduzTexto(t, "strConfirma");
-    try {
-        return ExibeMensagem(texto, titulo, MB_YESNO, PathGlyphConfirma);
-    } catch (const ErroArquivo &e) {
-        // A damaged picture must not keep the user from leaving: ask without it.
-        qWarning("%s", qUtf8Printable(e.mensagem()));
-        return ExibeMensagem(texto, titulo, MB_YESNO, QString());
-    }
+    return ExibeMensagem(texto, titulo, MB_YESNO, PathGlyphConfirma); // asked without a damaged picture
 }
 
 void FalhaFatal(const QString &texto)

@@ -24,6 +24,7 @@
 #include "support/Mensagem.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
+#include "support/Utilitarios.h"
 #include "viewers/TfrmCarac.h"
 #include "viewers/TfrmComponentes.h"
 #include "viewers/TfrmConectores.h"
@@ -318,7 +319,8 @@ void TfrmPrincipal::AjustarTopo()
     imgBarra->setGeometry(0, 0, W, LayoutPrincipal::AlturaBarra);
     const QString arquivoLogo = PathAplicacao + "png/logo_tarnwick_200x64.png";
     if (imgLogo->property("arquivo").toString() != arquivoLogo) {
-        imgLogo->setPixmap(QPixmap(arquivoLogo)); // a missing logo leaves the place empty
+        imgLogo->setPixmap(
+            QPixmap::fromImage(LerImagemArquivo(arquivoLogo))); // a missing logo leaves the place empty
         imgLogo->setProperty("arquivo", arquivoLogo);
     }
     imgLogo->setGeometry(LayoutPrincipal::logo(W));

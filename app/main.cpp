@@ -2,12 +2,14 @@
 #include <cstdio>
 
 #include "app/KiroApplication.h"
+#include "app/LinhaComando.h"
 #include "app/OpcaoIdioma.h"
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/Protegido.h"
+#include "support/TraducaoQt.h"
 #include "viewers/TfrmCarac.h"
 #include "viewers/TfrmComponentes.h"
 #include "viewers/TfrmConectores.h"
@@ -21,6 +23,9 @@
 
 int main(int argc, char **argv)
 {
+    const DecisaoLinhaComando linha = LerLinhaComando(ArgumentosBrutos(argc, argv), VersaoDoPrograma());
+    if (!linha.continuar)
+        return EncerrarComDecisao(linha); // --help, --version and mistakes need no display
     KiroApplication::prepararAmbiente();
     KiroApplication app(argc, argv);
     IniciarGlobais();
@@ -28,6 +33,7 @@ int main(int argc, char **argv)
     if (!idioma.erro.isEmpty())
         std::fprintf(stderr, "%s\n", idioma.erro.toLocal8Bit().constData());
     DefinirIdiomaInicial(idioma.idioma);
+    InstalarTraducaoQt(idioma.idioma);
 
     // Every window once, hidden; the first one is the main window. The hidden ones are made
     // right after it is shown, so building them does not hold up the first picture; the loaders

@@ -25,13 +25,17 @@ endif()
 
 # The Debian package: the installation in /opt/kiro (the program finds its folders beside its
 # own file, also when started through a link), links in /usr/bin, a desktop entry and its icon.
+# The desktop entry and /usr/bin/kiro start it through a launcher that gives it a working folder
+# of the user's own; /opt/kiro/kiro itself keeps the working folder it is started in.
+install(PROGRAMS "${CMAKE_SOURCE_DIR}/resources/kiro-iniciar" DESTINATION "${KIRO_DESTINO}")
 install(FILES "${CMAKE_SOURCE_DIR}/resources/kiro.desktop" DESTINATION usr/share/applications)
 install(FILES "${CMAKE_SOURCE_DIR}/resources/kiro.png" DESTINATION usr/share/icons/hicolor/256x256/apps)
 install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/usr/bin\")
-  foreach(programa kiro kiro-import kiro-check kiro-demo kiro-swf)
+  foreach(programa kiro-import kiro-check kiro-demo kiro-swf)
     file(CREATE_LINK \"/opt/kiro/\${programa}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/usr/bin/\${programa}\" SYMBOLIC)
   endforeach()
+  file(CREATE_LINK \"/opt/kiro/kiro-iniciar\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/usr/bin/kiro\" SYMBOLIC)
 ")
 
 set(CPACK_GENERATOR DEB)
@@ -48,5 +52,5 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the programs link come from dpkg-shlibdeps; what is loaded at run time is named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core | fonts-liberation")
 include(CPack)

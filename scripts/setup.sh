@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
   qt6-svg-dev libgl-dev libsqlite3-dev zlib1g-dev
+  qt6-translations-l10n  # Qt's own dialogs in the interface language
+  libcups2-dev  # the print preview's printer, looked for with a time-out
   libgtest-dev libgmock-dev
   xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation clang-format
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -14,6 +13,7 @@
 
 #include "support/Erros.h"
 #include "support/Estilo.h"
+#include "support/Utilitarios.h"
 
 namespace
 {
@@ -438,15 +438,15 @@ int ExibeMensagem(const QString &Texto, const QString &Titulo, int Flags, const 
             titulo = ativa->windowTitle();
 
     CriarImagemMensagem();
-    if (ArquivoImagem.isEmpty())
-        *gImagem = QPixmap();
-    else {
-        QImageReader leitor(ArquivoImagem);
-        const QImage imagem = leitor.read();
+    *gImagem = QPixmap();
+    if (!ArquivoImagem.isEmpty()) {
+        // The picture only adorns the message: without it the message is still shown.
+        QString erro;
+        const QImage imagem = LerImagemArquivo(ArquivoImagem, &erro);
         if (imagem.isNull())
-            throw ErroArquivo(QStringLiteral("Não foi possível ler a imagem \"%1\": %2")
-                                  .arg(ArquivoImagem, leitor.errorString()));
-        *gImagem = QPixmap::fromImage(imagem);
+            qWarning("%s", qUtf8Printable(erro));
+        else
+            *gImagem = QPixmap::fromImage(imagem);
     }
 
     const TFlagsDecodificadas flags = DecodificarFlags(Flags);

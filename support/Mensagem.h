@@ -58,7 +58,7 @@ TConfigMensagem &ConfigMensagem();
 void CriarImagemMensagem();
 
 // Shows the modal dialog and returns the answer (1..7), or 0 when no dialog could be shown.
-// A picture file that cannot be read raises ErroArquivo before any window exists.
+// A picture file that cannot be read (or is no regular file) is left out; the text is shown.
 int ExibeMensagem(const QString &Texto, const QString &Titulo, int Flags, const QString &ArquivoImagem);
 
 // The text of a dialog or of the status window, in the dialog settings' font and colour.

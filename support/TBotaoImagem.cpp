@@ -20,6 +20,10 @@ QColor TBotaoImagem::corFacePadrao()
 {
     return QColor(36, 62, 104);
 }
+QColor TBotaoImagem::corFaceDesabilitada()
+{
+    return QColor(72, 72, 72);
+}
 QColor TBotaoImagem::corPressionado()
 {
     return QColor(255, 128, 0); // the value 33023
@@ -77,9 +81,10 @@ void TBotaoImagem::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // A disabled button has one face whatever colour, highlight or press it had.
     QColor face = FCor;
     if (!isEnabled())
-        face = face.darker(170);
+        face = corFaceDesabilitada();
     else if (isDown())
         face = face.lighter(130);
 
@@ -90,7 +95,8 @@ void TBotaoImagem::paintEvent(QPaintEvent *)
     grad.setColorAt(0, face.lighter(125));
     grad.setColorAt(1, face);
     p.fillPath(contorno, grad);
-    p.setPen(QPen(hasFocus() ? QColor(255, 255, 255, 180) : face.darker(150), hasFocus() ? 2 : 1));
+    p.setPen(
+        QPen(hasFocus() && isEnabled() ? QColor(255, 255, 255, 180) : face.darker(150), hasFocus() ? 2 : 1));
     p.drawPath(contorno);
 
     const int margem = 4;

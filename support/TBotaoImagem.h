@@ -27,6 +27,7 @@ public:
 
     static QColor corFacePadrao();
     static QColor corPressionado(); // the highlight of the option last pressed
+    static QColor corFaceDesabilitada();
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -1,14 +1,15 @@
 #include "support/TratadorErros.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QStringList>
+
+#include "support/Utilitarios.h"
 
 namespace
 {
 void exibirErroPadrao(const QString &mensagem)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), mensagem);
+    MostrarCaixaErro(QApplication::applicationName(), mensagem);
 }
 TratadorErros::Exibidor gExibidor = exibirErroPadrao;
 } // namespace

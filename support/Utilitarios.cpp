@@ -3,22 +3,25 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QByteArrayMatcher>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <functional>
 #include <optional>
 
+#include "support/Erros.h"
 #include "support/Estilo.h"
 
 namespace
 {
 void avisoPadrao(const QString &mensagem)
 {
-    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationName(), mensagem, QMessageBox::Ok,
-                      QApplication::activeWindow());
-    caixa.setFont(Estilo::ArialPontos(12));
-    caixa.exec();
+    MostrarCaixaErro(QApplication::applicationName(), mensagem);
 }
 
 AvisoErro gAvisoZerosEsq = avisoPadrao;
@@ -183,4 +186,74 @@ QString TextoComQuebras(const QString &texto)
     QString t = texto;
     t.replace(QChar(0x00A4), QChar('\n'));
     return t;
+}
+
+QImage LerImagemArquivo(const QString &arquivo, QString *erro)
+{
+    const QFileInfo info(arquivo);
+    QString motivo;
+    QImage imagem;
+    if (!info.exists())
+        motivo = QStringLiteral("o arquivo não existe");
+    else if (!info.isFile())
+        motivo = QStringLiteral("não é um arquivo comum");
+    else {
+        QImageReader leitor(arquivo);
+        imagem = leitor.read();
+        if (imagem.isNull())
+            motivo = leitor.errorString();
+    }
+    if (erro && imagem.isNull())
+        *erro = QStringLiteral("Não foi possível ler a imagem \"%1\": %2").arg(arquivo, motivo);
+    return imagem;
+}
+
+void MostrarCaixaErro(const QString &titulo, const QString &texto)
+{
+    QMessageBox caixa(QMessageBox::Critical, titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
+    caixa.setTextFormat(Qt::PlainText); // messages quote stored values: no markup may load anything
+    caixa.setFont(Estilo::ArialPontos(12));
+    caixa.exec();
+}
+
+QString MensagemNaoGravou(const QString &arquivo)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(arquivo));
+}
+
+void GravarArquivoInteiro(const QString &arquivo, const QByteArray &dados)
+{
+    // A device or a pipe in the file's place is no file to replace.
+    const QFileInfo info(arquivo);
+    QSaveFile saida(arquivo);
+    const bool gravou = (!info.exists() || info.isFile()) && saida.open(QIODevice::WriteOnly) &&
+                        saida.write(dados) == dados.size() && saida.commit();
+    if (!gravou)
+        throw ErroArquivo(MensagemNaoGravou(arquivo));
+}
+
+QString QuebrarTrechosLongos(const QString &texto, int maiorTrecho)
+{
+    QString saida;
+    bool copiando = false; // only a text with a long run is copied
+    int trecho = 0;        // characters since the last break opportunity
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.isSpace() || c == QuebraInvisivel) {
+            trecho = 0;
+        } else if (!c.isLowSurrogate()) { // a pair stays whole
+            if (trecho == maiorTrecho) {
+                if (!copiando) {
+                    saida = texto.left(i);
+                    copiando = true;
+                }
+                saida += QuebraInvisivel;
+                trecho = 0;
+            }
+            ++trecho;
+        }
+        if (copiando)
+            saida += c;
+    }
+    return copiando ? saida : texto;
 }

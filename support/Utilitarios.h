@@ -16,6 +16,29 @@ QString VersaoArquivo(const QString &caminho);
 // " - SP " followed by the service-pack text stamped in the executable (" - SP " alone without).
 QString SPInfo(const QString &executavel);
 
+// Unbroken runs longer than maiorTrecho get an invisible break opportunity (U+200B) after every
+// maiorTrecho characters, so a text box lays them out in lines: one line of a million
+// characters takes the layout minutes. Every character of the text is kept, in order.
+inline constexpr int MaiorTrechoSemQuebra = 100;
+inline constexpr QChar QuebraInvisivel{0x200B};
+QString QuebrarTrechosLongos(const QString &texto, int maiorTrecho = MaiorTrechoSemQuebra);
+
+// A picture file, read only when it is a regular file (a pipe or a device would never end);
+// a null image with the reason in erro otherwise.
+class QImage;
+QImage LerImagemArquivo(const QString &arquivo, QString *erro = nullptr);
+
+// "Não foi possível gravar o arquivo …." for a file that was not written.
+QString MensagemNaoGravou(const QString &arquivo);
+// Writes the whole file through a temporary one in the same folder renamed into place, checking
+// every write and the close; raises ErroArquivo with MensagemNaoGravou otherwise, leaving any
+// earlier file as it was.
+class QByteArray;
+void GravarArquivoInteiro(const QString &arquivo, const QByteArray &dados);
+
+// A message box of the toolkit's own that shows its text as it is, never as markup.
+void MostrarCaixaErro(const QString &titulo, const QString &texto);
+
 // Everything before the first "{", untrimmed; the text unchanged without one.
 QString CortaEmChave(const QString &texto);
 

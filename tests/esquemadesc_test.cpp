@@ -1,5 +1,6 @@
 // The detail window of a fault or check with a stand-in main window and the player's engine off.
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include "data/Selecao.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
+#include "support/TJanelaStatus.h"
+#include "support/Utilitarios.h"
 #include "tests/PrincipalFalso.h"
 #include "viewers/LayoutEsquemaDesc.h"
 #include "viewers/TfrmEsquemaDesc.h"
@@ -184,6 +187,65 @@ TEST_F(EsquemaDesc, SignalsAndVideoOpenFromTheCheckShown)
     EXPECT_EQ(textoVideo, "Como medir");
     EXPECT_FALSE(frmSinais);
     EXPECT_FALSE(frmVideos);
+}
+
+namespace
+{
+// The longest stretch of the box's text that offers the layout no place to break a line.
+int maiorTrechoSemQuebra(const QString &texto)
+{
+    int maior = 0, atual = 0;
+    for (const QChar c : texto) {
+        atual = c.isSpace() || c == QuebraInvisivel ? 0 : atual + (c.isLowSurrogate() ? 0 : 1);
+        maior = qMax(maior, atual);
+    }
+    return maior;
+}
+
+// Counts the wait windows shown while it lives.
+struct ContaEspera : QObject {
+    int vezes = 0;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("dlgStatus"))
+            ++vezes;
+        return false;
+    }
+};
+} // namespace
+
+// A stored text without spaces (the importer takes a megabyte of it) is laid out in lines of
+// bounded length, every character kept; a copy gives the stored text back. A long text is laid
+// out with the wait window up.
+TEST_F(EsquemaDesc, LongUnbrokenTextsAreKeptAndLaidOutInBoundedLines)
+{
+    QString longo;
+    for (int i = 0; i < 300000; ++i)
+        longo += QChar(u'a' + i % 26);
+    longo += QString::fromUtf8(" fim \xF0\x9F\x98\x80\xF0\x9F\x98\x80"); // a pair is never split
+    ContaEspera espera;
+    qApp->installEventFilter(&espera);
+    DetalharFalha(principal, {1, "P0001", "Longa", longo, ""}, 0, 0, 1024, 563);
+    qApp->removeEventFilter(&espera);
+    const QString mostrado = janela().redDetalhes->toPlainText();
+    EXPECT_EQ(QString(mostrado).remove(QuebraInvisivel), longo);
+    EXPECT_LE(maiorTrechoSemQuebra(mostrado), MaiorTrechoSemQuebra);
+    EXPECT_EQ(espera.vezes, 1);
+    EXPECT_FALSE(FechaStatus()); // closed again
+    for (qsizetype i = 0; i + 1 < mostrado.size(); ++i)
+        ASSERT_FALSE(mostrado[i].isHighSurrogate() && !mostrado[i + 1].isLowSurrogate()) << i;
+
+    janela().redDetalhes->selectAll();
+    janela().redDetalhes->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), longo);
+
+    // Ordinary texts are shown as stored, without the wait.
+    qApp->installEventFilter(&espera);
+    janela().hide();
+    DetalharFalha(principal, {2, "P0002", "Curta", "Texto¤da falha", ""}, 0, 0, 1024, 563);
+    qApp->removeEventFilter(&espera);
+    EXPECT_EQ(janela().redDetalhes->toPlainText(), "Texto\nda falha");
+    EXPECT_EQ(espera.vezes, 1);
 }
 
 TEST(LayoutEsquemaDesc, PortraitPutsTheDiagramOnTopAndSquareCountsAsLandscape)

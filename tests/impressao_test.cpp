@@ -1,11 +1,16 @@
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QScreen>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "support/Erros.h"
 #include "viewers/PaginaImpressao.h"
@@ -155,4 +160,108 @@ TEST(PaginaImpressao, APdfThatCannotBeWrittenIsReported)
     TfrmRpt rpt;
     rpt.setImg(capturaDeTela());
     EXPECT_THROW(rpt.SalvarPdf("/nonexistent-folder/pagina.pdf"), ErroArquivo);
+}
+
+namespace
+{
+// Writes beyond this many bytes fail, as on a full disk, while it lives (the signal such a
+// write raises is ignored, so the write reports the error instead).
+class ArquivosLimitados
+{
+public:
+    explicit ArquivosLimitados(rlim_t bytes)
+    {
+        FSinal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &FAnterior);
+        rlimit limite = FAnterior;
+        limite.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~ArquivosLimitados()
+    {
+        setrlimit(RLIMIT_FSIZE, &FAnterior);
+        std::signal(SIGXFSZ, FSinal);
+    }
+
+private:
+    rlimit FAnterior{};
+    void (*FSinal)(int) = nullptr;
+};
+
+QByteArray conteudo(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(PaginaImpressao, APdfCutOffByAFullDiskIsReportedAndTheEarlierFileKept)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    TfrmRpt rpt;
+    QImage ruido(1024, 768, QImage::Format_RGB32); // does not compress into a few bytes
+    for (int y = 0; y < ruido.height(); ++y)
+        for (int x = 0; x < ruido.width(); ++x)
+            ruido.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 256, (x * y) % 256, (x ^ y) % 256));
+    rpt.setImg(ruido);
+    const QString arquivo = pasta.filePath("pagina.pdf");
+    {
+        QFile antigo(arquivo);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("o PDF de antes");
+    }
+    {
+        const ArquivosLimitados cheio(4096);
+        try {
+            rpt.SalvarPdf(arquivo);
+            ADD_FAILURE() << "a cut-off PDF was reported as saved";
+        } catch (const ErroArquivo &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QString::fromUtf8("Não foi possível gravar o arquivo ")))
+                << e.mensagem().toStdString();
+        }
+    }
+    EXPECT_EQ(conteudo(arquivo), QByteArray("o PDF de antes"));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"pagina.pdf"}); // no leftovers
+
+    // A device in the file's place is not written to.
+    EXPECT_THROW(rpt.SalvarPdf("/dev/full"), ErroArquivo);
+
+    // With room again the whole file is written over the old one.
+    rpt.SalvarPdf(arquivo);
+    EXPECT_TRUE(conteudo(arquivo).trimmed().endsWith("%%EOF"));
+}
+
+// The print system is asked for printers only when the preview is; a print server that accepts
+// and never answers neither holds the program up outside printing nor keeps the preview shut.
+TEST(PaginaImpressao, APrintServerThatNeverAnswersHoldsNothingUp)
+{
+    QTcpServer mudo; // takes connections and never answers
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost));
+    const QByteArray anterior = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(mudo.serverPort()));
+    {
+        QTemporaryDir pasta;
+        TfrmRpt rpt;
+        rpt.setImg(capturaDeTela());
+        rpt.Prepare();
+        rpt.SalvarPdf(pasta.filePath("pagina.pdf"));
+        EXPECT_FALSE(mudo.waitForNewConnection(300)) << "the print system was asked outside the preview";
+
+        QPrintPreviewDialog *previa = rpt.Preview();
+        ASSERT_NE(previa, nullptr);
+        EXPECT_TRUE(previa->isVisible());
+        EXPECT_EQ(previa->printer()->outputFormat(), QPrinter::PdfFormat);
+        const QPageLayout pagina = previa->printer()->pageLayout();
+        EXPECT_EQ(pagina.pageSize().id(), QPageSize::A4);
+        EXPECT_EQ(pagina.orientation(), QPageLayout::Landscape);
+        EXPECT_TRUE(mudo.hasPendingConnections() || mudo.waitForNewConnection(1000))
+            << "the preview did not look for printers";
+        previa->close();
+    }
+    if (anterior.isNull())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", anterior);
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 #include "support/Erros.h"
 #include "support/Mensagem.h"
@@ -346,18 +348,55 @@ TEST_F(Mensagem, CodesAboveFiveShowNothing)
     EXPECT_FALSE(apareceu);
 }
 
-TEST_F(Mensagem, UnreadablePictureRaisesBeforeAnyWindow)
+// The picture only adorns the message: one that cannot be read, or is no regular file (a pipe
+// would block the reading for good), leaves the message shown without it.
+TEST_F(Mensagem, AMissingOrDamagedPictureLeavesTheMessageWithoutIt)
 {
-    const QString lixo = FDir.filePath(QStringLiteral("lixo.png"));
+    const QString lixo = FDir.filePath(QStringLiteral("lixo.bmp"));
     QFile f(lixo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("isto nao e uma imagem");
     f.close();
-    for (const QString &arquivo : {lixo, FDir.filePath(QStringLiteral("falta.png"))}) {
-        const qsizetype antes = QApplication::topLevelWidgets().size();
-        EXPECT_THROW(ExibeMensagem(QStringLiteral("x"), QStringLiteral("y"), MB_YESNO, arquivo), ErroArquivo);
-        EXPECT_EQ(QApplication::topLevelWidgets().size(), antes);
+    const QString cano = FDir.filePath(QStringLiteral("cano.bmp"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(cano).constData(), 0600), 0);
+    const QString pasta = FDir.filePath(QStringLiteral("pasta.bmp"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    for (const QString &arquivo : {lixo, FDir.filePath(QStringLiteral("falta.bmp")), cano, pasta}) {
+        bool comFigura = true;
+        QString texto;
+        aoAbrirDialogo([&](QWidget *dlg) {
+            ASSERT_NE(dlg, nullptr);
+            comFigura = dlg->findChild<QLabel *>(QStringLiteral("imgMensagem")) != nullptr;
+            if (auto *lbl = dlg->findChild<QLabel *>(QStringLiteral("lblTexto")))
+                texto = lbl->text();
+            botao(dlg, "btnOk")->click();
+        });
+        EXPECT_EQ(ExibeMensagem(QStringLiteral("Campo de pesquisa em branco"), QStringLiteral("Info"), MB_OK,
+                                arquivo),
+                  IdOk)
+            << arquivo.toStdString();
+        EXPECT_FALSE(comFigura) << arquivo.toStdString();
+        EXPECT_EQ(texto, QStringLiteral("Campo de pesquisa em branco")) << arquivo.toStdString();
     }
+}
+
+// Messages quote stored values: markup in them is shown as it is and loads nothing.
+TEST_F(Mensagem, MarkupInTheTextIsShownAsPlainText)
+{
+    const QString texto = QStringLiteral("Valor inválido: <img src=\"%1\"> <b>x</b>").arg(FFigura);
+    Qt::TextFormat formato = Qt::RichText;
+    QString visto;
+    aoAbrirDialogo([&](QWidget *dlg) {
+        ASSERT_NE(dlg, nullptr);
+        auto *lbl = dlg->findChild<QLabel *>(QStringLiteral("lblTexto"));
+        ASSERT_NE(lbl, nullptr);
+        formato = lbl->textFormat();
+        visto = lbl->text();
+        botao(dlg, "btnOk")->click();
+    });
+    ExibeMensagem(texto, QStringLiteral("Erro"), MB_OK, QString());
+    EXPECT_EQ(formato, Qt::PlainText);
+    EXPECT_EQ(visto, texto);
 }
 
 TEST_F(Mensagem, StatusWindowShowsOnceAndCloses)

@@ -1,9 +1,11 @@
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "support/Traducao.h"
+#include "support/TraducaoQt.h"
 
 namespace
 {
@@ -188,5 +190,32 @@ TEST_F(Traducao, DestroyedTranslatorsLeaveTheDispatcher)
     TsiLang novo(QStringLiteral("TfrmListas"));
     EXPECT_EQ(novo.Idioma(), IdiomaEN); // a linked translator starts in the active language
     EXPECT_EQ(TraduzTexto(novo, QStringLiteral("strDescricao")), QStringLiteral("Description"));
+}
+} // namespace
+
+namespace
+{
+// Qt's own texts of the PDF file dialog and the print preview, in the interface language.
+TEST(TraducaoQt, QtsOwnDialogsFollowTheLanguage)
+{
+    struct Caso {
+        int idioma;
+        bool traduzido;
+    } casos[] = {{IdiomaPT, true}, {IdiomaEN, false}, {IdiomaES, true}};
+    const char *textos[][2] = {{"QPrintPreviewDialog", "Next page"},
+                               {"QPrintPreviewDialog", "Fit width"},
+                               {"QFileDialog", "File &name:"}};
+    for (const Caso &c : casos) {
+        EXPECT_EQ(InstalarTraducaoQt(c.idioma), c.traduzido) << c.idioma;
+        for (const auto &[contexto, texto] : textos) {
+            const QString visto = QCoreApplication::translate(contexto, texto);
+            EXPECT_EQ(visto != QLatin1String(texto), c.traduzido)
+                << c.idioma << " " << texto << " -> " << visto.toStdString();
+        }
+    }
+    InstalarTraducaoQt(IdiomaPT);
+    EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Next page"),
+              QString::fromUtf8("Próxima página"));
+    InstalarTraducaoQt(IdiomaEN);
 }
 } // namespace

@@ -174,3 +174,27 @@ TEST(SPInfo, ServicePackTextOrNothing)
     EXPECT_EQ(SPInfo(dir.filePath(QStringLiteral("falta"))), QStringLiteral(" - SP "));
 }
 } // namespace
+
+namespace
+{
+TEST(QuebrarTrechosLongos, BreaksOnlyRunsLongerThanTheLimitAndKeepsEveryCharacter)
+{
+    const QString z(QuebraInvisivel);
+    struct Caso {
+        QString texto, esperado;
+    } casos[] = {
+        {"", ""},
+        {"abcd efgh", "abcd efgh"},
+        {"abcd", "abcd"},                               // exactly the limit
+        {"abcde", "abcd" + z + "e"},                    // one more
+        {"abcdefghij", "abcd" + z + "efgh" + z + "ij"}, // every limit
+        {"ab\ncdefgh", "ab\ncdef" + z + "gh"},          // a line break counts as a break
+        {"abcd" + z + "efgh", "abcd" + z + "efgh"},     // one already there counts
+        // a surrogate pair is one character and is never split
+        {QString::fromUtf8("abc\xF0\x9F\x98\x80\xF0\x9F\x98\x80"),
+         QString::fromUtf8("abc\xF0\x9F\x98\x80") + z + QString::fromUtf8("\xF0\x9F\x98\x80")},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(QuebrarTrechosLongos(c.texto, 4), c.esperado) << c.texto.toStdString();
+}
+} // namespace

@@ -7,19 +7,24 @@
 namespace PaginaImpressao
 {
 
+QPageLayout Layout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                       QMarginsF(Margem, Margem, Margem, Margem), QPageLayout::Millimeter);
+}
+
 void ConfigurarImpressora(QPrinter &impressora)
 {
-    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                         QMarginsF(Margem, Margem, Margem, Margem), QPageLayout::Millimeter));
+    impressora.setPageLayout(Layout());
     impressora.setFullPage(false);
     impressora.setCopyCount(1);
     impressora.setDuplex(QPrinter::DuplexNone);
 }
 
-void Desenhar(QPainter &pintor, const QPrinter &impressora, const QImage &imagem)
+void Desenhar(QPainter &pintor, int resolucao, const QImage &imagem)
 {
     // The painter's origin is the corner of the margins; millimetres become device pixels.
-    const double porMm = impressora.resolution() / 25.4;
+    const double porMm = resolucao / 25.4;
     const auto emPixels = [porMm](const QRectF &mm) {
         return QRectF(mm.x() * porMm, mm.y() * porMm, mm.width() * porMm, mm.height() * porMm);
     };

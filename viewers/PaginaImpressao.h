@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <QRectF>
 
 class QPainter;
@@ -23,9 +24,13 @@ inline QRectF CaixaImagem()
     return {2.1, 1.9, 273.3, 184.7};
 }
 
+// A4 landscape with its margins.
+QPageLayout Layout();
+// Dots per inch of a saved PDF, as a high-resolution printer has.
+constexpr int ResolucaoPdf = 1200;
 // Paper, orientation, margins, one copy, no duplex.
 void ConfigurarImpressora(QPrinter &impressora);
-// Draws the page on a painter open on impressora.
-void Desenhar(QPainter &pintor, const QPrinter &impressora, const QImage &imagem);
+// Draws the page on a painter open on a page device of that resolution (dots per inch).
+void Desenhar(QPainter &pintor, int resolucao, const QImage &imagem);
 
 } // namespace PaginaImpressao

@@ -22,6 +22,7 @@ QLabel *titulo(QWidget *painel, int altura)
 {
     auto *t = new QLabel(painel);
     t->setObjectName("Panel1");
+    t->setTextFormat(Qt::PlainText);
     t->setGeometry(0, 0, painel->width(), altura);
     t->setAlignment(Qt::AlignCenter);
     t->setFrameStyle(QFrame::Panel | QFrame::Raised);

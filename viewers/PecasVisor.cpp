@@ -2,12 +2,16 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QMimeData>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "support/Estilo.h"
 #include "support/TBotaoImagem.h"
+#include "support/TJanelaStatus.h"
+#include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
 
 QString NomeDoIcone(const QString &icone)
@@ -31,9 +35,36 @@ TBotaoImagem *BotaoVisor(const QString &nome, const QString &legenda, const QStr
     return b;
 }
 
+namespace
+{
+// The breaks added for layout stay in the box; what the user copies is the stored text.
+class TCaixaTexto : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        auto *dados = new QMimeData;
+        dados->setText(textCursor().selection().toPlainText().remove(QuebraInvisivel));
+        return dados;
+    }
+};
+} // namespace
+
+void MostrarTextoGuardado(QTextEdit *caixa, const QString &texto)
+{
+    const bool espera =
+        texto.size() > TextoLongoComEspera && ExibeStatus("Carregando o texto. Aguarde!!!", QString());
+    caixa->setPlainText(QuebrarTrechosLongos(TextoComQuebras(texto)));
+    if (espera)
+        FechaStatus();
+}
+
 QTextEdit *TextoVisor(const QString &nome, const QFont &fonte, QWidget *parent)
 {
-    auto *t = new QTextEdit(parent);
+    auto *t = new TCaixaTexto(parent);
     t->setObjectName(nome);
     t->setReadOnly(true);
     t->setAcceptRichText(false);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "support/Traducao.h"
+#include "support/Utilitarios.h"
 #include "viewers/PainelConector.h"
 #include "viewers/PlanoConectores.h"
 
@@ -23,7 +24,7 @@ TfrmAdaptador::~TfrmAdaptador() = default;
 
 bool TfrmAdaptador::ExibirImagem(const QString &arquivo)
 {
-    const QPixmap p(arquivo);
+    const QPixmap p = QPixmap::fromImage(LerImagemArquivo(arquivo));
     if (p.isNull())
         return false;
     FArquivo = arquivo;

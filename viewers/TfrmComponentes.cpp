@@ -117,7 +117,7 @@ void TfrmComponentes::ExibeComponente(int linha)
     if (linha < 1 || linha > int(FListaDeComponentes.size()))
         return;
     const TComponente &c = FListaDeComponentes[size_t(linha - 1)];
-    redDescricao->setPlainText(TextoComQuebras(c.Texto));
+    MostrarTextoGuardado(redDescricao, c.Texto);
     // A picture that is missing leaves the previous one in place.
     const QString imagem = ArquivoComponente(c.Imagem);
     if (!imagem.isEmpty())

@@ -67,7 +67,7 @@ void TfrmDetalheComponente::Show(const TComponente &_Componente)
     show();
     raise();
     tapImagens->setCurrentIndex(0);
-    redDescricao->setPlainText(TextoComQuebras(_Componente.Texto_Verif));
+    MostrarTextoGuardado(redDescricao, _Componente.Texto_Verif);
     swfFoto->setMovie(MidiaComponente(_Componente.Imagem_Verif));
     if (!_Componente.Sinal.isEmpty())
         swfSinal->setMovie(MidiaComponente(_Componente.Sinal));

@@ -90,7 +90,7 @@ void TfrmEsquemaDesc::FormShow()
         for (const auto &[nome, valor] : VariaveisDiagrama(selecao, *silTradutor))
             swfImagem->SetVariable(nome, valor);
     }
-    redDetalhes->setPlainText(TextoComQuebras(c.texto));
+    MostrarTextoGuardado(redDetalhes, c.texto);
     FormResize();
     redDetalhes->setFocus();
 }

@@ -245,7 +245,7 @@ void TfrmListas::SelecionaLinha(int row)
     case TTipoInfo::Sintomas: {
         const int i = indiceDaLinha(row);
         if (i >= 0 && !FListaDeSintomas[i].Texto.isEmpty())
-            redDescricao->setPlainText(TextoComQuebras(FListaDeSintomas[i].Texto));
+            MostrarTextoGuardado(redDescricao, FListaDeSintomas[i].Texto);
         break;
     }
     case TTipoInfo::Verificacoes: {

@@ -18,6 +18,7 @@ TfrmLocalizacao::TfrmLocalizacao(QWidget *parent)
     img = PainelConector::imagem(this, QRect(3, 43, 334, 416));
     lblDepende = new QLabel(this);
     lblDepende->setObjectName("lblDepende");
+    lblDepende->setTextFormat(Qt::PlainText);
     lblDepende->setGeometry(img->geometry());
     lblDepende->setAlignment(Qt::AlignCenter);
     lblDepende->setWordWrap(true);

@@ -1,9 +1,11 @@
 #include "viewers/TfrmRpt.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QStyle>
@@ -12,6 +14,8 @@
 #include "support/Erros.h"
 #include "support/JanelaMaximizada.h"
 #include "support/Protegido.h"
+#include "support/Utilitarios.h"
+#include "viewers/DescobertaImpressora.h"
 #include "viewers/PaginaImpressao.h"
 
 QPointer<TfrmRpt> frmRpt;
@@ -25,8 +29,7 @@ QString escolherArquivoPdf(QWidget *dono)
 }
 } // namespace
 
-TfrmRpt::TfrmRpt(QWidget *owner)
-    : QWidget(owner), FImpressora(QPrinter::HighResolution), FEscolhaArquivo(escolherArquivoPdf)
+TfrmRpt::TfrmRpt(QWidget *owner) : QWidget(owner), FEscolhaArquivo(escolherArquivoPdf)
 {
     setObjectName("frmRpt");
     Prepare();
@@ -39,7 +42,8 @@ TfrmRpt::~TfrmRpt()
 
 void TfrmRpt::Prepare()
 {
-    PaginaImpressao::ConfigurarImpressora(FImpressora);
+    if (FImpressora)
+        PaginaImpressao::ConfigurarImpressora(*FImpressora);
 }
 
 void TfrmRpt::Imprimir(QPrinter &impressora) const
@@ -47,27 +51,38 @@ void TfrmRpt::Imprimir(QPrinter &impressora) const
     QPainter pintor;
     if (!pintor.begin(&impressora))
         throw ErroArquivo("Não foi possível imprimir a página.");
-    PaginaImpressao::Desenhar(pintor, impressora, Fimg);
+    PaginaImpressao::Desenhar(pintor, impressora.resolution(), Fimg);
 }
 
 void TfrmRpt::SalvarPdf(const QString &arquivo) const
 {
-    QPrinter pdf(QPrinter::HighResolution);
-    PaginaImpressao::ConfigurarImpressora(pdf);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(arquivo);
-    QPainter pintor;
-    if (!pintor.begin(&pdf))
-        throw ErroArquivo("Não foi possível gravar o arquivo " + QDir::toNativeSeparators(arquivo) + ".");
-    PaginaImpressao::Desenhar(pintor, pdf, Fimg);
-    if (!pintor.end())
-        throw ErroArquivo("Não foi possível gravar o arquivo " + QDir::toNativeSeparators(arquivo) + ".");
+    // Made whole in memory, then written beside the target and renamed over it: a full disk
+    // leaves the old file (or none), never a cut-off one reported as saved.
+    QBuffer dados;
+    dados.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&dados);
+        pdf.setResolution(PaginaImpressao::ResolucaoPdf);
+        pdf.setPageLayout(PaginaImpressao::Layout());
+        QPainter pintor;
+        if (!pintor.begin(&pdf))
+            throw ErroArquivo(MensagemNaoGravou(arquivo));
+        PaginaImpressao::Desenhar(pintor, pdf.resolution(), Fimg);
+        if (!pintor.end())
+            throw ErroArquivo(MensagemNaoGravou(arquivo));
+    }
+    GravarArquivoInteiro(arquivo, dados.data());
 }
 
 QPrintPreviewDialog *TfrmRpt::Preview()
 {
     delete FPrevia.data();
-    auto *previa = new QPrintPreviewDialog(&FImpressora, nullptr, Qt::Window);
+    // Looked for again at every preview: a print server may have come back, or gone.
+    FImpressora = ImpressoraParaPrevia();
+    if (!FImpressora)
+        throw ErroArquivo("Não foi possível abrir a prévia de impressão.");
+    Prepare();
+    auto *previa = new QPrintPreviewDialog(FImpressora.get(), nullptr, Qt::Window);
     previa->setObjectName("dlgPreviaImpressao");
     previa->setWindowTitle("Visualizar impressão");
     previa->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 // Carries the one-page print of a screen picture; never shown itself. A caller puts the picture
 // in, prepares the page and opens the preview, from which the user prints or saves a PDF.
@@ -19,6 +20,7 @@ public:
     void setImg(const QImage &imagem) { Fimg = imagem; }
     const QImage &img() const { return Fimg; }
 
+    // Sets the page up on the preview's printer, once there is one.
     void Prepare();
     // Opens the preview maximised and fitted to the page, and returns at once.
     QPrintPreviewDialog *Preview();
@@ -36,7 +38,7 @@ private:
     void salvarPdfDaPrevia();
 
     QImage Fimg;
-    QPrinter FImpressora;
+    std::unique_ptr<QPrinter> FImpressora; // made when the preview is asked for
     QPointer<QPrintPreviewDialog> FPrevia;
     EscolhaArquivo FEscolhaArquivo;
 };

@@ -120,7 +120,7 @@ void TfrmSinais::ExibeSinal(int i)
 {
     if (vTipoSinal == TTipoSinal::Sinal) {
         swfImagem->setMovie(CaminhoMidia(PastaConteudo::SinaisTerminais, grupoSinais(), vSinal.Imagem));
-        redDetalhes->setPlainText(TextoComQuebras(vSinal.Texto));
+        MostrarTextoGuardado(redDetalhes, vSinal.Texto);
         smbAnterior->hide();
         smbProximo->hide();
         return;

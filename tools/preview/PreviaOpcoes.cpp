@@ -29,6 +29,7 @@ QString usoPrevia()
         "  --trace           print the movie's trace() lines\n"
         "  --png OUT.png     save what the player shows at the end\n"
         "  --size WxH        size of the player (default 800x600, each side from 16 to 8192)\n"
+        "  --help            print this text\n"
         "Exit status: 0 when the movie played, 1 when it could not be loaded, 2 on bad arguments.\n");
 }
 

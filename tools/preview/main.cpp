@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "player/PlayerAmbiente.h"
 #include "player/TSwfPlayer.h"
@@ -19,6 +20,12 @@ constexpr int EsperaMaximaMs = 30000;
 
 int main(int argc, char **argv)
 {
+    // Help needs no display: answered before the application object looks for one.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(qPrintable(usoPrevia()), stdout);
+            return 0;
+        }
     prepararAmbientePlayer();
     QApplication app(argc, argv);
     app.setApplicationName("kiro-swf");

@@ -1,0 +1,86 @@
+#include "app/LinhaComando.h"
+
+#include <cstdio>
+
+#include "support/Utilitarios.h"
+
+namespace
+{
+// Options of Qt's application object that take a value, and those that stand alone. Qt takes
+// them with one dash or two.
+const QStringList QtComValor{
+    "platform", "platformpluginpath", "platformtheme", "plugin",       "qmljsdebugger", "qwindowgeometry",
+    "geometry", "qwindowicon",        "icon",          "qwindowtitle", "title",         "session",
+    "style",    "stylesheet",         "display",       "name",         "visual",        "ncols",
+    "cmap"};
+const QStringList QtSozinhas{"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+QString nomeDaOpcaoQt(const QString &argumento)
+{
+    QString nome = argumento.mid(argumento.startsWith(QLatin1String("--")) ? 2 : 1);
+    return nome.section(QLatin1Char('='), 0, 0);
+}
+
+DecisaoLinhaComando parar(int codigo, const QString &saida, const QString &erro = QString())
+{
+    return {false, codigo, saida, erro};
+}
+} // namespace
+
+QString UsoKiro()
+{
+    return QStringLiteral("uso: kiro [--idioma PT|EN|ES] [--help] [--version]\n"
+                          "  --idioma PT|EN|ES  idioma da interface (português sem a opção)\n"
+                          "  --help             mostra este texto\n"
+                          "  --version          mostra a versão do programa\n"
+                          "O registro de atividade fica em data/log/dados.log, na pasta de trabalho.\n");
+}
+
+DecisaoLinhaComando LerLinhaComando(const QStringList &argumentos, const QString &versao)
+{
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
+        const QString &a = argumentos[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return parar(0, UsoKiro());
+        if (a == QLatin1String("--version"))
+            return parar(0, QStringLiteral("kiro %1\n").arg(versao));
+        if (a == QLatin1String("--idioma")) {
+            ++i; // its value, checked with the language
+            continue;
+        }
+        if (a.startsWith(QLatin1String("--idioma=")) || !a.startsWith(QLatin1Char('-')))
+            continue;
+        const QString nome = nomeDaOpcaoQt(a);
+        if (QtSozinhas.contains(nome) || (QtComValor.contains(nome) && a.contains(QLatin1Char('='))))
+            continue;
+        if (QtComValor.contains(nome)) {
+            ++i;
+            continue;
+        }
+        return parar(2, QString(), QStringLiteral("kiro: opção desconhecida \"%1\"\n%2").arg(a, UsoKiro()));
+    }
+    return {};
+}
+
+QStringList ArgumentosBrutos(int argc, char **argv)
+{
+    QStringList lista;
+    for (int i = 0; i < argc; ++i)
+        lista << QString::fromLocal8Bit(argv[i]);
+    return lista;
+}
+
+int EncerrarComDecisao(const DecisaoLinhaComando &decisao)
+{
+    std::fputs(decisao.saida.toLocal8Bit().constData(), stdout);
+    std::fputs(decisao.erro.toLocal8Bit().constData(), stderr);
+    std::fflush(stdout);
+    return decisao.codigo;
+}
+
+QString VersaoDoPrograma()
+{
+    // No application object yet to name the executable: the system does.
+    const QString exe = QStringLiteral("/proc/self/exe");
+    return VersaoArquivo(exe) + SPInfo(exe);
+}
