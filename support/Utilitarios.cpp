@@ -1,27 +1,22 @@
 #include "support/Utilitarios.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QByteArrayMatcher>
+#include <QDebug>
 #include <QFile>
-#include <QFont>
-#include <QMessageBox>
 #include <functional>
 #include <optional>
 
-#include "support/Estilo.h"
-
 namespace
 {
-void avisoPadrao(const QString &mensagem)
+void avisoNoTerminal(const QString &mensagem)
 {
-    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationName(), mensagem, QMessageBox::Ok,
-                      QApplication::activeWindow());
-    caixa.setFont(Estilo::ArialPontos(12));
-    caixa.exec();
+    qCritical().noquote() << mensagem;
 }
 
-AvisoErro gAvisoZerosEsq = avisoPadrao;
+// Constant-initialised, so the widgets part may set the default while statics are made.
+constinit AvisoErro gAvisoPadrao = avisoNoTerminal;
+constinit AvisoErro gAvisoZerosEsq = nullptr;
 
 bool ehInteiro(const QString &texto)
 {
@@ -138,9 +133,14 @@ std::optional<QString> lerServicePack(QByteArrayView trecho)
 
 AvisoErro definirAvisoZerosEsq(AvisoErro aviso)
 {
-    const AvisoErro anterior = gAvisoZerosEsq;
-    gAvisoZerosEsq = aviso ? aviso : avisoPadrao;
+    const AvisoErro anterior = gAvisoZerosEsq ? gAvisoZerosEsq : gAvisoPadrao;
+    gAvisoZerosEsq = aviso;
     return anterior;
+}
+
+void definirAvisoPadraoZerosEsq(AvisoErro aviso)
+{
+    gAvisoPadrao = aviso ? aviso : avisoNoTerminal;
 }
 
 QString ZerosEsq(const QString &numero, int largura)
@@ -148,7 +148,8 @@ QString ZerosEsq(const QString &numero, int largura)
     QString texto = numero;
     bool negativo = false;
     if (!ehInteiro(texto)) {
-        gAvisoZerosEsq(QStringLiteral("O número enviado para a função ZerosEsq não é inteiro"));
+        (gAvisoZerosEsq ? gAvisoZerosEsq : gAvisoPadrao)(
+            QStringLiteral("O número enviado para a função ZerosEsq não é inteiro"));
         texto = QStringLiteral("0");
     } else if (texto.startsWith(QLatin1Char('-'))) {
         negativo = true;

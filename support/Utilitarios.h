@@ -6,9 +6,12 @@
 // counted in the width. A text that is no whole number is reported and taken as "0".
 QString ZerosEsq(const QString &numero, int largura);
 
-// Replaces the error box of ZerosEsq (tests); nullptr restores the box. Returns the previous one.
+// Replaces the error box of ZerosEsq (tests); nullptr restores the default. Returns the previous one.
 using AvisoErro = void (*)(const QString &);
 AvisoErro definirAvisoZerosEsq(AvisoErro aviso);
+// The default: the error box when support's widgets part is linked (support/CaixasErro.cpp),
+// else the standard error stream.
+void definirAvisoPadraoZerosEsq(AvisoErro aviso);
 
 // "a.b.c.d" from the version stamp our build embeds in an executable; empty without one.
 QString VersaoArquivo(const QString &caminho);

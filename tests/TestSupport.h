@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QEvent>
-#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
-#include <QWidget>
 
 // A throw-away installation folder: db/kiro.db built from the schema plus the statements given.
 class InstalacaoTeste
@@ -22,17 +19,3 @@ private:
 };
 
 QString lerArquivoTexto(const QString &caminho);
-
-// Counts the paint events of the widgets of the status window, once installed on the application.
-class ContaPinturas : public QObject
-{
-public:
-    int pinturas = 0;
-    bool eventFilter(QObject *alvo, QEvent *e) override
-    {
-        auto *w = qobject_cast<QWidget *>(alvo);
-        if (e->type() == QEvent::Paint && w && w->window()->objectName() == QLatin1String("dlgStatus"))
-            ++pinturas;
-        return false;
-    }
-};

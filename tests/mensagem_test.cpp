@@ -13,6 +13,7 @@
 
 #include "support/Erros.h"
 #include "support/Mensagem.h"
+#include "tests/ContaPinturas.h"
 #include "tests/TestSupport.h"
 
 namespace
