@@ -20,6 +20,7 @@
 #include "support/Erros.h"
 #include "support/Estilo.h"
 #include "support/Globais.h"
+#include "support/ImagemArquivo.h"
 #include "support/JanelaMaximizada.h"
 #include "support/Mensagem.h"
 #include "support/Protegido.h"

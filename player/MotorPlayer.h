@@ -45,7 +45,7 @@ public:
     virtual void eventoMotor(int token, Evento evento, const QString &dado) = 0;
 
 protected:
-    ~IOuvinteMotor() = default;
+    virtual ~IOuvinteMotor() = default;
 };
 
 // One player's share of the engine: the widget it shows, and the movie in it.
@@ -76,7 +76,7 @@ public:
     virtual QStringList pastasPermitidas() const = 0; // where movies may be read from
 
 protected:
-    ~IAmbienteMotor() = default;
+    virtual ~IAmbienteMotor() = default;
 };
 
 class IMotorPlayer

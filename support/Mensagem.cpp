@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <memory>
 
+#include "support/ImagemArquivo.h"
 #include "support/Erros.h"
 #include "support/Estilo.h"
 #include "support/Utilitarios.h"

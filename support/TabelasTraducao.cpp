@@ -2,7 +2,7 @@
 // ID text. The two frames keep their own tables but are never switched from Portuguese.
 #include <QString>
 
-#include "support/Traducao.h"
+#include "support/TabelasTraducao.h"
 
 namespace
 {
@@ -125,4 +125,19 @@ QStringList ExcluidosDaClasse(const QString &classeJanela)
         if (classeJanela == QLatin1String(l.classe))
             saida << (qstrcmp(l.chave, "Titulo") == 0 ? classeJanela : QString::fromUtf8(l.chave));
     return saida;
+}
+
+QString NomeDoIdioma(int posicao)
+{
+    static const char *const nomes[NumeroIdiomas] = {"PT", "EN", "ES", "ID"};
+    return posicao >= 1 && posicao <= NumeroIdiomas ? QString::fromLatin1(nomes[posicao - 1]) : QString();
+}
+
+int CodigoIdiomaConteudo(const QString &nomeIdioma)
+{
+    if (nomeIdioma == QLatin1String("ES"))
+        return 2;
+    if (nomeIdioma == QLatin1String("EN"))
+        return 3;
+    return 1;
 }

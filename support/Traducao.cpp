@@ -31,12 +31,6 @@ void escreverLegenda(QWidget *controle, const QString &texto)
 }
 } // namespace
 
-QString NomeDoIdioma(int posicao)
-{
-    static const char *const nomes[NumeroIdiomas] = {"PT", "EN", "ES", "ID"};
-    return posicaoValida(posicao) ? QString::fromLatin1(nomes[posicao - 1]) : QString();
-}
-
 TsiLang::TsiLang(const QString &classeJanela, bool ligadoAoDispatcher, QObject *parent)
     : QObject(parent), FClasse(classeJanela), FLigado(ligadoAoDispatcher),
       FLegendas(LegendasDaClasse(classeJanela)), FTextos(TextosDaClasse(classeJanela)),
@@ -179,13 +173,4 @@ TsiLangDispatcher &silDispatcher()
 {
     static TsiLangDispatcher instancia;
     return instancia;
-}
-
-int CodigoIdiomaConteudo(const QString &nomeIdioma)
-{
-    if (nomeIdioma == QLatin1String("ES"))
-        return 2;
-    if (nomeIdioma == QLatin1String("EN"))
-        return 3;
-    return 1;
 }

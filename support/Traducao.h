@@ -9,18 +9,7 @@
 #include <array>
 #include <vector>
 
-// Languages by position in the dispatcher, from 1.
-enum TIdioma { IdiomaPT = 1, IdiomaEN = 2, IdiomaES = 3, IdiomaID = 4 };
-constexpr int NumeroIdiomas = 4;
-
-// Name of a language position ("PT", "EN", "ES", "ID"); empty outside 1..4.
-QString NomeDoIdioma(int posicao);
-
-// One entry of a translation table: one text per language position (PT, EN, ES, ID).
-struct TEntradaTraducao {
-    QString Chave;
-    std::array<QString, NumeroIdiomas> Textos;
-};
+#include "support/TabelasTraducao.h"
 
 // The translator of one window class: the captions of its controls (control name, or the
 // class name for the window title) and its named strings.
@@ -97,11 +86,3 @@ private:
 };
 
 TsiLangDispatcher &silDispatcher();
-
-// Language code of the reference database's translated texts for an interface language.
-int CodigoIdiomaConteudo(const QString &nomeIdioma);
-
-// Built-in tables of a window class (empty for an unknown class).
-std::vector<TEntradaTraducao> LegendasDaClasse(const QString &classeJanela);
-std::vector<TEntradaTraducao> TextosDaClasse(const QString &classeJanela);
-QStringList ExcluidosDaClasse(const QString &classeJanela);

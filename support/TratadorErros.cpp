@@ -1,27 +1,41 @@
 #include "support/TratadorErros.h"
 
-#include <QApplication>
-#include <QStringList>
-
-#include "support/Utilitarios.h"
+#include <QDebug>
 
 namespace
 {
-void exibirErroPadrao(const QString &mensagem)
+void exibirNoTerminal(const QString &mensagem)
 {
-    MostrarCaixaErro(QApplication::applicationName(), mensagem);
+    qCritical().noquote() << mensagem;
 }
-TratadorErros::Exibidor gExibidor = exibirErroPadrao;
+
+// Reached through a function: the widgets part sets the default while statics are made.
+struct Exibidores {
+    TratadorErros::Exibidor padrao = exibirNoTerminal;
+    TratadorErros::Exibidor atual;
+};
+Exibidores &exibidores()
+{
+    static Exibidores e;
+    return e;
+}
 } // namespace
 
 void TratadorErros::Mostrar(const QString &mensagem)
 {
-    gExibidor(mensagem);
+    const Exibidores &e = exibidores();
+    (e.atual ? e.atual : e.padrao)(mensagem);
 }
 
 TratadorErros::Exibidor TratadorErros::DefinirExibidor(Exibidor exibidor)
 {
-    Exibidor anterior = std::move(gExibidor);
-    gExibidor = exibidor ? std::move(exibidor) : Exibidor(exibirErroPadrao);
-    return anterior;
+    Exibidores &e = exibidores();
+    Exibidor anterior = std::move(e.atual);
+    e.atual = std::move(exibidor);
+    return anterior ? anterior : e.padrao;
+}
+
+void TratadorErros::DefinirExibidorPadrao(Exibidor exibidor)
+{
+    exibidores().padrao = exibidor ? std::move(exibidor) : Exibidor(exibirNoTerminal);
 }

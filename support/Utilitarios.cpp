@@ -1,30 +1,26 @@
 #include "support/Utilitarios.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QByteArrayMatcher>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QFont>
-#include <QImage>
-#include <QImageReader>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <functional>
 #include <optional>
 
 #include "support/Erros.h"
-#include "support/Estilo.h"
 
 namespace
 {
-void avisoPadrao(const QString &mensagem)
+void avisoNoTerminal(const QString &mensagem)
 {
-    MostrarCaixaErro(QApplication::applicationName(), mensagem);
+    qCritical().noquote() << mensagem;
 }
 
-AvisoErro gAvisoZerosEsq = avisoPadrao;
+// Constant-initialised, so the widgets part may set the default while statics are made.
+constinit AvisoErro gAvisoPadrao = avisoNoTerminal;
+constinit AvisoErro gAvisoZerosEsq = nullptr;
 
 bool ehInteiro(const QString &texto)
 {
@@ -141,9 +137,14 @@ std::optional<QString> lerServicePack(QByteArrayView trecho)
 
 AvisoErro definirAvisoZerosEsq(AvisoErro aviso)
 {
-    const AvisoErro anterior = gAvisoZerosEsq;
-    gAvisoZerosEsq = aviso ? aviso : avisoPadrao;
+    const AvisoErro anterior = gAvisoZerosEsq ? gAvisoZerosEsq : gAvisoPadrao;
+    gAvisoZerosEsq = aviso;
     return anterior;
+}
+
+void definirAvisoPadraoZerosEsq(AvisoErro aviso)
+{
+    gAvisoPadrao = aviso ? aviso : avisoNoTerminal;
 }
 
 QString ZerosEsq(const QString &numero, int largura)
@@ -151,7 +152,8 @@ QString ZerosEsq(const QString &numero, int largura)
     QString texto = numero;
     bool negativo = false;
     if (!ehInteiro(texto)) {
-        gAvisoZerosEsq(QStringLiteral("O número enviado para a função ZerosEsq não é inteiro"));
+        (gAvisoZerosEsq ? gAvisoZerosEsq : gAvisoPadrao)(
+            QStringLiteral("O número enviado para a função ZerosEsq não é inteiro"));
         texto = QStringLiteral("0");
     } else if (texto.startsWith(QLatin1Char('-'))) {
         negativo = true;
@@ -186,34 +188,6 @@ QString TextoComQuebras(const QString &texto)
     QString t = texto;
     t.replace(QChar(0x00A4), QChar('\n'));
     return t;
-}
-
-QImage LerImagemArquivo(const QString &arquivo, QString *erro)
-{
-    const QFileInfo info(arquivo);
-    QString motivo;
-    QImage imagem;
-    if (!info.exists())
-        motivo = QStringLiteral("o arquivo não existe");
-    else if (!info.isFile())
-        motivo = QStringLiteral("não é um arquivo comum");
-    else {
-        QImageReader leitor(arquivo);
-        imagem = leitor.read();
-        if (imagem.isNull())
-            motivo = leitor.errorString();
-    }
-    if (erro && imagem.isNull())
-        *erro = QStringLiteral("Não foi possível ler a imagem \"%1\": %2").arg(arquivo, motivo);
-    return imagem;
-}
-
-void MostrarCaixaErro(const QString &titulo, const QString &texto)
-{
-    QMessageBox caixa(QMessageBox::Critical, titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
-    caixa.setTextFormat(Qt::PlainText); // messages quote stored values: no markup may load anything
-    caixa.setFont(Estilo::ArialPontos(12));
-    caixa.exec();
 }
 
 QString MensagemNaoGravou(const QString &arquivo)

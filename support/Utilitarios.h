@@ -6,9 +6,12 @@
 // counted in the width. A text that is no whole number is reported and taken as "0".
 QString ZerosEsq(const QString &numero, int largura);
 
-// Replaces the error box of ZerosEsq (tests); nullptr restores the box. Returns the previous one.
+// Replaces the error box of ZerosEsq (tests); nullptr restores the default. Returns the previous one.
 using AvisoErro = void (*)(const QString &);
 AvisoErro definirAvisoZerosEsq(AvisoErro aviso);
+// The default: the error box when support's widgets part is linked (support/CaixasErro.cpp),
+// else the standard error stream.
+void definirAvisoPadraoZerosEsq(AvisoErro aviso);
 
 // "a.b.c.d" from the version stamp our build embeds in an executable; empty without one.
 QString VersaoArquivo(const QString &caminho);
@@ -23,11 +26,6 @@ inline constexpr int MaiorTrechoSemQuebra = 100;
 inline constexpr QChar QuebraInvisivel{0x200B};
 QString QuebrarTrechosLongos(const QString &texto, int maiorTrecho = MaiorTrechoSemQuebra);
 
-// A picture file, read only when it is a regular file (a pipe or a device would never end);
-// a null image with the reason in erro otherwise.
-class QImage;
-QImage LerImagemArquivo(const QString &arquivo, QString *erro = nullptr);
-
 // "Não foi possível gravar o arquivo …." for a file that was not written.
 QString MensagemNaoGravou(const QString &arquivo);
 // Writes the whole file through a temporary one in the same folder renamed into place, checking
@@ -35,9 +33,6 @@ QString MensagemNaoGravou(const QString &arquivo);
 // earlier file as it was.
 class QByteArray;
 void GravarArquivoInteiro(const QString &arquivo, const QByteArray &dados);
-
-// A message box of the toolkit's own that shows its text as it is, never as markup.
-void MostrarCaixaErro(const QString &titulo, const QString &texto);
 
 // Everything before the first "{", untrimmed; the text unchanged without one.
 QString CortaEmChave(const QString &texto);

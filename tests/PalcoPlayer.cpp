@@ -14,24 +14,6 @@
 #include "tools/swf/SwfActions.h"
 #include "tools/swf/SwfWriter.h"
 
-bool esperar(const std::function<bool()> &condicao, int ms)
-{
-    if (condicao())
-        return true;
-    QEventLoop laco;
-    QTimer tique;
-    QElapsedTimer tempo;
-    tempo.start();
-    bool ok = false;
-    QObject::connect(&tique, &QTimer::timeout, &laco, [&] {
-        if ((ok = condicao()) || tempo.elapsed() > ms)
-            laco.quit();
-    });
-    tique.start(5);
-    laco.exec();
-    return ok;
-}
-
 void AmbientePlayer::SetUp()
 {
     FDir = std::make_unique<QTemporaryDir>();
@@ -62,12 +44,7 @@ QString AmbientePlayer::pastaFora()
 
 QString gravar(const QString &pasta, const QString &nome, const QByteArray &dados)
 {
-    const QString caminho = pasta + '/' + nome;
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size())
-        ADD_FAILURE() << "cannot write " << caminho.toStdString();
-    return caminho;
+    return gravarArquivo(pasta + '/' + nome, dados);
 }
 
 QString gravarConteudo(const QString &nome, const QByteArray &dados)

@@ -12,13 +12,10 @@
 #include <memory>
 
 #include "player/TSwfPlayer.h"
+#include "tests/TestSupport.h" // esperar
 
-// What the tests of the real player share: waiting on the event loop, one content folder for
-// the whole run with the engine warmed once, and a shown player with what it reported.
-
-// Generous, since a wait ends as soon as its condition holds: on a loaded two-core machine four
-// pages starting at once took more than 8 s.
-bool esperar(const std::function<bool()> &condicao, int ms = 30000);
+// What the tests of the real player share: one content folder for the whole run with the
+// engine warmed once, and a shown player with what it reported.
 
 // Register it in each test program: AddGlobalTestEnvironment(new AmbientePlayer).
 class AmbientePlayer : public ::testing::Environment

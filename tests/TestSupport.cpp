@@ -1,9 +1,15 @@
 #include "tests/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <gtest/gtest.h>
 
 #include "data/Sqlite.h"
+#include "support/Erros.h"
 
 namespace
 {
@@ -41,4 +47,47 @@ QString InstalacaoTeste::banco() const
 void InstalacaoTeste::executar(const QString &sql) const
 {
     executarNoArquivo(banco(), sql);
+}
+
+QByteArray lerBytes(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString gravarArquivo(const QString &caminho, const QByteArray &dados)
+{
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size())
+        ADD_FAILURE() << "cannot write " << caminho.toStdString();
+    return caminho;
+}
+
+QString mensagemDe(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const ErroKiro &e) {
+        return e.mensagem();
+    }
+    return {};
+}
+
+bool esperar(const std::function<bool()> &condicao, int ms)
+{
+    if (condicao())
+        return true;
+    QEventLoop laco;
+    QTimer tique;
+    QElapsedTimer tempo;
+    tempo.start();
+    bool ok = false;
+    QObject::connect(&tique, &QTimer::timeout, &laco, [&] {
+        if ((ok = condicao()) || tempo.elapsed() > ms)
+            laco.quit();
+    });
+    tique.start(5);
+    laco.exec();
+    return ok;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QEvent>
-#include <QObject>
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-#include <QWidget>
+#include <functional>
 
 // A throw-away installation folder: db/kiro.db built from the schema plus the statements given.
 class InstalacaoTeste
@@ -23,16 +22,15 @@ private:
 
 QString lerArquivoTexto(const QString &caminho);
 
-// Counts the paint events of the widgets of the status window, once installed on the application.
-class ContaPinturas : public QObject
-{
-public:
-    int pinturas = 0;
-    bool eventFilter(QObject *alvo, QEvent *e) override
-    {
-        auto *w = qobject_cast<QWidget *>(alvo);
-        if (e->type() == QEvent::Paint && w && w->window()->objectName() == QLatin1String("dlgStatus"))
-            ++pinturas;
-        return false;
-    }
-};
+// The bytes of a file; empty when it cannot be read.
+QByteArray lerBytes(const QString &caminho);
+// Writes a file, making its folders; a failure fails the test. Returns the path.
+QString gravarArquivo(const QString &caminho, const QByteArray &dados);
+
+// The message of the ErroKiro that acao throws; empty when it throws none.
+QString mensagemDe(const std::function<void()> &acao);
+
+// Runs the event loop until condicao holds or ms pass; whether it holds. Generous, since a wait
+// ends as soon as its condition holds: on a loaded two-core machine four player pages starting
+// at once took more than 8 s.
+bool esperar(const std::function<bool()> &condicao, int ms = 30000);

@@ -15,16 +15,6 @@
 
 namespace
 {
-QString mensagemDe(const std::function<void()> &acao)
-{
-    try {
-        acao();
-    } catch (const ErroKiro &e) {
-        return e.mensagem();
-    }
-    return {};
-}
-
 class BancoDados : public ::testing::Test
 {
 protected:

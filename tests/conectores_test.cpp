@@ -12,6 +12,7 @@
 #include "data/Selecao.h"
 #include "data/TvBdDiag.h"
 #include "support/Globais.h"
+#include "tests/PrincipalFalso.h"
 #include "tests/TestSupport.h"
 #include "viewers/PainelConector.h"
 #include "viewers/TfrmAdaptador.h"
@@ -20,21 +21,6 @@
 
 namespace
 {
-class PrincipalFalso : public IPrincipal
-{
-public:
-    QWidget janela;
-    QWidget *Janela() override { return &janela; }
-    void EmbutirTela(QWidget *viewer) override { viewer->setParent(&janela); }
-    void AlternarMenus() override {}
-    void VoltaPnlInfo1() override {}
-    void FecharDetalhes() override {}
-    QRect AreaInformacao() const override { return janela.rect(); }
-    void Detalhar(const TFalha &, int, int, int, int) override {}
-    void Detalhar(const TVerificacao &, int, int, int, int) override {}
-    void Detalhar(const TComponente &, int, int, int, int) override {}
-};
-
 // Model 5 / system 1 holds the cases of the adapter rows; 5 / 4 has the body-style code; 5 / 700
 // is the instrument panel; 5 / 8 names a location without a picture and a damaged adapter picture.
 const char *kSql = R"(

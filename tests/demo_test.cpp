@@ -9,6 +9,7 @@
 
 #include "data/Sqlite.h"
 #include "support/Erros.h"
+#include "tests/TestSupport.h"
 #include "tools/demo/ConstrutorDemo.h"
 #include "tools/demo/DadosDemo.h"
 #include "tools/import/ImportadorCsv.h"
@@ -16,12 +17,6 @@
 
 namespace
 {
-QByteArray lerBytes(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QMap<QString, QByteArray> arquivosDe(const QString &pasta)
 {
     QMap<QString, QByteArray> arquivos;

@@ -6,6 +6,7 @@
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
+#include "tests/PrincipalFalso.h"
 #include "viewers/LayoutEsquemaEletrico.h"
 #include "viewers/TfrmEsquemaEletrico.h"
 #include "viewers/TfrmRpt.h"
@@ -17,23 +18,6 @@ void PrintTo(const QRect &r, std::ostream *os)
 
 namespace
 {
-class PrincipalFalso : public IPrincipal
-{
-public:
-    QWidget *Janela() override { return &janela; }
-    void EmbutirTela(QWidget *viewer) override { viewer->setParent(&janela); }
-    void AlternarMenus() override { ++alternancias; }
-    void VoltaPnlInfo1() override {}
-    void FecharDetalhes() override {}
-    QRect AreaInformacao() const override { return janela.geometry(); }
-    void Detalhar(const TFalha &, int, int, int, int) override {}
-    void Detalhar(const TVerificacao &, int, int, int, int) override {}
-    void Detalhar(const TComponente &, int, int, int, int) override {}
-
-    QWidget janela;
-    int alternancias = 0;
-};
-
 class EsquemaEletrico : public ::testing::Test
 {
 protected:

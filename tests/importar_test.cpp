@@ -16,19 +16,6 @@
 
 namespace
 {
-QByteArray lerBytes(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravarBytes(const QString &caminho, const QByteArray &bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-    f.write(bytes);
-}
-
 // Every table's rows in insertion order, each value with its storage type.
 QMap<QString, QList<QStringList>> conteudo(const QString &arquivoBanco)
 {
@@ -47,16 +34,6 @@ QMap<QString, QList<QStringList>> conteudo(const QString &arquivoBanco)
         tabelas.insert(t.nome, linhas);
     }
     return tabelas;
-}
-
-QString mensagemDe(const std::function<void()> &acao)
-{
-    try {
-        acao();
-    } catch (const ErroKiro &e) {
-        return e.mensagem();
-    }
-    return {};
 }
 } // namespace
 
@@ -124,8 +101,8 @@ TEST(ImportarCsv, FaultyInputLeavesTheDatabaseAsItWas)
         const QByteArray antes = lerBytes(inst.banco());
         QTemporaryDir csv;
         // A good file beside the bad one: it must not get in either.
-        gravarBytes(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
-        gravarBytes(csv.path() + '/' + caso.arquivo, caso.bytes);
+        gravarArquivo(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
+        gravarArquivo(csv.path() + '/' + caso.arquivo, caso.bytes);
         QString mensagem;
         try {
             importarCsv(csv.path(), inst.pasta(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
@@ -154,7 +131,7 @@ TEST(ImportarCsv, AFolderWithoutCsvFilesIsRefused)
     InstalacaoTeste inst;
     const QByteArray antes = lerBytes(inst.banco());
     QTemporaryDir csv;
-    gravarBytes(csv.path() + "/leia-me.txt", "nada");
+    gravarArquivo(csv.path() + "/leia-me.txt", "nada");
     EXPECT_FALSE(mensagemDe([&] { importarCsv(csv.path(), inst.pasta()); }).isEmpty());
     EXPECT_EQ(lerBytes(inst.banco()), antes);
 }
@@ -163,9 +140,9 @@ TEST(ImportarCsv, ReadsWindows1252Text)
 {
     QTemporaryDir csv, destino;
     // "Élan", "INJEÇÃO{A}" and a euro sign, as a Portuguese Windows program writes them.
-    gravarBytes(csv.path() + "/montadoras.CSV",
+    gravarArquivo(csv.path() + "/montadoras.CSV",
                 "codigo_montadora;nome_montadora;liberado\r\n50;\xc9lan \x80;S\r\n");
-    gravarBytes(csv.path() + "/SISTEMAS.csv", "CODIGO_SISTEMA,NOME_SISTEMA\r\n1,INJE\xc7\xc3O{A}\r\n");
+    gravarArquivo(csv.path() + "/SISTEMAS.csv", "CODIGO_SISTEMA,NOME_SISTEMA\r\n1,INJE\xc7\xc3O{A}\r\n");
     importarCsv(csv.path(), destino.path(), CodificacaoCsv::Windows1252, TabelasSemArquivo::ManterVazias);
     const auto tabelas = conteudo(caminhoBanco(destino.path()));
     EXPECT_EQ(tabelas.value("MONTADORAS"), (QList<QStringList>{{"50", "'Élan €'", "'S'", "NULL"}}));
@@ -185,7 +162,7 @@ TEST(ImportarCsv, FieldForms)
     QTemporaryDir csv, destino;
     // A byte-order mark, quoted separators, doubled quotes, a line break inside quotes, blanks
     // kept, "" as empty text against an empty field as null, a column left out, a blank line.
-    gravarBytes(csv.path() + "/COMPONENTES.csv",
+    gravarArquivo(csv.path() + "/COMPONENTES.csv",
                 "\xEF\xBB\xBFID_GRUPO_COMPONENTES,TIPO_COMPONENTE,TITULO_COMPONENTE,TEXTO_COMPONENTE\n"
                 "22,\" 1 \",\"Injetor, \"\"A\"\"\",\"linha 1\nlinha 2\"\n"
                 "\n"
@@ -207,7 +184,7 @@ TEST(ImportarCsv, CommandLineReportsAndKeepsTheDatabase)
     InstalacaoTeste inst;
     const QByteArray antes = lerBytes(inst.banco());
     QTemporaryDir csv;
-    gravarBytes(csv.path() + "/MODELOS.csv", "CODIGO_MONTADORA,CODIGO_MODELO\n10,abc\n");
+    gravarArquivo(csv.path() + "/MODELOS.csv", "CODIGO_MONTADORA,CODIGO_MODELO\n10,abc\n");
 
     QProcess p;
     p.start(programa, {csv.path(), inst.pasta(), "--encoding", "windows-1252", "--keep-empty"});
@@ -217,7 +194,7 @@ TEST(ImportarCsv, CommandLineReportsAndKeepsTheDatabase)
     EXPECT_TRUE(erro.contains("MODELOS.csv, linha 2, coluna 2")) << erro.toStdString();
     EXPECT_EQ(lerBytes(inst.banco()), antes);
 
-    gravarBytes(csv.path() + "/MODELOS.csv", "CODIGO_MONTADORA,CODIGO_MODELO,NOME_MODELO\n10,101,Brisa\n");
+    gravarArquivo(csv.path() + "/MODELOS.csv", "CODIGO_MONTADORA,CODIGO_MODELO,NOME_MODELO\n10,101,Brisa\n");
     p.start(programa, {csv.path(), inst.pasta(), "--keep-empty"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
@@ -233,7 +210,7 @@ TEST(ImportarCsv, AFieldOfOneMebibyteIsTaken)
 {
     QTemporaryDir csv, destino;
     const QByteArray titulo = QByteArray("\xc3\xa9").repeated(512 * 1024); // 1 MiB of two-byte letters
-    gravarBytes(csv.path() + "/SINTOMAS.csv", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,\"" + titulo + "\"\n");
+    gravarArquivo(csv.path() + "/SINTOMAS.csv", "ID_GRUPO_SINTOMAS,TITULO_SINTOMA\n1,\"" + titulo + "\"\n");
     importarCsv(csv.path(), destino.path(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
     const auto linhas = conteudo(caminhoBanco(destino.path())).value("SINTOMAS");
     ASSERT_EQ(linhas.size(), 1);
@@ -264,8 +241,8 @@ TEST(ImportarCsv, AFailedExportLeavesTheFolderAsItWas)
     QTemporaryDir raiz;
     const QString saida = raiz.path() + "/csv";
     ASSERT_TRUE(QDir().mkpath(saida));
-    gravarBytes(saida + "/MONTADORAS.csv", "antigo");
-    gravarBytes(saida + "/leia-me.txt", "notas");
+    gravarArquivo(saida + "/MONTADORAS.csv", "antigo");
+    gravarArquivo(saida + "/leia-me.txt", "notas");
     const QString mensagem =
         mensagemDe([&] { exportarCsv(inst.pasta(), saida, CodificacaoCsv::Windows1252); });
     EXPECT_TRUE(mensagem.contains("adaptadores.csv") && mensagem.contains("U+03a9"))
@@ -304,7 +281,7 @@ TEST(ImportarCsv, AKilledImportLeavesNothingTheNextOneKeeps)
     QByteArray falhas = "codigo_grupo_falhas,codigo_falha_scanner,codigo_falha_pc\n";
     for (int i = 0; i < 400000; ++i)
         falhas += "1," + QByteArray::number(i) + ",P" + QByteArray::number(i) + '\n';
-    gravarBytes(csv.path() + "/falhas.csv", falhas);
+    gravarArquivo(csv.path() + "/falhas.csv", falhas);
 
     QProcess p;
     p.start(programa, {csv.path(), inst.pasta(), "--keep-empty"});
@@ -319,7 +296,7 @@ TEST(ImportarCsv, AKilledImportLeavesNothingTheNextOneKeeps)
     EXPECT_EQ(lerBytes(inst.banco()), antes);
 
     QTemporaryDir pequeno;
-    gravarBytes(pequeno.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
+    gravarArquivo(pequeno.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
     importarCsv(pequeno.path(), inst.pasta(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
     EXPECT_EQ(db.entryList(QDir::Files | QDir::Hidden), QStringList{"kiro.db"});
     EXPECT_EQ(conteudo(inst.banco()).value("MONTADORAS"),
@@ -331,7 +308,7 @@ TEST(ImportarCsv, ASecondWriterOfTheSameDatabaseIsRefused)
     InstalacaoTeste inst;
     const QByteArray antes = lerBytes(inst.banco());
     QTemporaryDir csv;
-    gravarBytes(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
+    gravarArquivo(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
     {
         EscritorBanco primeiro(inst.banco());
         const QString mensagem = mensagemDe([&] {
@@ -351,7 +328,7 @@ TEST(ImportarCsv, ATableWithoutAFileRefusesTheImportUnlessKeptEmpty)
     InstalacaoTeste inst("INSERT INTO MONTADORAS VALUES (99, 'Existente', 'S', 'N');");
     const QByteArray antes = lerBytes(inst.banco());
     QTemporaryDir csv;
-    gravarBytes(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
+    gravarArquivo(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
     const QString mensagem = mensagemDe([&] { importarCsv(csv.path(), inst.pasta()); });
     for (const char *tabela : {"MODELOS", "falhas", "adaptadores", "TRADUCAO_UNIDADES"})
         EXPECT_TRUE(mensagem.contains(tabela)) << tabela << ": " << mensagem.toStdString();
@@ -403,7 +380,7 @@ TEST(ImportarCsv, AFileThatIsNotARegularOneOrTooLongIsRefused)
         InstalacaoTeste inst("INSERT INTO MONTADORAS VALUES (99, 'Existente', 'S', 'N');");
         const QByteArray antes = lerBytes(inst.banco());
         QTemporaryDir csv;
-        gravarBytes(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
+        gravarArquivo(csv.path() + "/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Nova\n");
         ASSERT_TRUE(caso.criar(csv.path() + '/' + caso.arquivo));
         QString mensagem;
         try {

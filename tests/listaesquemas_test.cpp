@@ -9,14 +9,6 @@
 
 namespace
 {
-void criarArquivo(const QString &caminho)
-{
-    QDir().mkpath(QFileInfo(caminho).path());
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("FWS");
-}
-
 class ListaEsquemasTest : public ::testing::Test
 {
 protected:
@@ -26,10 +18,10 @@ protected:
         bd.setAliasPath(inst.pasta() + "db");
         bd.Conectar();
         const QString grupo = inst.pasta() + "swf/00003/00023/";
-        criarArquivo(grupo + "esq_01_alimentacao.swf");
-        criarArquivo(grupo + "esq_03_injecao.swf");
-        criarArquivo(inst.pasta() + "swf/00003/00007/Painel.SWF");
-        criarArquivo(inst.pasta() + "swf/00003/00008/fora.swf");
+        gravarArquivo(grupo + "esq_01_alimentacao.swf", "FWS");
+        gravarArquivo(grupo + "esq_03_injecao.swf", "FWS");
+        gravarArquivo(inst.pasta() + "swf/00003/00007/Painel.SWF", "FWS");
+        gravarArquivo(inst.pasta() + "swf/00003/00008/fora.swf", "FWS");
     }
     // Rows written out of order, the second file missing; names that reach outside their folder.
     InstalacaoTeste inst{R"(

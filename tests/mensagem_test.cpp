@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +16,9 @@
 
 #include "support/Erros.h"
 #include "support/Mensagem.h"
+#include "support/TratadorErros.h"
+#include "support/Utilitarios.h"
+#include "tests/ContaPinturas.h"
 #include "tests/TestSupport.h"
 
 namespace
@@ -464,5 +468,47 @@ TEST_F(Mensagem, ActiveWindowGivesTitleOwnerAndStatusColour)
     EXPECT_EQ(status->palette().color(QPalette::Window), QColor(10, 20, 30));
     EXPECT_LE((status->frameGeometry().center() - principal.frameGeometry().center()).manhattanLength(), 2);
     EXPECT_TRUE(FechaStatus());
+}
+// The error box an action opens, closed as soon as it shows; empty text when none opened.
+struct CaixaVista {
+    QString texto;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QFont fonte;
+};
+CaixaVista caixaDe(const std::function<void()> &acao)
+{
+    CaixaVista vista;
+    QTimer tique;
+    int tentativas = 0;
+    QObject::connect(&tique, &QTimer::timeout, &tique, [&] {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa && ++tentativas < 300)
+            return;
+        tique.stop();
+        if (caixa) {
+            vista = {caixa->text(), caixa->icon(), caixa->font()};
+            caixa->done(QMessageBox::Ok);
+        }
+    });
+    tique.start(10);
+    acao();
+    return vista;
+}
+
+// Linking the widgets part makes the toolkit's error box the default way to report.
+TEST(CaixasPadrao, ErrorsAndTheZerosEsqReportShowAnErrorBox)
+{
+    const CaixaVista erro = caixaDe([] { TratadorErros::Mostrar(QStringLiteral("no such table: FALHAS")); });
+    EXPECT_EQ(erro.texto, QStringLiteral("no such table: FALHAS"));
+    EXPECT_EQ(erro.icone, QMessageBox::Critical);
+
+    QString zeros;
+    const CaixaVista aviso = caixaDe([&] { zeros = ZerosEsq(QStringLiteral("x1"), 3); });
+    EXPECT_EQ(zeros, QStringLiteral("000"));
+    EXPECT_EQ(aviso.texto, QStringLiteral("O número enviado para a função ZerosEsq não é inteiro"));
+    EXPECT_EQ(aviso.icone, QMessageBox::Critical);
+    EXPECT_EQ(aviso.fonte.family(), QStringLiteral("Arial"));
+    EXPECT_EQ(aviso.fonte.pointSize(), 12);
+    EXPECT_TRUE(aviso.fonte.bold());
 }
 } // namespace

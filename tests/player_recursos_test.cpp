@@ -10,15 +10,13 @@
 #include "player/PlayerRecursos.h"
 #include "player/TSwfPlayer.h"
 #include "support/ConteudoMidia.h"
+#include "tests/TestSupport.h"
 
 namespace
 {
 void gravar(const QString &caminho, const QByteArray &dados = "FWS")
 {
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dados);
+    gravarArquivo(caminho, dados);
 }
 
 // A content tree with a movie, a folder whose letters differ in case, files outside and links.

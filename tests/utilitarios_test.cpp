@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/TratadorErros.h"
 #include "support/Utilitarios.h"
 
 namespace
@@ -172,6 +173,26 @@ TEST(SPInfo, ServicePackTextOrNothing)
     EXPECT_EQ(SPInfo(gravar(dir, QStringLiteral("limite"), QByteArray("KIRO-SERVICEPACK:") + limite + ';')),
               QStringLiteral(" - SP ") + QString::fromLatin1(limite));
     EXPECT_EQ(SPInfo(dir.filePath(QStringLiteral("falta"))), QStringLiteral(" - SP "));
+}
+// This program links no widgets: errors and ZerosEsq's report go to the standard error stream.
+QStringList gCriticas;
+void guardarCritica(QtMsgType tipo, const QMessageLogContext &, const QString &mensagem)
+{
+    if (tipo == QtCriticalMsg)
+        gCriticas << mensagem;
+}
+
+TEST(SemJanelas, ErrorsAndTheZerosEsqReportGoToTheStandardErrorStream)
+{
+    gCriticas.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(guardarCritica);
+    TratadorErros::Mostrar(QStringLiteral("no such table: FALHAS"));
+    const QString zeros = ZerosEsq(QStringLiteral("x1"), 3);
+    qInstallMessageHandler(anterior);
+    EXPECT_EQ(zeros, QStringLiteral("000"));
+    EXPECT_EQ(gCriticas,
+              QStringList({QStringLiteral("no such table: FALHAS"),
+                           QStringLiteral("O número enviado para a função ZerosEsq não é inteiro")}));
 }
 } // namespace
 

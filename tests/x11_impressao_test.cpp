@@ -1,10 +1,9 @@
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "tests/TestSupport.h"
 #include "viewers/TfrmRpt.h"
 
 // A kiosk X session has no window manager to maximise the preview: it must cover the screen all
@@ -18,11 +17,7 @@ TEST(PreviaImpressao, CoversTheScreenWithoutAWindowManager)
     rpt.Prepare();
     QPrintPreviewDialog *previa = rpt.Preview();
     ASSERT_NE(previa, nullptr);
-    QElapsedTimer espera;
-    espera.start();
-    while (!previa->windowHandle()->isExposed() && espera.elapsed() < 10000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(previa->windowHandle()->isExposed());
+    ASSERT_TRUE(esperar([previa] { return previa->windowHandle()->isExposed(); }, 10000));
     const QRect tela = previa->screen()->availableGeometry();
     EXPECT_GE(previa->frameGeometry().width(), tela.width());
     EXPECT_GE(previa->frameGeometry().height(), tela.height());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Mensagem.h"
+#include "tests/ContaPinturas.h"
 #include "tests/TestSupport.h"
 
 TEST(StatusX11, ExposedAndPaintedBeforeReturning)

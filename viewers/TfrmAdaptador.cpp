@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "support/Traducao.h"
+#include "support/ImagemArquivo.h"
 #include "support/Utilitarios.h"
 #include "viewers/PainelConector.h"
 #include "viewers/PlanoConectores.h"

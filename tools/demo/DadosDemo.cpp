@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "support/ConteudoMidia.h"
 #include "tools/import/EscritorBanco.h"
 
 namespace dados_demo
@@ -56,15 +57,10 @@ constexpr int FALHAS = 181, INFO = 184;
 }
 constexpr int GENERICAS = 1; // the generic (OBD) fault group
 
-// Kind folders of the content tree.
-constexpr int K_COMPONENTES = 2, K_ESQUEMAS = 3, K_FALHAS = 4, K_SINAIS_VERIF = 5, K_VERIFICACOES = 6,
-              K_SINAIS_TERMINAL = 7;
-
-QString pasta(int tipo, int grupo)
+// The group folder of a kind folder, as the program resolves it, with a trailing '/'.
+QString pasta(const char *pastaTipo, int grupo)
 {
-    return QStringLiteral("swf/%1/%2/")
-        .arg(tipo, 5, 10, QLatin1Char('0'))
-        .arg(grupo, 5, 10, QLatin1Char('0'));
+    return CaminhoConteudo(QString::fromLatin1(pastaTipo), grupo, QString());
 }
 
 class Conteudo
@@ -78,12 +74,12 @@ public:
     }
     // A media file that the rows name. Empty names and names that reach outside their folder
     // (kept on purpose in a few rows) make none.
-    void arquivo(int tipoPasta, int grupo, const QString &nome, midia::Tipo tipo, const QString &titulo,
-                 int variante = 0)
+    void arquivo(const char *pastaTipo, int grupo, const QString &nome, midia::Tipo tipo,
+                 const QString &titulo, int variante = 0)
     {
-        if (nome.isEmpty() || nome.contains('/') || nome.contains('\\') || nome.contains(QLatin1String("..")))
+        if (!NomeSimples(nome))
             return;
-        const QString caminho = pasta(tipoPasta, grupo) + nome;
+        const QString caminho = pasta(pastaTipo, grupo) + nome;
         if (!arquivosAusentes().contains(caminho))
             FMidias.append({caminho, tipo, titulo, variante});
     }
@@ -222,7 +218,8 @@ void explicacao(Conteudo &c, int infoGrupo, int scanner, const QString &texto, c
                 const QString &titulo)
 {
     c.linha("INFO_FALHAS", {infoGrupo, scanner, texto, arquivo});
-    c.arquivo(K_FALHAS, infoGrupo, arquivo.toLower(), midia::Tipo::DiagramaFalha, titulo);
+    c.arquivo(PastaConteudo::DiagramasFalhas, infoGrupo, arquivo.toLower(), midia::Tipo::DiagramaFalha,
+              titulo);
 }
 
 struct Sensor {
@@ -575,14 +572,14 @@ void verificacoes(Conteudo &c, int grupo, int grupoSinais, const QList<Verificac
         c.linha("VERIFICACOES", {grupo, v.codigo, v.titulo, v.texto, v.imagem, v.video, v.textoVideo});
         const QString titulo = QString::fromUtf8(v.titulo);
         if (const auto *imagem = std::get_if<QString>(&v.imagem))
-            c.arquivo(K_VERIFICACOES, grupo, *imagem, midia::Tipo::DiagramaVerificacao, titulo);
+            c.arquivo(PastaConteudo::Verificacoes, grupo, *imagem, midia::Tipo::DiagramaVerificacao, titulo);
         if (const auto *video = std::get_if<QString>(&v.video))
-            c.arquivo(K_VERIFICACOES, grupo, *video, midia::Tipo::Video, titulo, v.codigo);
+            c.arquivo(PastaConteudo::Verificacoes, grupo, *video, midia::Tipo::Video, titulo, v.codigo);
         int n = 0;
         for (const auto &[texto, arquivo] : v.sinais) {
             c.linha("VERIFICACOES_SINAIS", {grupo, v.codigo, texto, arquivo});
-            c.arquivo(K_SINAIS_VERIF, grupoSinais, QString::fromUtf8(arquivo), midia::Tipo::Sinal,
-                      QString::fromUtf8(texto), v.codigo * 10 + n++);
+            c.arquivo(PastaConteudo::SinaisVerificacoes, grupoSinais, QString::fromUtf8(arquivo),
+                      midia::Tipo::Sinal, QString::fromUtf8(texto), v.codigo * 10 + n++);
         }
     }
 }
@@ -699,7 +696,8 @@ void terminais(Conteudo &c, int grupo, const QList<Terminal> &lista)
         c.linha("TERMINAIS_SINAIS", {grupo, t.pino, t.titulo, t.texto, t.arquivo});
         const auto *arquivo = std::get_if<QString>(&t.arquivo);
         if (arquivo)
-            c.arquivo(K_SINAIS_TERMINAL, grupo, *arquivo, midia::Tipo::Sinal, QString::fromUtf8(t.titulo), n);
+            c.arquivo(PastaConteudo::SinaisTerminais, grupo, *arquivo, midia::Tipo::Sinal,
+                      QString::fromUtf8(t.titulo), n);
         ++n;
     }
 }
@@ -761,7 +759,7 @@ void componentes(Conteudo &c, int grupo, const QList<Componente> &lista)
         const QString titulo = QString::fromUtf8(k.titulo);
         const auto fazer = [&](const Valor &v, midia::Tipo tipo) {
             if (const auto *nome = std::get_if<QString>(&v))
-                c.arquivo(K_COMPONENTES, grupo, *nome, tipo, titulo, n);
+                c.arquivo(PastaConteudo::Componentes, grupo, *nome, tipo, titulo, n);
         };
         const auto *imagem = std::get_if<QString>(&k.imagem);
         fazer(k.imagem, imagem && imagem->startsWith(QLatin1String("danificado"))
@@ -837,7 +835,7 @@ void esquemas(Conteudo &c, int grupo, const QStringList &arquivos)
 {
     for (const QString &arquivo : arquivos) {
         c.linha("ESQUEMA_ELETRICO", {grupo, arquivo});
-        c.arquivo(K_ESQUEMAS, grupo, arquivo, midia::Tipo::EsquemaEletrico,
+        c.arquivo(PastaConteudo::EsquemasEletricos, grupo, arquivo, midia::Tipo::EsquemaEletrico,
                   QStringLiteral("Esquema elétrico ") +
                       arquivo.section('.', 0, 0).section('_', 1).replace('_', ' '),
                   int(arquivos.indexOf(arquivo)));
@@ -964,15 +962,15 @@ void adaptadores(Conteudo &c)
 
 QStringList arquivosAusentes()
 {
-    return {pasta(K_ESQUEMAS, injecao::EE) + "esq_02_ignicao.swf",
-            pasta(K_COMPONENTES, injecao::COMP) + "temperatura_FALTA.swf",
-            pasta(K_SINAIS_TERMINAL, injecao::TERM) + "t_sonda_FALTA.swf"};
+    return {pasta(PastaConteudo::EsquemasEletricos, injecao::EE) + "esq_02_ignicao.swf",
+            pasta(PastaConteudo::Componentes, injecao::COMP) + "temperatura_FALTA.swf",
+            pasta(PastaConteudo::SinaisTerminais, injecao::TERM) + "t_sonda_FALTA.swf"};
 }
 
 std::vector<Achado> falhasConhecidas()
 {
     const QString sinalSonda = "../../00004/00024/sonda_pre.swf";
-    const QString faseSwf = pasta(K_FALHAS, injecao::INFO) + "SENSOR_FASE.SWF";
+    const QString faseSwf = pasta(PastaConteudo::DiagramasFalhas, injecao::INFO) + "SENSOR_FASE.SWF";
     const auto grupo = [](int modelo, const char *coluna) {
         return QStringLiteral("CODIGO_MODELO %1, CODIGO_SISTEMA 2, %2").arg(modelo).arg(coluna);
     };
@@ -981,17 +979,17 @@ std::vector<Achado> falhasConhecidas()
          "COMPONENTES",
          "ID_GRUPO_COMPONENTES 22, TITULO_COMPONENTE Sensor de temperatura do motor, "
          "ARQUIVO_IMAGEM_COMPONENTE",
-         pasta(K_COMPONENTES, injecao::COMP) + "temperatura_FALTA.swf",
+         pasta(PastaConteudo::Componentes, injecao::COMP) + "temperatura_FALTA.swf",
          {}},
         {TipoAchado::ArquivoAusente,
          "ESQUEMA_ELETRICO",
          "CODIGO_GRUPO 23, ARQUIVO_ESQ_ELETRICO",
-         pasta(K_ESQUEMAS, injecao::EE) + "esq_02_ignicao.swf",
+         pasta(PastaConteudo::EsquemasEletricos, injecao::EE) + "esq_02_ignicao.swf",
          {}},
         {TipoAchado::ArquivoAusente,
          "TERMINAIS_SINAIS",
          "ID_GRUPO_TERMINAIS 26, CODIGO_TERMINAL B10, ARQUIVO_SINAL_TERMINAL",
-         pasta(K_SINAIS_TERMINAL, injecao::TERM) + "t_sonda_FALTA.swf",
+         pasta(PastaConteudo::SinaisTerminais, injecao::TERM) + "t_sonda_FALTA.swf",
          {}},
         {TipoAchado::OutraCaixa,
          "INFO_FALHAS",
@@ -1012,7 +1010,7 @@ std::vector<Achado> falhasConhecidas()
         {TipoAchado::FilmeInvalido,
          "COMPONENTES",
          "ID_GRUPO_COMPONENTES 22, TITULO_COMPONENTE Sensor de pressão do coletor, ARQUIVO_IMAGEM_COMPONENTE",
-         pasta(K_COMPONENTES, injecao::COMP) + "danificado_map.swf",
+         pasta(PastaConteudo::Componentes, injecao::COMP) + "danificado_map.swf",
          {}},
         {TipoAchado::GrupoInexistente, "ASSOCIACAO_MODELO_GRUPOS", grupo(101, "ID_GRUPO_SINTOMAS"), {}, {}},
         {TipoAchado::GrupoInexistente, "ASSOCIACAO_MODELO_GRUPOS", grupo(401, "ID_GRUPO_SINTOMAS"), {}, {}},
@@ -1095,7 +1093,7 @@ void escreverCarga(EscritorBanco &banco, QList<midia::Pedido> &midias)
               {kInfoG, scanner, QStringLiteral("Explicação da falha %1.¤Verifique o chicote.").arg(pc),
                QStringLiteral("falha_%1.swf").arg(f % 50)});
         if (f < 50) // the rows share fifty diagrams
-            c.arquivo(K_FALHAS, kInfoG, QStringLiteral("falha_%1.swf").arg(f), midia::Tipo::DiagramaFalha,
+            c.arquivo(PastaConteudo::DiagramasFalhas, kInfoG, QStringLiteral("falha_%1.swf").arg(f), midia::Tipo::DiagramaFalha,
                       QStringLiteral("Falha de carga %1").arg(f), f);
     }
     for (int v = 0; v < 1000; ++v) {
@@ -1107,14 +1105,14 @@ void escreverCarga(EscritorBanco &banco, QList<midia::Pedido> &midias)
             linha("VERIFICACOES_SINAIS",
                   {kVerifG, v + 1, QStringLiteral("Sinal %1").arg(s + 1), QStringLiteral("s_%1.swf").arg(s)});
         if (v < 20) {
-            c.arquivo(K_VERIFICACOES, kVerifG, QStringLiteral("v_%1.swf").arg(v),
+            c.arquivo(PastaConteudo::Verificacoes, kVerifG, QStringLiteral("v_%1.swf").arg(v),
                       midia::Tipo::DiagramaVerificacao, QStringLiteral("Verificação de carga %1").arg(v), v);
             if (v % 2 == 0)
-                c.arquivo(K_VERIFICACOES, kVerifG, QStringLiteral("video_%1.swf").arg(v % 10),
+                c.arquivo(PastaConteudo::Verificacoes, kVerifG, QStringLiteral("video_%1.swf").arg(v % 10),
                           midia::Tipo::Video, QStringLiteral("Vídeo de carga %1").arg(v % 10), v);
         }
         if (v < 3) // a check's signals lie in the terminal group of its system
-            c.arquivo(K_SINAIS_VERIF, kTermG, QStringLiteral("s_%1.swf").arg(v), midia::Tipo::Sinal,
+            c.arquivo(PastaConteudo::SinaisVerificacoes, kTermG, QStringLiteral("s_%1.swf").arg(v), midia::Tipo::Sinal,
                       QStringLiteral("Sinal de carga %1").arg(v), v);
     }
     for (int t = 0; t < 200; ++t)
@@ -1122,7 +1120,7 @@ void escreverCarga(EscritorBanco &banco, QList<midia::Pedido> &midias)
                                    QStringLiteral("Sinal esperado no terminal %1.").arg(t + 1),
                                    QStringLiteral("t_%1.swf").arg(t % 10)});
     for (int t = 0; t < 10; ++t)
-        c.arquivo(K_SINAIS_TERMINAL, kTermG, QStringLiteral("t_%1.swf").arg(t), midia::Tipo::Sinal,
+        c.arquivo(PastaConteudo::SinaisTerminais, kTermG, QStringLiteral("t_%1.swf").arg(t), midia::Tipo::Sinal,
                   QStringLiteral("Terminal de carga %1").arg(t), t);
 }
 
