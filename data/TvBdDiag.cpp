@@ -9,9 +9,9 @@
 TvBdDiag *vBdDiag = nullptr;
 
 TvBdDiag::TvBdDiag(QObject *owner)
-    : QObject(owner), ibqAux("ibqAux", &FBanco), ibqAux2("ibqAux2", &FBanco), ibqAux3("ibqAux3", &FBanco),
-      ibqDiag("ibqDiag", &FBanco), qryInterno("qryInterno", &FBanco), qry("qry", &FBanco),
-      nxQry("nxQry", &FBanco), nxQry1("nxQry1", &FBanco)
+    : QObject(owner), ibqAux("ibqAux", &FBanco), ibqAux2("ibqAux2", &FBanco),
+      qryInterno("qryInterno", &FBanco), qry("qry", &FBanco), nxQry("nxQry", &FBanco),
+      nxQry1("nxQry1", &FBanco)
 {
     setObjectName("vBdDiag");
 }
@@ -67,7 +67,7 @@ void TvBdDiag::Conectar()
 
 void TvBdDiag::desconectar()
 {
-    for (TQuery *q : {&ibqAux, &ibqAux2, &ibqAux3, &ibqDiag, &qryInterno, &qry, &nxQry, &nxQry1}) {
+    for (TQuery *q : {&ibqAux, &ibqAux2, &qryInterno, &qry, &nxQry, &nxQry1}) {
         q->Close();
         q->LiberarPreparados();
     }
@@ -106,12 +106,16 @@ void TvBdDiag::close()
 
 void ExecutaSql(TQuery *vDts, const QString &vSql)
 {
+    ExecutaSql(vDts, SqlLigado{vSql, {}});
+}
+
+void ExecutaSql(TQuery *vDts, const SqlLigado &vSql)
+{
     if (!vDts)
         throw ErroAcesso("Falha ao acessar TIBQuery");
     vDts->Close();
-    vDts->LimparSQL();
-    vDts->AdicionarSQL(vSql);
-    if (vSql.toUpper().contains("SELECT"))
+    vDts->DefinirSQL(vSql);
+    if (vSql.texto.toUpper().contains("SELECT"))
         vDts->Open();
     else
         vDts->ExecSQL();

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "data/Sqlite.h"
+#include "data/TQuery.h"
 
 namespace
 {
@@ -19,6 +20,14 @@ QString lerArquivoTexto(const QString &caminho)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
+}
+
+QString descreverSql(const SqlLigado &comando)
+{
+    QStringList valores;
+    for (const Valor &v : comando.valores)
+        valores << descreverValor(v);
+    return comando.texto + " [" + valores.join(", ") + ']';
 }
 
 InstalacaoTeste::InstalacaoTeste(const QString &sqlExtra)

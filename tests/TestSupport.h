@@ -23,6 +23,10 @@ private:
 
 QString lerArquivoTexto(const QString &caminho);
 
+struct SqlLigado;
+// "text [value, value]": a statement and its bound values in one comparable line.
+QString descreverSql(const SqlLigado &comando);
+
 // Counts the paint events of the widgets of the status window, once installed on the application.
 class ContaPinturas : public QObject
 {
