@@ -42,11 +42,16 @@ public:
     bool emTransacao() const;
     // Closes now and reports a failure, which the destructor cannot.
     void fechar();
-    // The engine's last error as an ErroBanco; contexto (a statement) is added in short.
+    // The engine's last error as an ErroBanco; contexto (a statement) is added in short to the
+    // errors of a statement. A fault of the file (damaged, no database, read-only, full, locked,
+    // unreadable, ...) is said in Portuguese naming the file, the engine's text after it.
     [[noreturn]] void falhar(const QString &contexto = {}) const;
+    // Whether the last failure was one of the file rather than of a statement.
+    bool erroDoArquivo() const;
 
 private:
     sqlite3 *FDb = nullptr;
+    mutable int FUltimoCodigo = 0;
     QString FArquivo;
 };
 

@@ -52,6 +52,8 @@ void TvBdDiag::Conectar()
             if (const Valor nome = catalogo.valor(0); const auto *t = std::get_if<QString>(&nome))
                 existentes.insert(t->toUpper());
     } catch (const ErroBanco &e) {
+        if (banco->erroDoArquivo())
+            throw; // already names the file
         throw ErroBanco(QStringLiteral("%1 (%2)").arg(e.mensagem(), arquivo));
     }
     QStringList ausentes;
