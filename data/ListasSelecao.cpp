@@ -137,6 +137,26 @@ Lista LerModelos(TQuery &q, int codigoMontadora, const QString &voltar)
     return lerNomesECodigos(q, SqlModelos(codigoMontadora), "NOME_MODELO", "CODIGO_MODELO", voltar);
 }
 
+TSistemaRec LerSistemaRec(const TQuery &q)
+{
+    TSistemaRec r;
+    r.id_sistema = q.FieldByName("CODIGO_SISTEMA").AsInteger();
+    r.id_caracteristica = q.FieldByName("ID_CARACTERISTICA").AsInteger();
+    r.id_grupo_componentes = q.FieldByName("id_grupo_componentes").AsInteger();
+    r.id_grupo_ee = q.FieldByName("id_grupo_ee").AsInteger();
+    r.id_grupo_info_falhas = q.FieldByName("id_grupo_info_falhas").AsInteger();
+    r.id_grupo_sintomas = q.FieldByName("id_grupo_sintomas").AsInteger();
+    r.id_grupo_terminais_sinais = q.FieldByName("id_grupo_terminais_sinais").AsInteger();
+    r.id_grupo_verificacoes = q.FieldByName("id_grupo_verificacoes").AsInteger();
+    r.codigo_grupo_parametros = q.FieldByName("codigo_grupo_parametros").AsInteger();
+    r.codigo_grupo_visualgraph = q.FieldByName("codigo_grupo_visualgraph").AsInteger();
+    r.codigo_grupo_atuadores = q.FieldByName("codigo_grupo_atuadores").AsInteger();
+    r.codigo_grupo_ajustes = q.FieldByName("codigo_grupo_ajustes").AsInteger();
+    r.codigo_grupo_falhas = q.FieldByName("codigo_grupo_falhas").AsInteger();
+    r.local_conect = q.FieldByName("local_conect").AsString();
+    return r;
+}
+
 Lista LerSistemas(TQuery &q, int codigoModelo, const QString &voltar)
 {
     Lista l = listaVazia(voltar);
@@ -146,22 +166,7 @@ Lista LerSistemas(TQuery &q, int codigoModelo, const QString &voltar)
     for (q.First(); !q.Eof(); q.Next()) {
         l.entradas << EntradaSistema(q.FieldByName("nome_sistema").AsString(),
                                      q.FieldByName("ano_de").AsString(), q.FieldByName("ano_ate").AsString());
-        TSistemaRec r;
-        r.id_sistema = q.FieldByName("CODIGO_SISTEMA").AsInteger();
-        r.id_caracteristica = q.FieldByName("ID_CARACTERISTICA").AsInteger();
-        r.id_grupo_componentes = q.FieldByName("id_grupo_componentes").AsInteger();
-        r.id_grupo_ee = q.FieldByName("id_grupo_ee").AsInteger();
-        r.id_grupo_info_falhas = q.FieldByName("id_grupo_info_falhas").AsInteger();
-        r.id_grupo_sintomas = q.FieldByName("id_grupo_sintomas").AsInteger();
-        r.id_grupo_terminais_sinais = q.FieldByName("id_grupo_terminais_sinais").AsInteger();
-        r.id_grupo_verificacoes = q.FieldByName("id_grupo_verificacoes").AsInteger();
-        r.codigo_grupo_parametros = q.FieldByName("codigo_grupo_parametros").AsInteger();
-        r.codigo_grupo_visualgraph = q.FieldByName("codigo_grupo_visualgraph").AsInteger();
-        r.codigo_grupo_atuadores = q.FieldByName("codigo_grupo_atuadores").AsInteger();
-        r.codigo_grupo_ajustes = q.FieldByName("codigo_grupo_ajustes").AsInteger();
-        r.codigo_grupo_falhas = q.FieldByName("codigo_grupo_falhas").AsInteger();
-        r.local_conect = q.FieldByName("local_conect").AsString();
-        l.sistemas << r;
+        l.sistemas << LerSistemaRec(q);
     }
     q.Close();
     return l;

@@ -42,5 +42,7 @@ Lista LerMontadoras(TQuery &q, const QString &voltar);
 Lista LerModelos(TQuery &q, int codigoMontadora, const QString &voltar);
 Lista LerSistemas(TQuery &q, int codigoModelo, const QString &voltar);
 bool LerSistemaDiesel(TQuery &q, int codigoSistema);
+// The record of the system of the current row, from the columns of ASSOCIACAO_MODELO_GRUPOS.
+TSistemaRec LerSistemaRec(const TQuery &q);
 
 } // namespace ListasSelecao

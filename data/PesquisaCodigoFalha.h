@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <vector>
+
+#include "data/Registros.h"
+#include "data/Selecao.h"
+#include "data/TQuery.h"
+
+// A fault code looked up across every vehicle of the installation, before one is chosen.
+namespace PesquisaCodigoFalha
+{
+
+// At most this many rows are returned; ResultadoPesquisa::haMais tells when there were more.
+inline constexpr int MaximoAchados = 100;
+
+// One fault of one released automaker, model and system.
+struct Achado {
+    // As the three selection lists write their entries: upper-cased names, the system with its
+    // years (ListasSelecao::EntradaSistema).
+    QString montadora, modelo, sistema;
+    // What choosing the row in the three lists would set.
+    int codigoMontadora = 0;
+    int codigoModelo = 0;
+    TSistemaRec sistemaRec; // id_sistema is the system code
+    // The fault as the fault loader of that system builds it (code, title, explanation, picture):
+    // enough to open its detail at once.
+    TFalha falha;
+};
+
+struct ResultadoPesquisa {
+    bool pesquisaVazia = false; // nothing typed: the caller shows the fault search's message
+    std::vector<Achado> achados;
+    bool haMais = false; // more than MaximoAchados matched
+};
+
+// The statement, with every value bound; no typed text enters its text.
+SqlLigado SqlPesquisa(const QString &texto, int idioma, const QVector<int> &montadorasDaEmpresa);
+
+// Every fault whose code is texto or starts with it, in the fault lists that the fault loader
+// would build for each released automaker / model / system of the company:
+// - montadorasDaEmpresa: the company rule, as ListasSelecao::LerMontadorasDaEmpresa reads it;
+//   an automaker outside it, or an automaker, model or system not released ('S'), is left out;
+// - the fault list of a system is its association row's fault group and generic group, with
+//   titles in language idioma; a fault without a title in that language is not listed;
+// - texto is taken as typed, as the lists viewer's fault search takes it: only an empty text is
+//   an empty search, blanks count; letters compare without regard to case (A to Z; other
+//   letters as typed); "%" and "_" are plain characters.
+// Ordered by automaker, model, system and code, at most MaximoAchados rows. Runs one statement
+// on q and leaves it closed; ErroBanco as the loaders raise it.
+ResultadoPesquisa Pesquisar(TQuery &q, const QString &texto, int idioma,
+                            const QVector<int> &montadorasDaEmpresa);
+
+} // namespace PesquisaCodigoFalha
