@@ -1,7 +1,9 @@
 #include "data/PesquisaCodigoFalha.h"
 
 #include <QStringList>
+#include <map>
 
+#include "data/ListasInformacao.h"
 #include "data/ListasSelecao.h"
 #include "data/TvBdDiag.h"
 
@@ -21,44 +23,91 @@ QString padraoDeInicio(const QString &texto)
     }
     return p + '%';
 }
-} // namespace
 
-SqlLigado SqlPesquisa(const QString &texto, int idioma, const QVector<int> &montadorasDaEmpresa)
+QList<Valor> marcasIn(const QVector<int> &codigos, QStringList &marcas)
 {
-    QStringList marcas;
-    QList<Valor> valores{idioma};
-    for (int codigo : montadorasDaEmpresa) {
+    QList<Valor> valores;
+    for (int codigo : codigos) {
         marcas << QStringLiteral("?");
         valores << codigo;
     }
-    valores << padraoDeInicio(texto) << MaximoAchados + 1;
-    const QStringList linhas = {
-        "select mo.nome_montadora, mo.codigo_montadora, mo_m.nome_modelo, mo_m.codigo_modelo as modelo,",
-        "  s.nome_sistema, a.*, f.codigo_falha_scanner as scanner, f.codigo_falha_pc as pc, t.titulo_falha "
-        "as "
-        "titulo,",
-        "  (select i.TEXTO_FALHA from INFO_FALHAS i where i.ID_GRUPO_INFO = a.id_grupo_info_falhas and",
-        "     i.CODIGO_FALHA_SCANNER = f.codigo_falha_scanner limit 1) as texto_falha,",
-        "  (select i.ARQUIVO_FALHA from INFO_FALHAS i where i.ID_GRUPO_INFO = a.id_grupo_info_falhas and",
-        "     i.CODIGO_FALHA_SCANNER = f.codigo_falha_scanner limit 1) as arquivo_falha",
-        "from montadoras mo",
-        "  inner join modelos mo_m on (mo_m.codigo_montadora = mo.codigo_montadora)",
-        "  inner join associacao_modelo_grupos a on (a.codigo_modelo = mo_m.codigo_modelo)",
-        "  inner join sistemas s on (s.codigo_sistema = a.codigo_sistema)",
-        "  inner join falhas f on (f.codigo_grupo_falhas in (a.codigo_grupo_falhas, a.usa_falhas_genericas))",
-        "  inner join traducao_falhas t on (t.codigo_falha_scanner = f.codigo_falha_scanner) and",
-        "    (t.codigo_grupo_falhas = f.codigo_grupo_falhas) and t.codigo_idioma = ?",
-        "where mo.liberado = 'S' and mo_m.liberado = 'S' and s.liberado = 'S'",
-        "  and mo.codigo_montadora in (" + marcas.join(',') + ")",
-        "  and f.codigo_falha_pc like ? escape '\\'",
-        "order by mo.nome_montadora, mo.codigo_montadora, mo_m.nome_modelo, mo_m.codigo_modelo, "
-        "s.nome_sistema,",
-        "  a.ano_de, a.ano_ate, a.codigo_sistema, f.codigo_falha_pc, f.codigo_falha_scanner",
-        "limit ?",
-    };
-    return {linhas.join('\n'), valores};
+    return valores;
+}
+} // namespace
+
+SqlLigado SqlGruposDoCodigo(const QString &texto, int idioma)
+{
+    return {"select distinct falhas.codigo_grupo_falhas as grupo\nfrom falhas\n"
+            "   inner join traducao_falhas on (traducao_falhas.codigo_falha_scanner = "
+            "falhas.codigo_falha_scanner) "
+            "and (traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)\n"
+            "where traducao_falhas.codigo_idioma = ? and falhas.codigo_falha_pc like ? escape '\\'",
+            {idioma, padraoDeInicio(texto)}};
 }
 
+SqlLigado SqlFalhasDoCodigo(int grupoFalhas, int grupoGenerico, int idioma, const QString &texto)
+{
+    const QStringList linhas = {
+        "select falhas.codigo_grupo_falhas as grupo, falhas.codigo_falha_scanner as scanner, "
+        "falhas.codigo_falha_pc as pc, traducao_falhas.codigo_idioma, traducao_falhas.titulo_falha as titulo",
+        "from traducao_falhas",
+        "   inner join falhas on (traducao_falhas.codigo_falha_scanner = falhas.codigo_falha_scanner) and "
+        "(traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)",
+        "where falhas.codigo_grupo_falhas in (?, ?) and traducao_falhas.codigo_idioma = ?",
+        "and falhas.codigo_falha_pc like ? escape '\\'",
+        "order by falhas.codigo_falha_pc, falhas.codigo_grupo_falhas, falhas.codigo_falha_scanner",
+        "limit ?",
+    };
+    return {linhas.join('\n'),
+            {grupoFalhas, grupoGenerico, idioma, padraoDeInicio(texto), MaximoAchados + 1}};
+}
+
+SqlLigado SqlSistemasDosGrupos(int codigoMontadora, const QVector<int> &grupos, int limite)
+{
+    QStringList marcas;
+    const QList<Valor> deGrupos = marcasIn(grupos, marcas);
+    const QString inGrupos = '(' + marcas.join(',') + ')';
+    const QStringList linhas = {
+        "select mo_m.nome_modelo, mo_m.codigo_modelo as modelo, s.nome_sistema, a.*",
+        "from modelos mo_m",
+        "  inner join associacao_modelo_grupos a on (a.codigo_modelo = mo_m.codigo_modelo)",
+        "  inner join sistemas s on (s.codigo_sistema = a.codigo_sistema)",
+        "where mo_m.codigo_montadora = ? and mo_m.liberado = 'S' and s.liberado = 'S'",
+        "  and (a.codigo_grupo_falhas in " + inGrupos + " or a.usa_falhas_genericas in " + inGrupos + ")",
+        "order by mo_m.nome_modelo, mo_m.codigo_modelo, s.nome_sistema, a.ano_de, a.ano_ate, "
+        "a.codigo_sistema",
+        "limit ?",
+    };
+    return {linhas.join('\n'), QList<Valor>{codigoMontadora} << deGrupos << deGrupos << limite};
+}
+
+namespace
+{
+struct SistemaAchado {
+    Achado base; // without its fault
+    int grupo, generico;
+};
+
+// The matching faults of one system's fault list, in code order; no system takes more than
+// MaximoAchados + 1 of them.
+std::vector<TFalha> lerFalhas(TQuery &q, int grupo, int generico, int idioma, const QString &texto)
+{
+    ExecutaSql(&q, SqlFalhasDoCodigo(grupo, generico, idioma, texto));
+    std::vector<TFalha> falhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        TFalha f;
+        f.Cod = q.FieldByName("scanner").AsInteger();
+        f.CodPC = q.FieldByName("pc").AsString();
+        f.Titulo = q.FieldByName("titulo").AsString();
+        falhas.push_back(std::move(f));
+    }
+    q.Close();
+    return falhas;
+}
+} // namespace
+
+// Every system whose fault list holds a matching fault holds at least one, so the first
+// MaximoAchados + 1 systems in order give the first rows.
 ResultadoPesquisa Pesquisar(TQuery &q, const QString &texto, int idioma,
                             const QVector<int> &montadorasDaEmpresa)
 {
@@ -69,29 +118,71 @@ ResultadoPesquisa Pesquisar(TQuery &q, const QString &texto, int idioma,
     }
     if (montadorasDaEmpresa.isEmpty())
         return r; // no IN list to write, and nothing the lists would offer
+
+    ExecutaSql(&q, SqlGruposDoCodigo(texto, idioma));
+    QVector<int> grupos;
+    for (q.First(); !q.Eof(); q.Next())
+        grupos << q.FieldByName("grupo").AsInteger();
     q.Close();
-    q.DefinirSQL(SqlPesquisa(texto, idioma, montadorasDaEmpresa));
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        if (int(r.achados.size()) == MaximoAchados) {
-            r.haMais = true;
+    if (grupos.isEmpty())
+        return r;
+
+    // Automakers in the automaker list's order; each one's systems until enough are found.
+    ExecutaSql(&q, ListasSelecao::SqlMontadoras(montadorasDaEmpresa));
+    std::vector<std::pair<int, QString>> montadoras;
+    for (q.First(); !q.Eof(); q.Next())
+        montadoras.emplace_back(q.FieldByName("CODIGO_MONTADORA").AsInteger(),
+                                q.FieldByName("NOME_MONTADORA").AsString().toUpper());
+    q.Close();
+    std::vector<SistemaAchado> sistemas;
+    for (const auto &[codigo, nome] : montadoras) {
+        const int faltam = MaximoAchados + 1 - int(sistemas.size());
+        if (faltam <= 0)
             break;
+        ExecutaSql(&q, SqlSistemasDosGrupos(codigo, grupos, faltam));
+        for (q.First(); !q.Eof(); q.Next()) {
+            SistemaAchado s;
+            s.base.montadora = nome;
+            s.base.modelo = q.FieldByName("nome_modelo").AsString().toUpper();
+            s.base.sistema = ListasSelecao::EntradaSistema(q.FieldByName("nome_sistema").AsString(),
+                                                           q.FieldByName("ano_de").AsString(),
+                                                           q.FieldByName("ano_ate").AsString());
+            s.base.codigoMontadora = codigo;
+            s.base.codigoModelo = q.FieldByName("modelo").AsInteger();
+            s.base.sistemaRec = ListasSelecao::LerSistemaRec(q);
+            s.grupo = q.FieldByName("codigo_grupo_falhas").AsInteger();
+            s.generico = q.FieldByName("usa_falhas_genericas").AsInteger();
+            sistemas.push_back(std::move(s));
         }
-        Achado a;
-        a.montadora = q.FieldByName("nome_montadora").AsString().toUpper();
-        a.modelo = q.FieldByName("nome_modelo").AsString().toUpper();
-        a.sistema = ListasSelecao::EntradaSistema(q.FieldByName("nome_sistema").AsString(),
-                                                  q.FieldByName("ano_de").AsString(),
-                                                  q.FieldByName("ano_ate").AsString());
-        a.codigoMontadora = q.FieldByName("codigo_montadora").AsInteger();
-        a.codigoModelo = q.FieldByName("modelo").AsInteger();
-        a.sistemaRec = ListasSelecao::LerSistemaRec(q);
-        a.falha.Cod = q.FieldByName("scanner").AsInteger();
-        a.falha.CodPC = q.FieldByName("pc").AsString();
-        a.falha.Titulo = q.FieldByName("titulo").AsString();
-        a.falha.Texto = q.FieldByName("texto_falha").AsString();
-        a.falha.Imagem = q.FieldByName("arquivo_falha").AsString();
-        r.achados.push_back(std::move(a));
+        q.Close();
+    }
+
+    std::map<std::pair<int, int>, std::vector<TFalha>> listas; // by fault and generic group
+    for (size_t k = 0; k < sistemas.size() && !r.haMais; ++k) {
+        const SistemaAchado &s = sistemas[k];
+        auto lista = listas.find({s.grupo, s.generico});
+        if (lista == listas.end())
+            lista =
+                listas
+                    .emplace(std::pair{s.grupo, s.generico}, lerFalhas(q, s.grupo, s.generico, idioma, texto))
+                    .first;
+        for (const TFalha &f : lista->second) {
+            if (int(r.achados.size()) == MaximoAchados) {
+                r.haMais = true;
+                break;
+            }
+            Achado a = s.base;
+            a.falha = f;
+            r.achados.push_back(std::move(a));
+        }
+    }
+    // The explanation and picture, by the fault loader's own statement.
+    for (Achado &a : r.achados) {
+        ExecutaSql(&q, ListasInformacao::SqlInfoFalhas(a.sistemaRec.id_grupo_info_falhas, a.falha.Cod));
+        if (!q.Eof()) {
+            a.falha.Texto = q.FieldByName("TEXTO_FALHA").AsString();
+            a.falha.Imagem = q.FieldByName("ARQUIVO_FALHA").AsString();
+        }
     }
     q.Close();
     return r;

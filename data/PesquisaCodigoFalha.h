@@ -35,8 +35,14 @@ struct ResultadoPesquisa {
     bool haMais = false; // more than MaximoAchados matched
 };
 
-// The statement, with every value bound; no typed text enters its text.
-SqlLigado SqlPesquisa(const QString &texto, int idioma, const QVector<int> &montadorasDaEmpresa);
+// The statements, with every value bound; no typed text enters their text: the fault groups
+// holding a fault with a title in the language whose code starts with texto; then, for each
+// automaker of the automaker list (ListasSelecao::SqlMontadoras) in its order, its first released
+// systems whose fault group or generic group is one of them; the matching faults of one system's
+// fault list (the fault loader's statement with the code's start), in code order.
+SqlLigado SqlGruposDoCodigo(const QString &texto, int idioma);
+SqlLigado SqlSistemasDosGrupos(int codigoMontadora, const QVector<int> &grupos, int limite);
+SqlLigado SqlFalhasDoCodigo(int grupoFalhas, int grupoGenerico, int idioma, const QString &texto);
 
 // Every fault whose code is texto or starts with it, in the fault lists that the fault loader
 // would build for each released automaker / model / system of the company:
@@ -47,8 +53,9 @@ SqlLigado SqlPesquisa(const QString &texto, int idioma, const QVector<int> &mont
 // - texto is taken as typed, as the lists viewer's fault search takes it: only an empty text is
 //   an empty search, blanks count; letters compare without regard to case (A to Z; other
 //   letters as typed); "%" and "_" are plain characters.
-// Ordered by automaker, model, system and code, at most MaximoAchados rows. Runs one statement
-// on q and leaves it closed; ErroBanco as the loaders raise it.
+// Ordered by automaker, model, system and code, at most MaximoAchados rows. Runs its statements
+// on q (the explanation of each row as the fault loader reads it) and leaves it closed; ErroBanco
+// as the loaders raise it.
 ResultadoPesquisa Pesquisar(TQuery &q, const QString &texto, int idioma,
                             const QVector<int> &montadorasDaEmpresa);
 

@@ -135,9 +135,13 @@ TEST_F(PesquisaCodigo, TitlesInTheLanguageAskedAndAtMostAHundredRows)
 TEST_F(PesquisaCodigo, AnEmptySearchIsRecognisedAndTheTypedTextIsBound)
 {
     EXPECT_TRUE(pesquisar("").pesquisaVazia);
-    const SqlLigado s = SqlPesquisa("P0'; DROP", 1, {1, 2});
-    EXPECT_FALSE(s.texto.contains("DROP"));
-    EXPECT_EQ(s.valores, (QList<Valor>{1, 1, 2, QString("P0'; DROP%"), MaximoAchados + 1}));
+    const SqlLigado grupos = SqlGruposDoCodigo("P0'; DROP", 3);
+    EXPECT_FALSE(grupos.texto.contains("DROP"));
+    EXPECT_EQ(grupos.valores, (QList<Valor>{3, QString("P0'; DROP%")}));
+    const SqlLigado falhas = SqlFalhasDoCodigo(50, 5, 3, "P0'; DROP");
+    EXPECT_FALSE(falhas.texto.contains("DROP"));
+    EXPECT_EQ(falhas.valores, (QList<Valor>{50, 5, 3, QString("P0'; DROP%"), MaximoAchados + 1}));
+    EXPECT_EQ(SqlSistemasDosGrupos(2, {50, 5}, 7).valores, (QList<Valor>{2, 50, 5, 50, 5, 7}));
     EXPECT_TRUE(pesquisar("P0'; DROP").achados.empty());
     EXPECT_TRUE(Pesquisar(bd.ibqAux, "P0335", 1, {}).achados.empty());
 }
