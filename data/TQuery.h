@@ -37,7 +37,6 @@ private:
 struct SqlLigado {
     QString texto;
     QList<Valor> valores;
-    bool operator==(const SqlLigado &) const = default;
 };
 
 // A named query of the database module. It reads its whole result when opened, so the row
@@ -63,7 +62,6 @@ public:
         FValores = comando.valores;
     }
     QString TextoSQL() const { return FSQL.join('\n'); }
-    const QList<Valor> &Valores() const { return FValores; }
 
     void Open(); // runs the text with its values and keeps its rows, positioned on the first one
     // Runs the text without a result: every statement of it, or the one statement that takes the
