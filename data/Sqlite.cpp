@@ -97,9 +97,13 @@ QString problemaDoArquivo(int codigo, const QString &arquivo)
     }
 }
 
-// The engine's message, in Portuguese where the user can act on it; its own text follows for
-// support.
-QString descreverErro(int codigo, const QString &mensagemMotor, const QString &arquivo)
+QString erroDaConexao(sqlite3 *db, const QString &arquivo)
+{
+    return descreverErroSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), arquivo);
+}
+} // namespace
+
+QString descreverErroSqlite(int codigo, const QString &mensagemMotor, const QString &arquivo)
 {
     if (const QString problema = problemaDoArquivo(codigo, arquivo); !problema.isEmpty())
         return QStringLiteral("%1 (SQLite: %2)").arg(problema, mensagemMotor);
@@ -112,12 +116,6 @@ QString descreverErro(int codigo, const QString &mensagemMotor, const QString &a
     }
     return mensagemMotor;
 }
-
-QString erroDaConexao(sqlite3 *db, const QString &arquivo)
-{
-    return descreverErro(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), arquivo);
-}
-} // namespace
 
 bool valorNulo(const Valor &valor)
 {
@@ -157,8 +155,8 @@ BancoSqlite::BancoSqlite(const QString &arquivo, Modo modo, int esperaBloqueioMs
         sqlite3_close(FDb);
         FDb = nullptr;
         if (!problemaDoArquivo(codigo, arquivo).isEmpty())
-            throw ErroBanco(descreverErro(codigo, motor, arquivo));
-        throw ErroBanco(QStringLiteral("%1 (%2)").arg(descreverErro(codigo, motor, arquivo), arquivo));
+            throw ErroBanco(descreverErroSqlite(codigo, motor, arquivo));
+        throw ErroBanco(QStringLiteral("%1 (%2)").arg(descreverErroSqlite(codigo, motor, arquivo), arquivo));
     }
     sqlite3_extended_result_codes(FDb, 1);
     sqlite3_busy_timeout(FDb, esperaBloqueioMs);

@@ -17,6 +17,10 @@ using Valor = std::variant<std::monostate, qint64, double, QString>;
 bool valorNulo(const Valor &valor);
 QString descreverValor(const Valor &valor); // for messages and test output
 
+// The engine's message for a result code, in Portuguese where the user can act on it: a fault of
+// the file names arquivo, with the engine's own text after it for support.
+QString descreverErroSqlite(int codigo, const QString &mensagemMotor, const QString &arquivo);
+
 // A name from the schema, quoted for SQL.
 QString identificadorSql(const QString &nome);
 

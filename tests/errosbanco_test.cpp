@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,4 +175,36 @@ TEST(ErrosBanco, ErrorsOfAStatementKeepTheStatement)
     const QString m = mensagemDe([&] { b.executar("CREATE TABLE x (a); CREATE TABEL y (b);"); });
     EXPECT_TRUE(m.contains("syntax error") && m.contains("CREATE TABLE x")) << m.toStdString();
     EXPECT_FALSE(b.erroDoArquivo());
+}
+
+TEST(ErrosBanco, EachCommonResultCodeHasItsPortugueseMessage)
+{
+    const QString arquivo = "/inst/db/kiro.db";
+    const struct {
+        int codigo;
+        const char *inicio;
+    } casos[] = {
+        {SQLITE_CORRUPT, "O arquivo de banco de dados /inst/db/kiro.db está danificado."},
+        {SQLITE_CORRUPT_INDEX, "O arquivo de banco de dados /inst/db/kiro.db está danificado."},
+        {SQLITE_NOTADB, "O arquivo /inst/db/kiro.db não é um banco de dados."},
+        {SQLITE_READONLY, "O banco de dados /inst/db/kiro.db não pode ser gravado"},
+        {SQLITE_READONLY_ROLLBACK,
+         "O banco de dados /inst/db/kiro.db tem uma gravação interrompida a desfazer"},
+        {SQLITE_READONLY_CANTINIT, "O banco de dados /inst/db/kiro.db está no modo WAL"},
+        {SQLITE_FULL, "Não há espaço em disco para gravar o banco de dados /inst/db/kiro.db."},
+        {SQLITE_CANTOPEN, "Não foi possível abrir o arquivo de banco de dados /inst/db/kiro.db."},
+        {SQLITE_BUSY, "O banco de dados /inst/db/kiro.db está bloqueado por outro programa."},
+        {SQLITE_LOCKED, "O banco de dados /inst/db/kiro.db está bloqueado por outro programa."},
+        {SQLITE_IOERR_READ, "Erro de leitura ou gravação no arquivo de banco de dados /inst/db/kiro.db."},
+        {SQLITE_PERM, "Sem permissão para acessar o banco de dados /inst/db/kiro.db."},
+        {SQLITE_NOMEM, "Memória insuficiente para ler o banco de dados /inst/db/kiro.db."},
+    };
+    for (const auto &c : casos) {
+        const QString m = descreverErroSqlite(c.codigo, "engine text", arquivo);
+        EXPECT_TRUE(m.startsWith(QString::fromUtf8(c.inicio))) << m.toStdString();
+        EXPECT_TRUE(m.endsWith("(SQLite: engine text)")) << m.toStdString();
+    }
+    // Errors of a statement keep the engine's text alone.
+    EXPECT_EQ(descreverErroSqlite(SQLITE_ERROR, "near \"TABEL\": syntax error", arquivo),
+              "near \"TABEL\": syntax error");
 }
