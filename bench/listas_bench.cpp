@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/ListasInformacao.h"
+#include "data/ListasSelecao.h"
+#include "data/PesquisaCodigoFalha.h"
 #include "data/TvBdDiag.h"
 #include "support/Erros.h"
 #include "viewers/PesquisaListas.h"
@@ -154,6 +156,15 @@ int main(int argc, char **argv)
             const double ts = medianaMs([&] { return PesquisarFalhas(falhas, texto).size(); }, n);
             const double tj = medianaMs([&] { return pesquisaJunta(bd.ibqAux, g, texto); }, m);
             linha(qPrintable(QString("search \"%1\"").arg(texto)), ts, tj, n);
+        }
+        // The start screen's look-up across every vehicle (goal: under 50 ms).
+        const QVector<int> empresa = ListasSelecao::LerMontadorasDaEmpresa(bd.ibqAux);
+        for (const char *codigo : {"P0335", "P03", "P", "ZZZ"}) {
+            const double tc = medianaMs(
+                [&] { return PesquisaCodigoFalha::Pesquisar(bd.ibqAux, codigo, 1, empresa).achados.size(); },
+                n);
+            std::printf("  %-34s %8.1f   (%zu)\n", qPrintable(QString("code look-up \"%1\"").arg(codigo)), tc,
+                        n);
         }
     } catch (const ErroKiro &e) {
         std::fprintf(stderr, "listas_bench: %s\n", qPrintable(e.mensagem()));

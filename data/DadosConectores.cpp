@@ -14,49 +14,45 @@ namespace Conectores
 
 namespace
 {
-void abrir(TQuery &q, const QStringList &linhas)
+void abrir(TQuery &q, const SqlLigado &comando)
 {
     q.Close();
-    q.LimparSQL();
-    for (const QString &l : linhas)
-        q.AdicionarSQL(l);
+    q.DefinirSQL(comando);
     q.Open();
 }
 } // namespace
 
-QString SqlLocalConect(int modelo, int sistema)
-{
-    return QString::asprintf(
-        "select local_conect from associacao_modelo_grupos where  codigo_modelo = %d and codigo_sistema = %d",
-        modelo, sistema);
-}
-
-QStringList SqlCodigoModeloDiag(int modelo, int sistema)
+SqlLigado SqlLocalConect(int modelo, int sistema)
 {
     return {
-        "select codigo_modelo_diag",
-        QString::asprintf("from associacao_modelo_grupos where codigo_modelo = %d and codigo_sistema = %d",
-                          modelo, sistema)};
+        "select local_conect from associacao_modelo_grupos where  codigo_modelo = ? and codigo_sistema = ?",
+        {modelo, sistema}};
 }
 
-QString SqlProgramacoes(int modelo, int sistema)
+SqlLigado SqlCodigoModeloDiag(int modelo, int sistema)
 {
-    return QString::asprintf(
-        "select programacao from programacao_modelo_sistema where codigo_modelo = %d and codigo_sistema = %d",
-        modelo, sistema);
+    return {"select codigo_modelo_diag\nfrom associacao_modelo_grupos where codigo_modelo = ? and "
+            "codigo_sistema = ?",
+            {modelo, sistema}};
 }
 
-QString SqlAdaptador(int codigoAdaptador)
+SqlLigado SqlProgramacoes(int modelo, int sistema)
 {
-    return QString::asprintf(
-        "select nome_adaptador_v3, arquivo_adaptador_v3, programacao_v3 from adaptadores "
-        "where codigo_adaptador = %d",
-        codigoAdaptador);
+    return {
+        "select programacao from programacao_modelo_sistema where codigo_modelo = ? and codigo_sistema = ?",
+        {modelo, sistema}};
+}
+
+SqlLigado SqlAdaptador(int codigoAdaptador)
+{
+    return {"select nome_adaptador_v3, arquivo_adaptador_v3, programacao_v3 from adaptadores "
+            "where codigo_adaptador = ?",
+            {codigoAdaptador}};
 }
 
 AdaptadorLido LerAdaptador(TQuery &q, int codigoAdaptador)
 {
-    abrir(q, {SqlAdaptador(codigoAdaptador)});
+    abrir(q, SqlAdaptador(codigoAdaptador));
     AdaptadorLido a;
     a.codigo = codigoAdaptador;
     a.nome = q.FieldByName("nome_adaptador_v3").AsString();
@@ -69,13 +65,13 @@ AdaptadorLido LerAdaptador(TQuery &q, int codigoAdaptador)
 DadosConectores LerConectores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema)
 {
     DadosConectores d;
-    abrir(q, {SqlLocalConect(modelo, sistema)});
+    abrir(q, SqlLocalConect(modelo, sistema));
     d.localConect = q.FieldByName("local_conect").AsString();
     q.Close();
     abrir(q, SqlCodigoModeloDiag(modelo, sistema));
     d.codigoModeloDiag = q.FieldByName("codigo_modelo_diag").AsInteger();
     q.Close();
-    abrir(q, {SqlProgramacoes(modelo, sistema)});
+    abrir(q, SqlProgramacoes(modelo, sistema));
     for (q.First(); !q.Eof(); q.Next())
         d.programacoes.push_back(LerAdaptador(qAdaptador, q.FieldByName("programacao").AsInteger()));
     q.Close();

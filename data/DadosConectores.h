@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-class TQuery;
+#include "data/TQuery.h"
 
 // What the connectors window reads for one model and system, before any panel is planned.
 
@@ -37,10 +37,10 @@ struct DadosConectores {
 namespace Conectores
 {
 
-QString SqlLocalConect(int modelo, int sistema);
-QStringList SqlCodigoModeloDiag(int modelo, int sistema); // one statement of two lines
-QString SqlProgramacoes(int modelo, int sistema);
-QString SqlAdaptador(int codigoAdaptador);
+SqlLigado SqlLocalConect(int modelo, int sistema);
+SqlLigado SqlCodigoModeloDiag(int modelo, int sistema); // one statement of two lines
+SqlLigado SqlProgramacoes(int modelo, int sistema);
+SqlLigado SqlAdaptador(int codigoAdaptador);
 
 // Location and model code on q, the programming rows on q as well and each adapter on qAdaptador;
 // both queries are left closed.

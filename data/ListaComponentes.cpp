@@ -2,10 +2,11 @@
 
 #include "data/TvBdDiag.h"
 
-QString SqlComponentes(int idGrupoComponentes)
+SqlLigado SqlComponentes(int idGrupoComponentes)
 {
-    return "SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = " + QString::number(idGrupoComponentes) +
-           " ORDER BY TIPO_COMPONENTE, TITULO_COMPONENTE";
+    return {"SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = ? ORDER BY TIPO_COMPONENTE, "
+            "TITULO_COMPONENTE",
+            {idGrupoComponentes}};
 }
 
 TListaComponentes LerComponentes(TQuery &q, int idGrupoComponentes)

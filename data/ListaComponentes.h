@@ -4,10 +4,10 @@
 
 #include "data/Registros.h"
 
-class TQuery;
+#include "data/TQuery.h"
 
 // The statement and list building behind the components button.
-QString SqlComponentes(int idGrupoComponentes);
+SqlLigado SqlComponentes(int idGrupoComponentes);
 
 // Runs the statement on q and copies every row, in its order, into the list; q is left closed.
 TListaComponentes LerComponentes(TQuery &q, int idGrupoComponentes);

@@ -6,10 +6,10 @@
 namespace ListaEsquemas
 {
 
-QString SqlEsquemas(int idGrupoEe)
+SqlLigado SqlEsquemas(int idGrupoEe)
 {
-    return "SELECT * FROM ESQUEMA_ELETRICO WHERE CODIGO_GRUPO = " + QString::number(idGrupoEe) +
-           " ORDER BY ARQUIVO_ESQ_ELETRICO";
+    return {"SELECT * FROM ESQUEMA_ELETRICO WHERE CODIGO_GRUPO = ? ORDER BY ARQUIVO_ESQ_ELETRICO",
+            {idGrupoEe}};
 }
 
 TArrayStr LerEsquemas(TQuery &q, int idGrupoEe, const QString &pastaAplicacao)

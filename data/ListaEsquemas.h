@@ -4,13 +4,13 @@
 
 #include "data/Registros.h"
 
-class TQuery;
+#include "data/TQuery.h"
 
 // The wiring diagrams of a group, for the wiring-diagram viewer.
 namespace ListaEsquemas
 {
 
-QString SqlEsquemas(int idGrupoEe);
+SqlLigado SqlEsquemas(int idGrupoEe);
 
 // One entry per row, in the order of the file names: the path relative to pastaAplicacao of a
 // diagram whose file is there, or an empty entry for one whose file is missing. Runs its

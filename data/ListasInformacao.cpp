@@ -7,11 +7,6 @@ namespace ListasInformacao
 
 namespace
 {
-QString n(int v)
-{
-    return QString::number(v);
-}
-
 // One read transaction around a loader's statements: otherwise each of the thousands of per-row
 // statements takes and drops the file's lock and checks the file again, which costs more than
 // the statement itself. It only reads; where a transaction is already open the statements run
@@ -45,55 +40,52 @@ private:
 };
 } // namespace
 
-QString SqlGruposFalhas(int codigoSistema, int codigoModelo)
+SqlLigado SqlGruposFalhas(int codigoSistema, int codigoModelo)
 {
-    return "SELECT * FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = " + n(codigoSistema) +
-           " AND CODIGO_MODELO =" + n(codigoModelo);
+    return {"SELECT * FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = ? AND CODIGO_MODELO =?",
+            {codigoSistema, codigoModelo}};
 }
 
-QStringList SqlFalhas(int grupoFalhas, int grupoGenerico, int idioma)
+SqlLigado SqlFalhas(int grupoFalhas, int grupoGenerico, int idioma)
 {
-    return {
+    const QStringList linhas = {
         "select falhas.codigo_grupo_falhas as grupo, falhas.codigo_falha_scanner as scanner, "
         "falhas.codigo_falha_pc as pc, traducao_falhas.codigo_idioma, traducao_falhas.titulo_falha as titulo",
         "from traducao_falhas",
         "   inner join falhas on (traducao_falhas.codigo_falha_scanner = falhas.codigo_falha_scanner) and "
         "(traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)",
-        QString("where falhas.codigo_grupo_falhas in (%1, %2) and traducao_falhas.codigo_idioma = %3")
-            .arg(grupoFalhas)
-            .arg(grupoGenerico)
-            .arg(idioma),
+        "where falhas.codigo_grupo_falhas in (?, ?) and traducao_falhas.codigo_idioma = ?",
         "order by falhas.codigo_grupo_falhas, falhas.codigo_falha_pc",
     };
+    return {linhas.join('\n'), {grupoFalhas, grupoGenerico, idioma}};
 }
 
-QString SqlInfoFalhas(int idGrupoInfo, int codigoFalha)
+SqlLigado SqlInfoFalhas(int idGrupoInfo, int codigoFalha)
 {
-    return "SELECT * FROM INFO_FALHAS WHERE ID_GRUPO_INFO = " + n(idGrupoInfo) +
-           " AND CODIGO_FALHA_SCANNER = " + n(codigoFalha);
+    return {"SELECT * FROM INFO_FALHAS WHERE ID_GRUPO_INFO = ? AND CODIGO_FALHA_SCANNER = ?",
+            {idGrupoInfo, codigoFalha}};
 }
 
-QString SqlSintomas(int idGrupoSintomas)
+SqlLigado SqlSintomas(int idGrupoSintomas)
 {
-    return "SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = " + n(idGrupoSintomas) +
-           " ORDER BY TITULO_SINTOMA";
+    return {"SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ? ORDER BY TITULO_SINTOMA", {idGrupoSintomas}};
 }
 
-QString SqlVerificacoes(int idGrupoVerificacoes)
+SqlLigado SqlVerificacoes(int idGrupoVerificacoes)
 {
-    return "SELECT * FROM VERIFICACOES WHERE ID_GRUPO_VERIFICACOES = " + n(idGrupoVerificacoes) +
-           " ORDER BY TITULO_VERIFICACAO";
+    return {"SELECT * FROM VERIFICACOES WHERE ID_GRUPO_VERIFICACOES = ? ORDER BY TITULO_VERIFICACAO",
+            {idGrupoVerificacoes}};
 }
 
-QString SqlVerificacoesSinais(int idGrupoVerificacoes, int codigoVerificacao)
+SqlLigado SqlVerificacoesSinais(int idGrupoVerificacoes, int codigoVerificacao)
 {
-    return "SELECT * FROM VERIFICACOES_SINAIS WHERE ID_GRUPO_VERIFICACOES = " + n(idGrupoVerificacoes) +
-           " AND CODIGO_VERIFICACAO = " + n(codigoVerificacao);
+    return {"SELECT * FROM VERIFICACOES_SINAIS WHERE ID_GRUPO_VERIFICACOES = ? AND CODIGO_VERIFICACAO = ?",
+            {idGrupoVerificacoes, codigoVerificacao}};
 }
 
-QString SqlTerminais(int idGrupoTerminais)
+SqlLigado SqlTerminais(int idGrupoTerminais)
 {
-    return "SELECT * FROM TERMINAIS_SINAIS WHERE ID_GRUPO_TERMINAIS = " + n(idGrupoTerminais);
+    return {"SELECT * FROM TERMINAIS_SINAIS WHERE ID_GRUPO_TERMINAIS = ?", {idGrupoTerminais}};
 }
 
 TListaFalhas LerFalhas(TQuery &q, TQuery &q2, const ParametrosFalhas &p)
@@ -104,9 +96,7 @@ TListaFalhas LerFalhas(TQuery &q, TQuery &q2, const ParametrosFalhas &p)
     const int generico = q.FieldByName("USA_FALHAS_GENERICAS").AsInteger();
 
     q.Close();
-    q.LimparSQL();
-    for (const QString &linha : SqlFalhas(grupo, generico, p.idioma))
-        q.AdicionarSQL(linha);
+    q.DefinirSQL(SqlFalhas(grupo, generico, p.idioma));
     q.Open();
     TListaFalhas lista(q.RecordCount());
     int i = 0;

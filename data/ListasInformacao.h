@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include "data/Registros.h"
-
-class TQuery;
+#include "data/TQuery.h"
 
 // The statements and list building behind the fault, symptom, check and terminal buttons, kept
 // apart from the main window so they run without a screen. Lists are sized from the row count
@@ -13,13 +11,14 @@ class TQuery;
 namespace ListasInformacao
 {
 
-QString SqlGruposFalhas(int codigoSistema, int codigoModelo);
-QStringList SqlFalhas(int grupoFalhas, int grupoGenerico, int idioma);
-QString SqlInfoFalhas(int idGrupoInfo, int codigoFalha);
-QString SqlSintomas(int idGrupoSintomas);
-QString SqlVerificacoes(int idGrupoVerificacoes);
-QString SqlVerificacoesSinais(int idGrupoVerificacoes, int codigoVerificacao);
-QString SqlTerminais(int idGrupoTerminais);
+// Each statement with its numbers bound; the fault statement's lines are joined by line breaks.
+SqlLigado SqlGruposFalhas(int codigoSistema, int codigoModelo);
+SqlLigado SqlFalhas(int grupoFalhas, int grupoGenerico, int idioma);
+SqlLigado SqlInfoFalhas(int idGrupoInfo, int codigoFalha);
+SqlLigado SqlSintomas(int idGrupoSintomas);
+SqlLigado SqlVerificacoes(int idGrupoVerificacoes);
+SqlLigado SqlVerificacoesSinais(int idGrupoVerificacoes, int codigoVerificacao);
+SqlLigado SqlTerminais(int idGrupoTerminais);
 
 struct ParametrosFalhas {
     int codigoSistema = 0;

@@ -11,21 +11,28 @@ QString SqlEmpresaMontadoras()
     return "select * from assoc_empresa_montadora where id_empresa = 0";
 }
 
-QString SqlMontadoras(const QString &listaIn)
+SqlLigado SqlMontadoras(const QVector<int> &codigosMontadoras)
 {
-    return "SELECT * FROM MONTADORAS WHERE LIBERADO = 'S' AND CODIGO_MONTADORA IN " + listaIn +
-           " ORDER BY NOME_MONTADORA";
+    QStringList marcas;
+    QList<Valor> valores;
+    for (int codigo : codigosMontadoras) {
+        marcas << QStringLiteral("?");
+        valores << codigo;
+    }
+    return {"SELECT * FROM MONTADORAS WHERE LIBERADO = 'S' AND CODIGO_MONTADORA IN (" + marcas.join(',') +
+                ") ORDER BY NOME_MONTADORA",
+            valores};
 }
 
-QString SqlModelos(int codigoMontadora)
+SqlLigado SqlModelos(int codigoMontadora)
 {
-    return "SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = " + QString::number(codigoMontadora) +
-           " AND LIBERADO = 'S' ORDER BY NOME_MODELO";
+    return {"SELECT * FROM MODELOS WHERE CODIGO_MONTADORA = ? AND LIBERADO = 'S' ORDER BY NOME_MODELO",
+            {codigoMontadora}};
 }
 
-QStringList SqlSistemas(int codigoModelo)
+SqlLigado SqlSistemas(int codigoModelo)
 {
-    return {
+    const QStringList linhas = {
         "select associacao_modelo_grupos.codigo_modelo, associacao_modelo_grupos.codigo_sistema, "
         "sistemas.nome_sistema, associacao_modelo_grupos.ano_de, associacao_modelo_grupos.ano_ate,",
         "associacao_modelo_grupos.ID_CARACTERISTICA, associacao_modelo_grupos.id_grupo_componentes,",
@@ -41,26 +48,37 @@ QStringList SqlSistemas(int codigoModelo)
         "associacao_modelo_grupos.codigo_modelo_diag, sistemas.liberado, sistemas.sis_em_desenv",
         "from sistemas inner join associacao_modelo_grupos on (sistemas.codigo_sistema = "
         "associacao_modelo_grupos.codigo_sistema)",
-        "where associacao_modelo_grupos.codigo_modelo = " + QString::number(codigoModelo),
+        "where associacao_modelo_grupos.codigo_modelo = ?",
         "and LIBERADO = 'S'",
     };
+    return {linhas.join('\n'), {codigoModelo}};
 }
 
-QString SqlSistemaDiesel(int codigoSistema)
+SqlLigado SqlSistemaDiesel(int codigoSistema)
 {
-    return "SELECT * FROM SISTEMAS WHERE CODIGO_SISTEMA = " + QString::number(codigoSistema);
+    return {"SELECT * FROM SISTEMAS WHERE CODIGO_SISTEMA = ?", {codigoSistema}};
 }
 
-QString ListaIn(const QStringList &valores)
+QVector<int> CodigosMontadoras(const QStringList &valores)
 {
-    QStringList codigos;
+    QVector<int> codigos;
     for (const QString &v : valores) {
         bool ok = false;
         const int n = v.trimmed().toInt(&ok);
         if (ok)
-            codigos << QString::number(n);
+            codigos << n;
     }
-    return '(' + codigos.join(',') + ')';
+    return codigos;
+}
+
+QVector<int> LerMontadorasDaEmpresa(TQuery &q)
+{
+    ExecutaSql(&q, SqlEmpresaMontadoras());
+    QStringList valores;
+    for (q.First(); !q.Eof(); q.Next())
+        valores << q.FieldByName("id_montadora").AsString();
+    q.Close();
+    return CodigosMontadoras(valores);
 }
 
 QString FormatarAnos(const QString &anoDe, const QString &anoAte)
@@ -90,11 +108,11 @@ Lista listaVazia(const QString &voltar)
 }
 // The fixed entries, then one per row of sql (none for an empty statement): the name in upper
 // case and its code. The query is left closed.
-Lista lerNomesECodigos(TQuery &q, const QString &sql, const char *campoNome, const char *campoCodigo,
+Lista lerNomesECodigos(TQuery &q, const SqlLigado &sql, const char *campoNome, const char *campoCodigo,
                        const QString &voltar)
 {
     Lista l = listaVazia(voltar);
-    if (!sql.isEmpty()) {
+    if (!sql.texto.isEmpty()) {
         ExecutaSql(&q, sql);
         for (q.First(); !q.Eof(); q.Next()) {
             l.entradas << q.FieldByName(campoNome).AsString().toUpper();
@@ -108,13 +126,9 @@ Lista lerNomesECodigos(TQuery &q, const QString &sql, const char *campoNome, con
 
 Lista LerMontadoras(TQuery &q, const QString &voltar)
 {
-    ExecutaSql(&q, SqlEmpresaMontadoras());
-    QStringList valores;
-    for (q.First(); !q.Eof(); q.Next())
-        valores << q.FieldByName("id_montadora").AsString();
-    const QString in = ListaIn(valores);
+    const QVector<int> codigos = LerMontadorasDaEmpresa(q);
     // An empty IN list is no valid statement: the list then holds the fixed entries only.
-    return lerNomesECodigos(q, in == "()" ? QString() : SqlMontadoras(in), "NOME_MONTADORA",
+    return lerNomesECodigos(q, codigos.isEmpty() ? SqlLigado() : SqlMontadoras(codigos), "NOME_MONTADORA",
                             "CODIGO_MONTADORA", voltar);
 }
 
@@ -123,33 +137,36 @@ Lista LerModelos(TQuery &q, int codigoMontadora, const QString &voltar)
     return lerNomesECodigos(q, SqlModelos(codigoMontadora), "NOME_MODELO", "CODIGO_MODELO", voltar);
 }
 
+TSistemaRec LerSistemaRec(const TQuery &q)
+{
+    TSistemaRec r;
+    r.id_sistema = q.FieldByName("CODIGO_SISTEMA").AsInteger();
+    r.id_caracteristica = q.FieldByName("ID_CARACTERISTICA").AsInteger();
+    r.id_grupo_componentes = q.FieldByName("id_grupo_componentes").AsInteger();
+    r.id_grupo_ee = q.FieldByName("id_grupo_ee").AsInteger();
+    r.id_grupo_info_falhas = q.FieldByName("id_grupo_info_falhas").AsInteger();
+    r.id_grupo_sintomas = q.FieldByName("id_grupo_sintomas").AsInteger();
+    r.id_grupo_terminais_sinais = q.FieldByName("id_grupo_terminais_sinais").AsInteger();
+    r.id_grupo_verificacoes = q.FieldByName("id_grupo_verificacoes").AsInteger();
+    r.codigo_grupo_parametros = q.FieldByName("codigo_grupo_parametros").AsInteger();
+    r.codigo_grupo_visualgraph = q.FieldByName("codigo_grupo_visualgraph").AsInteger();
+    r.codigo_grupo_atuadores = q.FieldByName("codigo_grupo_atuadores").AsInteger();
+    r.codigo_grupo_ajustes = q.FieldByName("codigo_grupo_ajustes").AsInteger();
+    r.codigo_grupo_falhas = q.FieldByName("codigo_grupo_falhas").AsInteger();
+    r.local_conect = q.FieldByName("local_conect").AsString();
+    return r;
+}
+
 Lista LerSistemas(TQuery &q, int codigoModelo, const QString &voltar)
 {
     Lista l = listaVazia(voltar);
     q.Close();
-    q.LimparSQL();
-    for (const QString &linha : SqlSistemas(codigoModelo))
-        q.AdicionarSQL(linha);
+    q.DefinirSQL(SqlSistemas(codigoModelo));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         l.entradas << EntradaSistema(q.FieldByName("nome_sistema").AsString(),
                                      q.FieldByName("ano_de").AsString(), q.FieldByName("ano_ate").AsString());
-        TSistemaRec r;
-        r.id_sistema = q.FieldByName("CODIGO_SISTEMA").AsInteger();
-        r.id_caracteristica = q.FieldByName("ID_CARACTERISTICA").AsInteger();
-        r.id_grupo_componentes = q.FieldByName("id_grupo_componentes").AsInteger();
-        r.id_grupo_ee = q.FieldByName("id_grupo_ee").AsInteger();
-        r.id_grupo_info_falhas = q.FieldByName("id_grupo_info_falhas").AsInteger();
-        r.id_grupo_sintomas = q.FieldByName("id_grupo_sintomas").AsInteger();
-        r.id_grupo_terminais_sinais = q.FieldByName("id_grupo_terminais_sinais").AsInteger();
-        r.id_grupo_verificacoes = q.FieldByName("id_grupo_verificacoes").AsInteger();
-        r.codigo_grupo_parametros = q.FieldByName("codigo_grupo_parametros").AsInteger();
-        r.codigo_grupo_visualgraph = q.FieldByName("codigo_grupo_visualgraph").AsInteger();
-        r.codigo_grupo_atuadores = q.FieldByName("codigo_grupo_atuadores").AsInteger();
-        r.codigo_grupo_ajustes = q.FieldByName("codigo_grupo_ajustes").AsInteger();
-        r.codigo_grupo_falhas = q.FieldByName("codigo_grupo_falhas").AsInteger();
-        r.local_conect = q.FieldByName("local_conect").AsString();
-        l.sistemas << r;
+        l.sistemas << LerSistemaRec(q);
     }
     q.Close();
     return l;

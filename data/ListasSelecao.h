@@ -6,7 +6,7 @@
 
 #include "data/Selecao.h"
 
-class TQuery;
+#include "data/TQuery.h"
 
 // The statements and list building behind the three selection buttons, kept apart from the
 // window so they can be run without a screen. Entries 0 and 1 of every list are the fixed
@@ -14,15 +14,19 @@ class TQuery;
 namespace ListasSelecao
 {
 
+// The numbers are bound; the systems statement's lines are joined by line breaks.
 QString SqlEmpresaMontadoras();
-QString SqlMontadoras(const QString &listaIn);
-QString SqlModelos(int codigoMontadora);
-QStringList SqlSistemas(int codigoModelo);
-QString SqlSistemaDiesel(int codigoSistema);
+SqlLigado SqlMontadoras(const QVector<int> &codigosMontadoras); // one parameter per code
+SqlLigado SqlModelos(int codigoMontadora);
+SqlLigado SqlSistemas(int codigoModelo);
+SqlLigado SqlSistemaDiesel(int codigoSistema);
 
-// "(3,7,12)" from the id_montadora values of the company rows. Only whole numbers are let
-// into the statement; anything else in that text column is left out.
-QString ListaIn(const QStringList &valores);
+// The automaker codes of the id_montadora values of the company rows, in order. Only whole
+// numbers count; anything else in that text column is left out.
+QVector<int> CodigosMontadoras(const QStringList &valores);
+// The installation's company rule: the codes of the automakers it may offer, as the automaker
+// list reads them. Runs its statement on q and leaves it closed.
+QVector<int> LerMontadorasDaEmpresa(TQuery &q);
 
 QString FormatarAnos(const QString &anoDe, const QString &anoAte);
 QString EntradaSistema(const QString &nome, const QString &anoDe, const QString &anoAte);
@@ -38,5 +42,7 @@ Lista LerMontadoras(TQuery &q, const QString &voltar);
 Lista LerModelos(TQuery &q, int codigoMontadora, const QString &voltar);
 Lista LerSistemas(TQuery &q, int codigoModelo, const QString &voltar);
 bool LerSistemaDiesel(TQuery &q, int codigoSistema);
+// The record of the system of the current row, from the columns of ASSOCIACAO_MODELO_GRUPOS.
+TSistemaRec LerSistemaRec(const TQuery &q);
 
 } // namespace ListasSelecao

@@ -1,5 +1,6 @@
 #include "data/Sqlite.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QStringDecoder>
 #include <cctype>
@@ -44,11 +45,68 @@ int compararSemCaixa(void *, int n1, const void *p1, int n2, const void *p2)
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-// The engine's message, in Portuguese where the user can act on it.
-QString descreverErro(int codigo, const QString &mensagemMotor)
+// What went wrong with the file itself, in Portuguese and naming it; empty for errors of a
+// statement. The engine's primary and extended codes share the low byte.
+QString problemaDoArquivo(int codigo, const QString &arquivo)
 {
-    if ((codigo & 0xff) == SQLITE_BUSY || (codigo & 0xff) == SQLITE_LOCKED)
-        return QStringLiteral("O banco de dados está bloqueado por outro programa.");
+    const QString a = QDir::toNativeSeparators(arquivo);
+    switch (codigo) {
+    case SQLITE_READONLY_ROLLBACK:
+    case SQLITE_READONLY_RECOVERY:
+        return QStringLiteral("O banco de dados %1 tem uma gravação interrompida a desfazer (o arquivo %2 ao "
+                              "lado dele), o que este programa, que só lê o banco, não faz. Restaure o banco "
+                              "da instalação ou abra-o uma vez com uma ferramenta que possa gravá-lo.")
+            .arg(a, QDir::toNativeSeparators(arquivo + QStringLiteral("-journal")));
+    case SQLITE_READONLY_CANTLOCK:
+    case SQLITE_READONLY_CANTINIT:
+    case SQLITE_READONLY_DIRECTORY:
+        return QStringLiteral(
+                   "O banco de dados %1 está no modo WAL, que precisa criar arquivos ao lado dele, "
+                   "e a pasta dele não permite gravar.")
+            .arg(a);
+    default:
+        break;
+    }
+    switch (codigo & 0xff) {
+    case SQLITE_CORRUPT:
+        return QStringLiteral("O arquivo de banco de dados %1 está danificado.").arg(a);
+    case SQLITE_NOTADB:
+        return QStringLiteral("O arquivo %1 não é um banco de dados.").arg(a);
+    case SQLITE_READONLY:
+        return QStringLiteral("O banco de dados %1 não pode ser gravado: o arquivo ou a pasta dele é somente "
+                              "leitura.")
+            .arg(a);
+    case SQLITE_FULL:
+        return QStringLiteral("Não há espaço em disco para gravar o banco de dados %1.").arg(a);
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Não foi possível abrir o arquivo de banco de dados %1.").arg(a);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("O banco de dados %1 está bloqueado por outro programa.").arg(a);
+    case SQLITE_IOERR:
+        return QStringLiteral("Erro de leitura ou gravação no arquivo de banco de dados %1.").arg(a);
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Sem permissão para acessar o banco de dados %1.").arg(a);
+    case SQLITE_NOMEM:
+        return QStringLiteral("Memória insuficiente para ler o banco de dados %1.").arg(a);
+    case SQLITE_PROTOCOL:
+        return QStringLiteral("O banco de dados %1 está sendo alterado por outro programa.").arg(a);
+    default:
+        return {};
+    }
+}
+
+QString erroDaConexao(sqlite3 *db, const QString &arquivo)
+{
+    return descreverErroSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), arquivo);
+}
+} // namespace
+
+QString descreverErroSqlite(int codigo, const QString &mensagemMotor, const QString &arquivo)
+{
+    if (const QString problema = problemaDoArquivo(codigo, arquivo); !problema.isEmpty())
+        return QStringLiteral("%1 (SQLite: %2)").arg(problema, mensagemMotor);
     static const QString semTabela = QStringLiteral("no such table: ");
     if (mensagemMotor.startsWith(semTabela)) {
         QString tabela = mensagemMotor.mid(semTabela.size());
@@ -58,12 +116,6 @@ QString descreverErro(int codigo, const QString &mensagemMotor)
     }
     return mensagemMotor;
 }
-
-QString erroDaConexao(sqlite3 *db)
-{
-    return descreverErro(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
-}
-} // namespace
 
 bool valorNulo(const Valor &valor)
 {
@@ -92,15 +144,19 @@ BancoSqlite::BancoSqlite(const QString &arquivo, Modo modo, int esperaBloqueioMs
     const int flags =
         modo == Modo::Leitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(arquivo.toUtf8().constData(), &FDb, flags, nullptr);
-    QString erro;
+    int codigo = SQLITE_OK;
     if (rc != SQLITE_OK)
-        erro = FDb ? erroDaConexao(FDb) : QString::fromUtf8(sqlite3_errstr(rc));
+        codigo = FDb ? sqlite3_extended_errcode(FDb) : rc;
     else if (sqlite3_create_collation(FDb, "NOCASE", SQLITE_UTF8, nullptr, compararSemCaixa) != SQLITE_OK)
-        erro = erroDaConexao(FDb);
-    if (!erro.isEmpty()) {
+        codigo = sqlite3_extended_errcode(FDb);
+    if (codigo != SQLITE_OK) {
+        const QString motor =
+            FDb ? QString::fromUtf8(sqlite3_errmsg(FDb)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(FDb);
         FDb = nullptr;
-        throw ErroBanco(QStringLiteral("%1 (%2)").arg(erro, arquivo));
+        if (!problemaDoArquivo(codigo, arquivo).isEmpty())
+            throw ErroBanco(descreverErroSqlite(codigo, motor, arquivo));
+        throw ErroBanco(QStringLiteral("%1 (%2)").arg(descreverErroSqlite(codigo, motor, arquivo), arquivo));
     }
     sqlite3_extended_result_codes(FDb, 1);
     sqlite3_busy_timeout(FDb, esperaBloqueioMs);
@@ -114,8 +170,10 @@ BancoSqlite::~BancoSqlite()
 
 void BancoSqlite::falhar(const QString &contexto) const
 {
-    const QString erro = FDb ? erroDaConexao(FDb) : QStringLiteral("o banco de dados está fechado");
-    if (contexto.isEmpty())
+    FUltimoCodigo = FDb ? sqlite3_extended_errcode(FDb) : SQLITE_MISUSE;
+    const QString erro = FDb ? erroDaConexao(FDb, FArquivo) : QStringLiteral("o banco de dados está fechado");
+    // A fault of the file is told by the file, not by the statement that met it.
+    if (contexto.isEmpty() || erroDoArquivo())
         throw ErroBanco(erro);
     throw ErroBanco(QStringLiteral("%1 (%2)").arg(erro, Trecho(contexto, 200)));
 }
@@ -137,9 +195,16 @@ void BancoSqlite::executar(const QString &sql)
             inicio = fim;
         }
     } catch (const ErroBanco &e) {
+        if (erroDoArquivo())
+            throw;
         // With the statement, for the tools' messages.
         throw ErroBanco(QStringLiteral("%1 (%2)").arg(e.mensagem(), Trecho(sql, 200)));
     }
+}
+
+bool BancoSqlite::erroDoArquivo() const
+{
+    return !problemaDoArquivo(FUltimoCodigo, FArquivo).isEmpty();
 }
 
 bool BancoSqlite::emTransacao() const

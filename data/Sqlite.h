@@ -17,6 +17,10 @@ using Valor = std::variant<std::monostate, qint64, double, QString>;
 bool valorNulo(const Valor &valor);
 QString descreverValor(const Valor &valor); // for messages and test output
 
+// The engine's message for a result code, in Portuguese where the user can act on it: a fault of
+// the file names arquivo, with the engine's own text after it for support.
+QString descreverErroSqlite(int codigo, const QString &mensagemMotor, const QString &arquivo);
+
 // A name from the schema, quoted for SQL.
 QString identificadorSql(const QString &nome);
 
@@ -42,11 +46,16 @@ public:
     bool emTransacao() const;
     // Closes now and reports a failure, which the destructor cannot.
     void fechar();
-    // The engine's last error as an ErroBanco; contexto (a statement) is added in short.
+    // The engine's last error as an ErroBanco; contexto (a statement) is added in short to the
+    // errors of a statement. A fault of the file (damaged, no database, read-only, full, locked,
+    // unreadable, ...) is said in Portuguese naming the file, the engine's text after it.
     [[noreturn]] void falhar(const QString &contexto = {}) const;
+    // Whether the last failure was one of the file rather than of a statement.
+    bool erroDoArquivo() const;
 
 private:
     sqlite3 *FDb = nullptr;
+    mutable int FUltimoCodigo = 0;
     QString FArquivo;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -149,33 +148,32 @@ void TQuery::Close()
     FLinha = 0;
 }
 
-ComandoSqlite &TQuery::preparado(BancoSqlite &banco, const QByteArray &forma)
+ComandoSqlite &TQuery::preparado(BancoSqlite &banco, const QByteArray &texto)
 {
     for (auto it = FPreparados.begin(); it != FPreparados.end(); ++it)
-        if (it->first == forma) {
+        if (it->first == texto) {
             std::rotate(it, it + 1, FPreparados.end());
             return *FPreparados.back().second;
         }
     qsizetype fim = 0;
-    auto comando = std::make_unique<ComandoSqlite>(banco, forma, 0, &fim);
+    auto comando = std::make_unique<ComandoSqlite>(banco, texto, 0, &fim);
+    ++FPreparacoes;
     if (comando->vazio())
         throw ErroBanco(QString("%1: o texto não contém comando").arg(FNome));
-    if (!soEspacos(forma, fim))
+    if (!soEspacos(texto, fim))
         throw ErroBanco(QString("%1: só um comando pode ser aberto de cada vez").arg(FNome));
     constexpr size_t Guardados = 8;
     if (FPreparados.size() >= Guardados)
         FPreparados.erase(FPreparados.begin());
-    FPreparados.emplace_back(forma, std::move(comando));
+    FPreparados.emplace_back(texto, std::move(comando));
     return *FPreparados.back().second;
 }
 
-void TQuery::Open()
+// Prepares (or reuses) the one statement of the text, binds the values and hands it to passos;
+// the statement goes back to its start however this ends, so it holds no read open.
+template <class Passos> void TQuery::executarLigado(Passos passos)
 {
-    Close();
-    BancoSqlite &banco = conexao();
-    const FormaSql forma = SepararNumeros(TextoSQL().toUtf8());
-    ComandoSqlite &comando = preparado(banco, forma.texto);
-    // The statement goes back to its start however this ends, so it holds no read open.
+    ComandoSqlite &comando = preparado(conexao(), TextoSQL().toUtf8());
     struct Reiniciar {
         ComandoSqlite &c;
         ~Reiniciar()
@@ -187,36 +185,48 @@ void TQuery::Open()
             }
         }
     } reiniciar{comando};
-    for (size_t k = 0; k < forma.valores.size(); ++k)
-        comando.ligar(int(k + 1), Valor(forma.valores[k]));
+    comando.ligarTodos(FValores);
+    passos(comando);
+}
 
-    const int n = comando.colunas();
-    std::vector<std::vector<Valor>> linhas;
-    while (comando.proximo()) {
-        std::vector<Valor> linha;
-        linha.reserve(n);
-        for (int c = 0; c < n; ++c)
-            linha.push_back(comando.valor(c));
-        linhas.push_back(std::move(linha));
-    }
-
-    for (int c = 0; c < n; ++c) {
-        const QString nome = comando.nomeColuna(c);
-        FNomesColunas << nome;
-        FColunas.insert(nome.toUpper(), FColunas.value(nome.toUpper(), c));
-        TTipoCampo tipo = tipoDeDeclaracao(comando.tipoDeclarado(c));
-        // An expression has no declared type: the first value tells.
-        for (size_t r = 0; tipo == TTipoCampo::Desconhecido && r < linhas.size(); ++r)
-            tipo = tipoDeValor(linhas[r][c]);
-        FTipos.push_back(tipo);
-    }
-    FLinhas = std::move(linhas);
+void TQuery::Open()
+{
+    Close();
+    executarLigado([this](ComandoSqlite &comando) {
+        const int n = comando.colunas();
+        std::vector<std::vector<Valor>> linhas;
+        while (comando.proximo()) {
+            std::vector<Valor> linha;
+            linha.reserve(n);
+            for (int c = 0; c < n; ++c)
+                linha.push_back(comando.valor(c));
+            linhas.push_back(std::move(linha));
+        }
+        for (int c = 0; c < n; ++c) {
+            const QString nome = comando.nomeColuna(c);
+            FNomesColunas << nome;
+            FColunas.insert(nome.toUpper(), FColunas.value(nome.toUpper(), c));
+            TTipoCampo tipo = tipoDeDeclaracao(comando.tipoDeclarado(c));
+            // An expression has no declared type: the first value tells.
+            for (size_t r = 0; tipo == TTipoCampo::Desconhecido && r < linhas.size(); ++r)
+                tipo = tipoDeValor(linhas[r][c]);
+            FTipos.push_back(tipo);
+        }
+        FLinhas = std::move(linhas);
+    });
     FAtiva = true;
 }
 
 void TQuery::ExecSQL()
 {
     Close();
+    if (!FValores.isEmpty()) {
+        executarLigado([](ComandoSqlite &comando) {
+            while (comando.proximo()) {
+            }
+        });
+        return;
+    }
     BancoSqlite &banco = conexao();
     const QByteArray texto = TextoSQL().toUtf8();
     qsizetype inicio = 0;
@@ -250,93 +260,4 @@ TCampo TQuery::FieldByName(const QString &nome) const
 TTipoCampo TQuery::TipoDeclarado(const QString &nome) const
 {
     return FTipos[indiceColuna(nome)];
-}
-
-namespace
-{
-bool letraDeNome(char c)
-{
-    return std::isalpha(uchar(c)) || c == '_' || c == '$' || uchar(c) >= 0x80;
-}
-bool parteDeNome(char c)
-{
-    return letraDeNome(c) || std::isdigit(uchar(c));
-}
-} // namespace
-
-FormaSql SepararNumeros(const QByteArray &sql)
-{
-    FormaSql f;
-    f.texto.reserve(sql.size());
-    bool aposWhere = false;
-    QByteArray anterior;         // the last token, upper-cased
-    std::vector<bool> emListaIn; // for each open parenthesis: does it open an IN list?
-    const int n = int(sql.size());
-    int i = 0;
-    const auto copiarAte = [&](int fim) {
-        f.texto.append(sql.constData() + i, fim - i);
-        i = fim;
-    };
-    while (i < n) {
-        const char c = sql[i];
-        if (c == '\'' || c == '"' || c == '`' || c == '[') {
-            const char fecha = c == '[' ? ']' : c;
-            int j = i + 1;
-            for (; j < n; ++j)
-                if (sql[j] == fecha) {
-                    if (fecha != ']' && j + 1 < n && sql[j + 1] == fecha)
-                        ++j; // a doubled quote stays inside
-                    else
-                        break;
-                }
-            copiarAte(std::min(j + 1, n));
-            anterior = "'";
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            const int j = sql.indexOf('\n', i);
-            copiarAte(j < 0 ? n : j);
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            const int j = sql.indexOf("*/", i + 2);
-            copiarAte(j < 0 ? n : j + 2);
-        } else if (QChar::isSpace(uchar(c))) {
-            copiarAte(i + 1);
-        } else if (letraDeNome(c)) {
-            int j = i + 1;
-            while (j < n && parteDeNome(sql[j]))
-                ++j;
-            anterior = sql.mid(i, j - i).toUpper();
-            aposWhere = aposWhere || anterior == "WHERE";
-            copiarAte(j);
-        } else if (std::isdigit(uchar(c))) {
-            int j = i;
-            while (j < n && std::isdigit(uchar(sql[j])))
-                ++j;
-            const bool inteiro = (j >= n || (!parteDeNome(sql[j]) && sql[j] != '.')) && j - i <= 18;
-            int fim = j;
-            while (fim < n && (parteDeNome(sql[fim]) || sql[fim] == '.'))
-                ++fim;
-            static const QByteArrayList comparacoes = {"=", "==", "<", ">", "<=", ">=", "<>", "!="};
-            const bool comparado = comparacoes.contains(anterior) || ((anterior == "(" || anterior == ",") &&
-                                                                      !emListaIn.empty() && emListaIn.back());
-            if (inteiro && aposWhere && comparado) {
-                f.valores.push_back(sql.mid(i, j - i).toLongLong());
-                f.texto.append('?');
-                i = j;
-            } else {
-                copiarAte(fim);
-            }
-            anterior = "0";
-        } else {
-            int j = i + 1;
-            if ((c == '<' || c == '>' || c == '!' || c == '=') && j < n && (sql[j] == '=' || sql[j] == '>'))
-                ++j;
-            const QByteArray simbolo = sql.mid(i, j - i);
-            if (simbolo == "(")
-                emListaIn.push_back(anterior == "IN");
-            else if (simbolo == ")" && !emListaIn.empty())
-                emListaIn.pop_back();
-            anterior = simbolo;
-            copiarAte(j);
-        }
-    }
-    return f;
 }

@@ -33,6 +33,12 @@ private:
     TTipoCampo FTipo;
 };
 
+// A statement text and the values bound to its parameters ("?"), in order.
+struct SqlLigado {
+    QString texto;
+    QList<Valor> valores;
+};
+
 // A named query of the database module. It reads its whole result when opened, so the row
 // count is known at once; one query holds at most one open result.
 class TQuery
@@ -43,13 +49,24 @@ public:
 
     const QString &Nome() const { return FNome; }
 
-    // Statement text, built line by line.
-    void LimparSQL() { FSQL.clear(); }
+    // Statement text, built line by line, and the values of its parameters.
+    void LimparSQL()
+    {
+        FSQL.clear();
+        FValores.clear();
+    }
     void AdicionarSQL(const QString &linha) { FSQL << linha; }
+    void DefinirSQL(const SqlLigado &comando)
+    {
+        FSQL = QStringList{comando.texto};
+        FValores = comando.valores;
+    }
     QString TextoSQL() const { return FSQL.join('\n'); }
 
-    void Open();    // runs the text and keeps its rows, positioned on the first one
-    void ExecSQL(); // runs the text without a result
+    void Open(); // runs the text with its values and keeps its rows, positioned on the first one
+    // Runs the text without a result: every statement of it, or the one statement that takes the
+    // values.
+    void ExecSQL();
     void Close();
     bool Active() const { return FAtiva; }
     void setActive(bool ativa) { ativa ? Open() : Close(); }
@@ -69,32 +86,27 @@ public:
 
     // Finalizes the statements kept for reuse; the connection calls it before it closes.
     void LiberarPreparados() { FPreparados.clear(); }
+    // How many statements this query has prepared so far, for the tests of their reuse.
+    int Preparacoes() const { return FPreparacoes; }
 
 private:
-    ComandoSqlite &preparado(BancoSqlite &banco, const QByteArray &forma);
+    ComandoSqlite &preparado(BancoSqlite &banco, const QByteArray &texto);
+    template <class Passos> void executarLigado(Passos passos);
     int indiceColuna(const QString &nome) const;
     BancoSqlite &conexao() const;
 
     QString FNome;
     const std::unique_ptr<BancoSqlite> *FConexao;
     QStringList FSQL;
+    QList<Valor> FValores;
     bool FAtiva = false;
     QHash<QString, int> FColunas; // upper-cased name -> first column of that name
     QStringList FNomesColunas;
     std::vector<TTipoCampo> FTipos;
     std::vector<std::vector<Valor>> FLinhas;
     int FLinha = 0;
-    // Statements already prepared, by their text with the compared whole numbers taken out, the
-    // most recently used last: a loader running one statement per row prepares it once.
+    // Statements already prepared, by their exact text, the most recently used last: a loader
+    // running one statement per row with other values prepares it once.
     std::vector<std::pair<QByteArray, std::unique_ptr<ComandoSqlite>>> FPreparados;
+    int FPreparacoes = 0;
 };
-
-// The text of a statement with the whole numbers that are compared after its WHERE replaced by
-// parameters, and those numbers in order. Bound or written in, a number compares the same way,
-// so both forms give the same rows; what is left as written (select list, ORDER BY positions,
-// signed or decimal numbers, text in quotes) is part of the form.
-struct FormaSql {
-    QByteArray texto;
-    std::vector<qint64> valores;
-};
-FormaSql SepararNumeros(const QByteArray &sql);

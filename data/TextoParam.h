@@ -6,7 +6,8 @@
 #include <functional>
 #include <vector>
 
-class TQuery;
+#include "data/TQuery.h"
+
 class TSistema;
 
 // The test-mode description of a system, composed as runs of text without a screen. The text is
@@ -28,10 +29,10 @@ struct TTrecho {
     bool pulaLinha = false;
 };
 
-QString SqlAjustes(int grupo);
-QString SqlAtuadores(int grupo);
-QString SqlVisualGraph(int grupo);
-QString SqlParametros(int grupo);
+SqlLigado SqlAjustes(int grupo);
+SqlLigado SqlAtuadores(int grupo);
+SqlLigado SqlVisualGraph(int grupo);
+SqlLigado SqlParametros(int grupo);
 
 // A limit of the current row: the integer text of a column declared integer, otherwise (or
 // when that is no integer, as for a null) the value with two decimals in the locale's separator.

@@ -9,9 +9,9 @@
 TvBdDiag *vBdDiag = nullptr;
 
 TvBdDiag::TvBdDiag(QObject *owner)
-    : QObject(owner), ibqAux("ibqAux", &FBanco), ibqAux2("ibqAux2", &FBanco), ibqAux3("ibqAux3", &FBanco),
-      ibqDiag("ibqDiag", &FBanco), qryInterno("qryInterno", &FBanco), qry("qry", &FBanco),
-      nxQry("nxQry", &FBanco), nxQry1("nxQry1", &FBanco)
+    : QObject(owner), ibqAux("ibqAux", &FBanco), ibqAux2("ibqAux2", &FBanco),
+      qryInterno("qryInterno", &FBanco), qry("qry", &FBanco), nxQry("nxQry", &FBanco),
+      nxQry1("nxQry1", &FBanco)
 {
     setObjectName("vBdDiag");
 }
@@ -52,6 +52,8 @@ void TvBdDiag::Conectar()
             if (const Valor nome = catalogo.valor(0); const auto *t = std::get_if<QString>(&nome))
                 existentes.insert(t->toUpper());
     } catch (const ErroBanco &e) {
+        if (banco->erroDoArquivo())
+            throw; // already names the file
         throw ErroBanco(QStringLiteral("%1 (%2)").arg(e.mensagem(), arquivo));
     }
     QStringList ausentes;
@@ -67,7 +69,7 @@ void TvBdDiag::Conectar()
 
 void TvBdDiag::desconectar()
 {
-    for (TQuery *q : {&ibqAux, &ibqAux2, &ibqAux3, &ibqDiag, &qryInterno, &qry, &nxQry, &nxQry1}) {
+    for (TQuery *q : {&ibqAux, &ibqAux2, &qryInterno, &qry, &nxQry, &nxQry1}) {
         q->Close();
         q->LiberarPreparados();
     }
@@ -106,12 +108,16 @@ void TvBdDiag::close()
 
 void ExecutaSql(TQuery *vDts, const QString &vSql)
 {
+    ExecutaSql(vDts, SqlLigado{vSql, {}});
+}
+
+void ExecutaSql(TQuery *vDts, const SqlLigado &vSql)
+{
     if (!vDts)
         throw ErroAcesso("Falha ao acessar TIBQuery");
     vDts->Close();
-    vDts->LimparSQL();
-    vDts->AdicionarSQL(vSql);
-    if (vSql.toUpper().contains("SELECT"))
+    vDts->DefinirSQL(vSql);
+    if (vSql.texto.toUpper().contains("SELECT"))
         vDts->Open();
     else
         vDts->ExecSQL();

@@ -39,7 +39,7 @@ public:
     void CommitRetaining() { Commit(); }
     void close();
 
-    TQuery ibqAux, ibqAux2, ibqAux3, ibqDiag, qryInterno, qry, nxQry, nxQry1;
+    TQuery ibqAux, ibqAux2, qryInterno, qry, nxQry, nxQry1;
 
 private:
     void desconectar();
@@ -54,3 +54,5 @@ extern TvBdDiag *vBdDiag;
 
 // Runs one statement on vDts: opened when an upper-cased copy holds "SELECT", executed otherwise.
 void ExecutaSql(TQuery *vDts, const QString &vSql);
+// The same with values bound to the statement's parameters.
+void ExecutaSql(TQuery *vDts, const SqlLigado &vSql);

@@ -11,9 +11,9 @@
 #include <QStyle>
 #include <memory>
 
-#include "support/ImagemArquivo.h"
 #include "support/Erros.h"
 #include "support/Estilo.h"
+#include "support/ImagemArquivo.h"
 #include "support/Utilitarios.h"
 
 namespace

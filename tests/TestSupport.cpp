@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Sqlite.h"
+#include "data/TQuery.h"
 #include "support/Erros.h"
 
 namespace
@@ -25,6 +26,14 @@ QString lerArquivoTexto(const QString &caminho)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
+}
+
+QString descreverSql(const SqlLigado &comando)
+{
+    QStringList valores;
+    for (const Valor &v : comando.valores)
+        valores << descreverValor(v);
+    return comando.texto + " [" + valores.join(", ") + ']';
 }
 
 InstalacaoTeste::InstalacaoTeste(const QString &sqlExtra)

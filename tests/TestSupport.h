@@ -34,3 +34,8 @@ QString mensagemDe(const std::function<void()> &acao);
 // ends as soon as its condition holds: on a loaded two-core machine four player pages starting
 // at once took more than 8 s.
 bool esperar(const std::function<bool()> &condicao, int ms = 30000);
+
+struct SqlLigado;
+// "text [value, value]": a statement and its bound values in one comparable line.
+QString descreverSql(const SqlLigado &comando);
+

@@ -341,7 +341,8 @@ TEST(BancoDadosConexao, ALockHeldByAnotherProgramIsWaitedFor)
     // Held past the wait: refused in Portuguese, and nothing stays connected.
     bd.setEsperaBloqueio(50);
     const QString m = mensagemDe([&] { bd.Conectar(); });
-    EXPECT_TRUE(m.startsWith("O banco de dados está bloqueado por outro programa.")) << m.toStdString();
+    EXPECT_TRUE(m.startsWith("O banco de dados " + inst.banco() + " está bloqueado por outro programa."))
+        << m.toStdString();
     EXPECT_FALSE(bd.Conectado());
 
     // Let go while the start waits: the start goes on.

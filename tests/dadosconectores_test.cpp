@@ -34,17 +34,20 @@ INSERT INTO adaptadores VALUES (11, 'Cabo A', 'cabo_a.png', 'P01'), (12, 'Cabo B
 
 TEST_F(DadosConectoresTeste, StatementsAreWrittenAsTheWindowRunsThem)
 {
-    EXPECT_EQ(Conectores::SqlLocalConect(101, 7), "select local_conect from associacao_modelo_grupos where  "
-                                                  "codigo_modelo = 101 and codigo_sistema = 7");
     EXPECT_EQ(
-        Conectores::SqlCodigoModeloDiag(101, 7),
-        QStringList({"select codigo_modelo_diag",
-                     "from associacao_modelo_grupos where codigo_modelo = 101 and codigo_sistema = 7"}));
-    EXPECT_EQ(Conectores::SqlProgramacoes(101, 7), "select programacao from programacao_modelo_sistema where "
-                                                   "codigo_modelo = 101 and codigo_sistema = 7");
-    EXPECT_EQ(Conectores::SqlAdaptador(76),
-              "select nome_adaptador_v3, arquivo_adaptador_v3, programacao_v3 from "
-              "adaptadores where codigo_adaptador = 76");
+        descreverSql(Conectores::SqlLocalConect(101, 7)),
+        "select local_conect from associacao_modelo_grupos where  codigo_modelo = ? and codigo_sistema = ? "
+        "[101, 7]");
+    EXPECT_EQ(descreverSql(Conectores::SqlCodigoModeloDiag(101, 7)),
+              "select codigo_modelo_diag\nfrom associacao_modelo_grupos where codigo_modelo = ? and "
+              "codigo_sistema = ? [101, 7]");
+    EXPECT_EQ(
+        descreverSql(Conectores::SqlProgramacoes(101, 7)),
+        "select programacao from programacao_modelo_sistema where codigo_modelo = ? and codigo_sistema = ? "
+        "[101, 7]");
+    EXPECT_EQ(descreverSql(Conectores::SqlAdaptador(76)),
+              "select nome_adaptador_v3, arquivo_adaptador_v3, programacao_v3 from adaptadores where "
+              "codigo_adaptador = ? [76]");
 }
 
 TEST_F(DadosConectoresTeste, ReadsLocationModelCodeAndEveryProgrammingInRowOrder)

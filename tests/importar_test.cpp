@@ -11,6 +11,7 @@
 #include "data/Sqlite.h"
 #include "tests/TestSupport.h"
 #include "tools/demo/ConstrutorDemo.h"
+#include "tools/import/Csv.h"
 #include "tools/import/EscritorBanco.h"
 #include "tools/import/ImportadorCsv.h"
 
@@ -245,7 +246,7 @@ TEST(ImportarCsv, AFailedExportLeavesTheFolderAsItWas)
     gravarArquivo(saida + "/leia-me.txt", "notas");
     const QString mensagem =
         mensagemDe([&] { exportarCsv(inst.pasta(), saida, CodificacaoCsv::Windows1252); });
-    EXPECT_TRUE(mensagem.contains("adaptadores.csv") && mensagem.contains("U+03a9"))
+    EXPECT_TRUE(mensagem.contains("adaptadores.csv") && mensagem.contains("U+03A9"))
         << mensagem.toStdString();
     EXPECT_EQ(QDir(saida).entryList(QDir::Files | QDir::Hidden),
               QStringList({"leia-me.txt", "MONTADORAS.csv"}));
@@ -410,4 +411,23 @@ TEST(ImportarCsv, AnExportedFolderGetsTheUsersDefaultMode)
         EXPECT_EQ(st.st_mode & 0777, 0777 & ~mascara) << std::oct << (st.st_mode & 0777);
     }
     ::umask(anterior);
+}
+
+TEST(ImportarCsv, ACharacterWindows1252LacksIsNamedByItsWholeCodePoint)
+{
+    const struct {
+        QString texto, ponto;
+    } casos[] = {
+        {QString::fromUtf8("a\nCabo Ω"), "U+03A9"},
+        {QString::fromUtf8("rosto 😀 feliz"), "U+1F600"}, // two UTF-16 units
+        {QString(QChar(0xD83D)), "U+D83D"},              // half a pair alone is named as it is
+    };
+    for (const auto &c : casos) {
+        try {
+            codificarCsv(c.texto, CodificacaoCsv::Windows1252);
+            ADD_FAILURE() << "encoded " << c.ponto.toStdString();
+        } catch (const ErroCsv &e) {
+            EXPECT_EQ(e.motivo(), "o caractere " + c.ponto + " não existe em Windows-1252");
+        }
+    }
 }

@@ -33,8 +33,9 @@ INSERT INTO COMPONENTES VALUES
 
 TEST_F(ListaComponentes, StatementNamesTheGroupAndTheOrder)
 {
-    EXPECT_EQ(SqlComponentes(22), "SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = 22 ORDER BY "
-                                  "TIPO_COMPONENTE, TITULO_COMPONENTE");
+    EXPECT_EQ(descreverSql(SqlComponentes(22)),
+              "SELECT * FROM COMPONENTES WHERE ID_GRUPO_COMPONENTES = ? ORDER BY "
+              "TIPO_COMPONENTE, TITULO_COMPONENTE [22]");
 }
 
 TEST_F(ListaComponentes, OrderedByKindCodeThenTitle)

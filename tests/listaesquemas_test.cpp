@@ -57,3 +57,9 @@ TEST_F(ListaEsquemasTest, NamesOutsideTheirFolderAndEmptyNamesNameNoFile)
     EXPECT_TRUE(ResolverConteudo(inst.pasta(), "00003", 23, "antigos").isEmpty());
     EXPECT_TRUE(ResolverConteudo(inst.pasta(), "00003", 23, "sub\\esq_01_alimentacao.swf").isEmpty());
 }
+
+TEST(ListaEsquemasSql, StatementNamesTheGroupAndTheOrder)
+{
+    EXPECT_EQ(descreverSql(ListaEsquemas::SqlEsquemas(23)),
+              "SELECT * FROM ESQUEMA_ELETRICO WHERE CODIGO_GRUPO = ? ORDER BY ARQUIVO_ESQ_ELETRICO [23]");
+}

@@ -58,29 +58,31 @@ QStringList codigos(const TListaFalhas &l)
 }
 } // namespace
 
-TEST(ListasInformacaoSql, StatementsReadAsTheyAreGiven)
+TEST(ListasInformacaoSql, StatementsReadAsTheyAreGivenWithTheirNumbersBound)
 {
-    EXPECT_EQ(SqlGruposFalhas(1, 10),
-              "SELECT * FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = 1 AND CODIGO_MODELO =10");
+    EXPECT_EQ(descreverSql(SqlGruposFalhas(1, 10)),
+              "SELECT * FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = ? AND CODIGO_MODELO =? [1, 10]");
     EXPECT_EQ(
-        SqlFalhas(21, 5, 3).join('\n'),
+        descreverSql(SqlFalhas(21, 5, 3)),
         "select falhas.codigo_grupo_falhas as grupo, falhas.codigo_falha_scanner as scanner, "
         "falhas.codigo_falha_pc as pc, traducao_falhas.codigo_idioma, traducao_falhas.titulo_falha as "
         "titulo\n"
         "from traducao_falhas\n"
         "   inner join falhas on (traducao_falhas.codigo_falha_scanner = falhas.codigo_falha_scanner) and "
         "(traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)\n"
-        "where falhas.codigo_grupo_falhas in (21, 5) and traducao_falhas.codigo_idioma = 3\n"
-        "order by falhas.codigo_grupo_falhas, falhas.codigo_falha_pc");
-    EXPECT_EQ(SqlInfoFalhas(24, -7),
-              "SELECT * FROM INFO_FALHAS WHERE ID_GRUPO_INFO = 24 AND CODIGO_FALHA_SCANNER = -7");
-    EXPECT_EQ(SqlSintomas(25), "SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = 25 ORDER BY TITULO_SINTOMA");
-    EXPECT_EQ(SqlVerificacoes(27),
-              "SELECT * FROM VERIFICACOES WHERE ID_GRUPO_VERIFICACOES = 27 ORDER BY TITULO_VERIFICACAO");
-    EXPECT_EQ(
-        SqlVerificacoesSinais(27, 2),
-        "SELECT * FROM VERIFICACOES_SINAIS WHERE ID_GRUPO_VERIFICACOES = 27 AND CODIGO_VERIFICACAO = 2");
-    EXPECT_EQ(SqlTerminais(26), "SELECT * FROM TERMINAIS_SINAIS WHERE ID_GRUPO_TERMINAIS = 26");
+        "where falhas.codigo_grupo_falhas in (?, ?) and traducao_falhas.codigo_idioma = ?\n"
+        "order by falhas.codigo_grupo_falhas, falhas.codigo_falha_pc [21, 5, 3]");
+    EXPECT_EQ(descreverSql(SqlInfoFalhas(24, -7)),
+              "SELECT * FROM INFO_FALHAS WHERE ID_GRUPO_INFO = ? AND CODIGO_FALHA_SCANNER = ? [24, -7]");
+    EXPECT_EQ(descreverSql(SqlSintomas(25)),
+              "SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ? ORDER BY TITULO_SINTOMA [25]");
+    EXPECT_EQ(descreverSql(SqlVerificacoes(27)),
+              "SELECT * FROM VERIFICACOES WHERE ID_GRUPO_VERIFICACOES = ? ORDER BY TITULO_VERIFICACAO [27]");
+    EXPECT_EQ(descreverSql(SqlVerificacoesSinais(27, 2)),
+              "SELECT * FROM VERIFICACOES_SINAIS WHERE ID_GRUPO_VERIFICACOES = ? AND CODIGO_VERIFICACAO = ? "
+              "[27, 2]");
+    EXPECT_EQ(descreverSql(SqlTerminais(26)),
+              "SELECT * FROM TERMINAIS_SINAIS WHERE ID_GRUPO_TERMINAIS = ? [26]");
 }
 
 TEST_F(LeituraListas, GenericGroupComesFirstAndEachGroupIsOrderedByCode)
@@ -178,62 +180,42 @@ TEST_F(LeituraListas, MissingTableRaisesTheEngineMessageAndLeavesTheQueriesClose
 
 // ---- Statements kept prepared
 
-TEST(FormaSql, ComparedWholeNumbersAfterWhereBecomeParameters)
+TEST_F(LeituraListas, APerRowStatementIsPreparedOnceAndEachRunReadsItsOwnValues)
 {
-    const struct {
-        const char *sql, *forma;
-        std::vector<qint64> valores;
-    } casos[] = {
-        {"SELECT * FROM T WHERE A = 24 AND B = 300", "SELECT * FROM T WHERE A = ? AND B = ?", {24, 300}},
-        {"SELECT * FROM T WHERE A =10", "SELECT * FROM T WHERE A =?", {10}},
-        {"select * from t where g in (21, 5) and l = 3",
-         "select * from t where g in (?, ?) and l = ?",
-         {21, 5, 3}},
-        {"SELECT 1, a FROM t WHERE b >= 2 ORDER BY 2", "SELECT 1, a FROM t WHERE b >= ? ORDER BY 2", {2}},
-        {"SELECT * FROM t WHERE a = -1", "SELECT * FROM t WHERE a = -1", {}},
-        {"SELECT * FROM t WHERE a = 1.5 OR b = 1e3 OR c = 0x10",
-         "SELECT * FROM t WHERE a = 1.5 OR b = 1e3 OR c = 0x10",
-         {}},
-        {"SELECT * FROM t WHERE a = '5' AND \"x = 6\" = 7",
-         "SELECT * FROM t WHERE a = '5' AND \"x = 6\" = ?",
-         {7}},
-        {"SELECT * FROM t WHERE a = 'it''s = 5' AND b<>6",
-         "SELECT * FROM t WHERE a = 'it''s = 5' AND b<>?",
-         {6}},
-        {"SELECT * FROM t WHERE col2 = x3 AND (a + 4) = 8",
-         "SELECT * FROM t WHERE col2 = x3 AND (a + 4) = ?",
-         {8}},
-        {"SELECT * FROM t WHERE a IN (SELECT b FROM u WHERE c = 9)",
-         "SELECT * FROM t WHERE a IN (SELECT b FROM u WHERE c = ?)",
-         {9}},
-        {"SELECT * FROM t WHERE f(1, 2) = 3 -- = 4", "SELECT * FROM t WHERE f(1, 2) = ? -- = 4", {3}},
-        {"SELECT * FROM t WHERE a = 99999999999999999999",
-         "SELECT * FROM t WHERE a = 99999999999999999999",
-         {}},
-    };
-    for (const auto &c : casos) {
-        const FormaSql f = SepararNumeros(c.sql);
-        EXPECT_EQ(f.texto.toStdString(), c.forma) << c.sql;
-        EXPECT_EQ(f.valores, c.valores) << c.sql;
-    }
-}
+    // Five faults, one explanation statement each: the nested query prepares it once.
+    EXPECT_EQ(falhas(1, 10, 24, 1).size(), 5u);
+    EXPECT_EQ(bd.ibqAux2.Preparacoes(), 1);
+    falhas(1, 10, 24, 1);
+    EXPECT_EQ(bd.ibqAux2.Preparacoes(), 1); // kept for the next list
 
-TEST_F(LeituraListas, ReusedStatementsGiveTheRowsOfTheirOwnNumbers)
-{
     TQuery &q = bd.ibqAux;
     for (int vez = 0; vez < 2; ++vez)
         for (const auto &[grupo, n] : std::vector<std::pair<int, int>>{{25, 2}, {26, 1}, {45, 0}}) {
             ExecutaSql(&q, SqlSintomas(grupo));
             EXPECT_EQ(q.RecordCount(), n) << grupo;
         }
-    // Texts and positions that are not compared numbers keep their meaning.
-    ExecutaSql(&q, "SELECT 1, TITULO_SINTOMA FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = 25 AND TEXTO_SINTOMA <> "
-                   "'25' ORDER BY 2");
-    ASSERT_EQ(q.RecordCount(), 2);
-    EXPECT_EQ(q.FieldByName("1").AsInteger(), 1);
-    EXPECT_EQ(q.FieldByName("TITULO_SINTOMA").AsString(), "Falta de potência"); // ordered by the title
-    // A text column compared with a number reads as before.
-    ExecutaSql(&q, SqlTerminais(26) + " AND CODIGO_TERMINAL = 24");
+    // A text column compared with a bound number reads as one written into the text.
+    ExecutaSql(&q, SqlLigado{SqlTerminais(26).texto + " AND CODIGO_TERMINAL = ?", {26, 24}});
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName("TITULO_TERMINAL").AsString(), "Massa");
+    // Numbers written into a text stay part of it: another text is another statement.
+    const int preparados = q.Preparacoes();
+    ExecutaSql(&q, "SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = 25");
+    ExecutaSql(&q, "SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = 26");
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.Preparacoes(), preparados + 2);
+}
+
+TEST_F(LeituraListas, BoundValuesAreCheckedAgainstTheStatement)
+{
+    TQuery &q = bd.ibqAux;
+    // More values than parameters is a fault of the caller, not a silent drop.
+    EXPECT_THROW(ExecutaSql(&q, SqlLigado{"SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?", {25, 26}}),
+                 ErroBanco);
+    // A statement run with values takes exactly one statement.
+    EXPECT_THROW(
+        ExecutaSql(&q, SqlLigado{"DELETE FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?; SELECT 1", {25}}),
+        ErroBanco);
+    ExecutaSql(&q, SqlSintomas(25));
+    EXPECT_EQ(q.RecordCount(), 2); // and the query still works
 }

@@ -185,7 +185,7 @@ constexpr GrupoInformacao GruposInformacao[] = {
 
 struct GrupoModoTeste {
     const char *coluna;
-    QString (*sql)(int);
+    SqlLigado (*sql)(int);
 };
 
 const GrupoModoTeste GruposModoTeste[] = {
@@ -257,7 +257,7 @@ private:
         }
     }
 
-    TQuery &abrir(const QString &sql)
+    template <class Sql> TQuery &abrir(const Sql &sql)
     {
         ExecutaSql(&FBanco.ibqAux, sql);
         return FBanco.ibqAux;

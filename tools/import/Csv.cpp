@@ -103,10 +103,16 @@ QByteArray codificarCsv(const QString &texto, CodificacaoCsv codificacao)
                 if (kCp1252Alto[k] == c)
                     byte = 0x80 + k;
         }
-        if (byte < 0)
-            throw ErroCsv(linha, 0,
-                          QStringLiteral("o caractere U+%1 não existe em Windows-1252")
-                              .arg(int(c), 4, 16, QLatin1Char('0')));
+        if (byte < 0) {
+            // A character beyond the first plane is two UTF-16 units: name the whole code point.
+            char32_t ponto = c;
+            if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+                ponto = QChar::surrogateToUcs4(c, texto[i + 1].unicode());
+            throw ErroCsv(
+                linha, 0,
+                QStringLiteral("o caractere U+%1 não existe em Windows-1252")
+                    .arg(QString::number(uint(ponto), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+        }
         bytes[i] = char(byte);
     }
     return bytes;
