@@ -54,21 +54,30 @@ QSize TBotaoImagem::sizeHint() const
     return {120, 60};
 }
 
+namespace
+{
+bool palavrasCabem(const QFont &fonte, const QString &legenda, int largura)
+{
+    const QFontMetrics fm(fonte);
+    for (const QString &w : legenda.split(' ', Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(w) > largura)
+            return false;
+    return true;
+}
+
+QFont fonteEmPixels(QFont f)
+{
+    if (f.pixelSize() <= 0)
+        f.setPixelSize(QFontInfo(f).pixelSize());
+    return f;
+}
+} // namespace
+
 // The caption's font, made smaller only as far as needed for its longest word to fit.
 QFont TBotaoImagem::fonteQueCabe(const QString &legenda, int largura) const
 {
-    QFont f = font();
-    if (f.pixelSize() <= 0)
-        f.setPixelSize(QFontInfo(f).pixelSize());
-    const QStringList palavras = legenda.split(' ', Qt::SkipEmptyParts);
-    auto cabe = [&](const QFont &fonte) {
-        const QFontMetrics fm(fonte);
-        for (const QString &w : palavras)
-            if (fm.horizontalAdvance(w) > largura)
-                return false;
-        return true;
-    };
-    while (!cabe(f) && f.pixelSize() > 8)
+    QFont f = fonteEmPixels(font());
+    while (!palavrasCabem(f, legenda, largura) && f.pixelSize() > 8)
         f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
@@ -96,19 +105,33 @@ void TBotaoImagem::paintEvent(QPaintEvent *)
     const int margem = 4;
     QRect area = rect().adjusted(margem, margem, -margem, -margem);
     QPixmap img = FImagem;
+    QString legenda = text();
+    legenda.remove('&');
+    // A picture beside the caption leaves the caption at least two thirds of the width.
+    const int lado = qMin(area.height(), qMax(24, area.width() / 3));
+    PosicaoImagem posicao = FPosicao;
+    // A caption that would have to shrink beside its picture goes under it at its own size,
+    // as on a narrow screen's option bar.
+    if (posicao == PosicaoImagem::Esquerda && !img.isNull() && !legenda.isEmpty() &&
+        !palavrasCabem(fonteEmPixels(font()), legenda, area.width() - lado - 4) &&
+        palavrasCabem(fonteEmPixels(font()), legenda, area.width()))
+        posicao = PosicaoImagem::Acima;
     if (!img.isNull()) {
-        // Scale down only when the picture does not fit.
-        // A picture beside the caption leaves the caption at least two thirds of the width.
-        const int lado = qMin(area.height(), qMax(24, area.width() / 3));
-        const QSize cabe = FPosicao == PosicaoImagem::Esquerda ? QSize(lado, lado)
-                                                               : QSize(area.width(), area.height() * 2 / 3);
-        if (img.width() > cabe.width() || img.height() > cabe.height())
-            img = img.scaled(cabe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // Scale down only when the picture does not fit; sizes in the widget's own pixels, so a
+        // picture drawn for a 2x screen stays sharp there.
+        const qreal dpr = img.devicePixelRatio();
+        const QSize cabe = posicao == PosicaoImagem::Esquerda ? QSize(lado, lado)
+                                                              : QSize(area.width(), area.height() * 2 / 3);
+        const QSizeF logico = img.deviceIndependentSize();
+        if (logico.width() > cabe.width() || logico.height() > cabe.height()) {
+            img = img.scaled(cabe * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            img.setDevicePixelRatio(dpr);
+        }
     }
     QRect areaTexto = area;
     if (!img.isNull()) {
-        QRect r(QPoint(0, 0), img.size() / img.devicePixelRatio());
-        switch (FPosicao) {
+        QRect r(QPoint(0, 0), img.deviceIndependentSize().toSize());
+        switch (posicao) {
         case PosicaoImagem::Acima:
             r.moveTopLeft({area.left() + (area.width() - r.width()) / 2, area.top()});
             areaTexto.setTop(r.bottom() + 2);
@@ -133,9 +156,7 @@ void TBotaoImagem::paintEvent(QPaintEvent *)
             p.drawPixmap(r, img);
         }
     }
-    if (!text().isEmpty()) {
-        QString legenda = text();
-        legenda.remove('&');
+    if (!legenda.isEmpty()) {
         p.setFont(fonteQueCabe(legenda, areaTexto.width()));
         p.setPen(isEnabled() ? Qt::white : QColor(170, 170, 170));
         p.drawText(areaTexto, int(FAlinhamento | Qt::AlignVCenter) | Qt::TextWordWrap, legenda);

@@ -62,6 +62,8 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
+    // Its margin round the player is painted, or the main window shows through it.
+    Estilo::PintarFundo(Panel1, Qt::white);
     swfEsqEletrico = new TSwfPlayer(Panel1, TSwfPlayer::Variante::EsquemaEletrico);
     swfEsqEletrico->setObjectName("swfEsqEletrico");
     FormResize();
