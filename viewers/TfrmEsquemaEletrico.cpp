@@ -8,6 +8,7 @@
 #include "support/Globais.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/GestosDiagrama.h"
 #include "viewers/LayoutEsquemaEletrico.h"
 #include "viewers/TfrmRpt.h"
 
@@ -66,6 +67,17 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
     Estilo::PintarFundo(Panel1, Qt::white);
     swfEsqEletrico = new TSwfPlayer(Panel1, TSwfPlayer::Variante::EsquemaEletrico);
     swfEsqEletrico->setObjectName("swfEsqEletrico");
+    // A swipe pages only where the paging button would.
+    LigarGestos(swfEsqEletrico, {[this] { smbZoomMaisClick(); }, [this] { smbZoomMenosClick(); },
+                                 GestosDiagrama::AcoesDasTeclas(swfEsqEletrico).centralizar,
+                                 [this] {
+                                     if (smbAnterior->isEnabled())
+                                         smbAnteriorClick();
+                                 },
+                                 [this] {
+                                     if (smbProximo->isEnabled())
+                                         smbProximoClick();
+                                 }});
     FormResize();
 }
 
