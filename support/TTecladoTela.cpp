@@ -165,6 +165,9 @@ bool TTecladoTela::eventFilter(QObject *alvo, QEvent *e)
                 Abrir();
             else if (e->type() == QEvent::Hide)
                 Fechar();
+            // Someone types on a physical keyboard: the keys on screen are only in the way.
+            else if (e->type() == QEvent::KeyPress && e->spontaneous())
+                Fechar();
         } else if (alvo == parentWidget() && e->type() == QEvent::Resize && isVisible()) {
             posicionar();
         }

@@ -12,7 +12,8 @@ class TBotaoImagem;
 
 // The on-screen keyboard of one text box, laid over the box's window and never over the box.
 // It types into the box as a user would; its "Pesquisar" key presses Enter in the box, so the box's
-// window searches exactly as after a physical Enter. A physical keyboard is left alone.
+// window searches exactly as after a physical Enter. A physical keyboard types as before and puts
+// the keys on screen away.
 class TTecladoTela : public QWidget
 {
     Q_OBJECT

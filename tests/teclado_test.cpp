@@ -194,9 +194,13 @@ TEST_F(Teclado, OpensOnATapUntilAKeyIsTypedAndByItsButtonAlways)
     EXPECT_FALSE(teclado->isVisible());
     l().smbTeclado->click();
     ASSERT_TRUE(teclado->isVisible());
-    QTest::keyClick(l().edtPesquisar, Qt::Key_2);
     tocar("0");
-    EXPECT_EQ(l().edtPesquisar->text(), "p020");
+    EXPECT_EQ(l().edtPesquisar->text(), "p00");
+    // Typing on the physical keyboard puts the keys on screen away.
+    QTest::keyClick(l().edtPesquisar, Qt::Key_2);
+    EXPECT_EQ(l().edtPesquisar->text(), "p002");
+    EXPECT_FALSE(teclado->isVisible());
+    l().smbTeclado->click();
 
     // The machine's setting decides against the rule of the keys seen.
     tocar("Fechar teclado");
