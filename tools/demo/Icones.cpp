@@ -335,11 +335,12 @@ QImage fundoMenu()
     return imagem;
 }
 
-QImage logoFabricante()
+QImage logoFabricante(int escala)
 {
-    QImage imagem = desenho::imagemVazia(270, 90);
+    QImage imagem = desenho::imagemVazia(270 * escala, 90 * escala);
     QPainter p(&imagem);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(escala, escala);
     desenho::palavra(p, QStringLiteral("KIRO"), QRectF(30, 8, 210, 62), QPen(Qt::white, 9));
     QLinearGradient g(30, 0, 240, 0);
     g.setColorAt(0, QColor(0x22, 0x5A, 0xA6));
@@ -385,7 +386,7 @@ QList<Icone> todos()
         de("teclado", 40, teclado),
         {"barra", barra, {}},
         {"fundo_menu", fundoMenu, {}},
-        {"logo_fabricante", logoFabricante, {}},
+        {"logo_fabricante", [] { return logoFabricante(1); }, [] { return logoFabricante(2); }},
     };
 }
 
