@@ -58,7 +58,7 @@ TTecladoTela *TTecladoTela::Vincular(QLineEdit *caixa, QAbstractButton *botaoAbr
     return teclado;
 }
 
-TTecladoTela::TTecladoTela(QLineEdit *caixa) : QWidget(caixa->window()), FCaixa(caixa)
+TTecladoTela::TTecladoTela(QLineEdit *caixa) : QWidget(caixa->window()), FCaixa(caixa), FObjetoCaixa(caixa)
 {
     setObjectName("tecladoTela");
     setAccessibleName("Teclado");
@@ -158,7 +158,7 @@ void TTecladoTela::pressionar(const LayoutTeclado::Tecla &t)
 bool TTecladoTela::eventFilter(QObject *alvo, QEvent *e)
 {
     Proteger([&] {
-        if (alvo == FCaixa) {
+        if (alvo == FObjetoCaixa) {
             if (e->type() == QEvent::MouseButtonRelease &&
                 LayoutTeclado::AbrirAoTocar(LayoutTeclado::ModoDoAmbiente(qgetenv("KIRO_TECLADO_TELA")),
                                             gTeclaFisicaVista))

@@ -42,5 +42,7 @@ private:
     void distribuirTeclas();
 
     QPointer<QLineEdit> FCaixa;
+    // Only compared with: events still reach the box while it is being destroyed.
+    const QObject *FObjetoCaixa;
     std::vector<std::pair<LayoutTeclado::Tecla, TBotaoImagem *>> FTeclas;
 };
