@@ -35,9 +35,13 @@ QFont ArialPontos(int pontos, bool negrito)
 
 QPixmap Icone(const QString &nome)
 {
-    // A screen that doubles pixels (or QT_SCALE_FACTOR) gets the picture drawn at twice the size.
+    return IconeEm(nome, qApp ? qApp->devicePixelRatio() : 1.0);
+}
+
+QPixmap IconeEm(const QString &nome, qreal razaoPixels)
+{
     const QString base = QStringLiteral(":/icones/") + nome;
-    if (qApp && qApp->devicePixelRatio() > 1.0) {
+    if (razaoPixels > 1.0) {
         QPixmap dobro(base + QStringLiteral("@2x.png"));
         if (!dobro.isNull()) {
             dobro.setDevicePixelRatio(2.0);
