@@ -32,8 +32,10 @@ QRect Lugar(const QRect &area, const QRect &caixa)
 {
     const int margem = 4;
     const int largura = qMin(area.width(), LarguraMaxima);
-    // Keys about as high as they are wide, within what a finger needs and a screen allows.
-    const int ideal = qBound(Linhas * AlturaMinimaTecla, largura * Linhas / Colunas, Linhas * 80);
+    // Keys about as high as they are wide, and a third of the screen's height where that is more
+    // (a portrait screen's narrow keys get taller), within what a finger needs and a screen allows.
+    const int ideal =
+        qBound(Linhas * AlturaMinimaTecla, qMax(largura * Linhas / Colunas, area.height() / 3), Linhas * 80);
     const int abaixo = area.bottom() - caixa.bottom() - margem;
     const int acima = caixa.top() - area.top() - margem;
     const int esquerda = area.left() + (area.width() - largura) / 2;
