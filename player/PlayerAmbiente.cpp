@@ -18,7 +18,8 @@ QString comBarra(QString pasta)
 }
 
 // Chromium phones home on its own (component updates, safe browsing lists, metrics); none of
-// that belongs in a program that only shows local files.
+// that belongs in a program that only shows local files. The touches go to the movie: the page
+// neither pans nor zooms by itself (touch-action in the page, no pinch here).
 QByteArray flagsChromium()
 {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
@@ -27,7 +28,8 @@ QByteArray flagsChromium()
                             "--disable-domain-reliability",
                             "--disable-breakpad",
                             "--no-pings",
-                            "--disable-sync"};
+                            "--disable-sync",
+                            "--disable-pinch"};
     for (const char *f : nossos)
         if (!flags.contains(f))
             flags += QByteArray(flags.isEmpty() ? "" : " ") + f;

@@ -1,5 +1,6 @@
 #include "support/Estilo.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -34,7 +35,20 @@ QFont ArialPontos(int pontos, bool negrito)
 
 QPixmap Icone(const QString &nome)
 {
-    return QPixmap(QStringLiteral(":/icones/") + nome + QStringLiteral(".png"));
+    return IconeEm(nome, qApp ? qApp->devicePixelRatio() : 1.0);
+}
+
+QPixmap IconeEm(const QString &nome, qreal razaoPixels)
+{
+    const QString base = QStringLiteral(":/icones/") + nome;
+    if (razaoPixels > 1.0) {
+        QPixmap dobro(base + QStringLiteral("@2x.png"));
+        if (!dobro.isNull()) {
+            dobro.setDevicePixelRatio(2.0);
+            return dobro;
+        }
+    }
+    return QPixmap(base + QStringLiteral(".png"));
 }
 
 void PintarFundo(QWidget *w, const QColor &cor)

@@ -23,6 +23,9 @@ QFont ArialPontos(int pontos, bool negrito = true);
 
 // One of the program's own pictures, by name ("montadora", "fechar", ...); null when unknown.
 QPixmap Icone(const QString &nome);
+// The same for a screen of that pixel ratio: one that doubles pixels (or QT_SCALE_FACTOR) gets the
+// picture drawn at twice the size, which stays sharp there.
+QPixmap IconeEm(const QString &nome, qreal razaoPixels);
 
 // The widget's background filled with cor by the toolkit.
 void PintarFundo(QWidget *w, const QColor &cor);

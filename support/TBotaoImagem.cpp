@@ -58,21 +58,30 @@ QSize TBotaoImagem::sizeHint() const
     return {120, 60};
 }
 
+namespace
+{
+bool palavrasCabem(const QFont &fonte, const QString &legenda, int largura)
+{
+    const QFontMetrics fm(fonte);
+    for (const QString &w : legenda.split(' ', Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(w) > largura)
+            return false;
+    return true;
+}
+
+QFont fonteEmPixels(QFont f)
+{
+    if (f.pixelSize() <= 0)
+        f.setPixelSize(QFontInfo(f).pixelSize());
+    return f;
+}
+} // namespace
+
 // The caption's font, made smaller only as far as needed for its longest word to fit.
 QFont TBotaoImagem::fonteQueCabe(const QString &legenda, int largura) const
 {
-    QFont f = font();
-    if (f.pixelSize() <= 0)
-        f.setPixelSize(QFontInfo(f).pixelSize());
-    const QStringList palavras = legenda.split(' ', Qt::SkipEmptyParts);
-    auto cabe = [&](const QFont &fonte) {
-        const QFontMetrics fm(fonte);
-        for (const QString &w : palavras)
-            if (fm.horizontalAdvance(w) > largura)
-                return false;
-        return true;
-    };
-    while (!cabe(f) && f.pixelSize() > 8)
+    QFont f = fonteEmPixels(font());
+    while (!palavrasCabem(f, legenda, largura) && f.pixelSize() > 8)
         f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
@@ -99,51 +108,74 @@ void TBotaoImagem::paintEvent(QPaintEvent *)
         QPen(hasFocus() && isEnabled() ? QColor(255, 255, 255, 180) : face.darker(150), hasFocus() ? 2 : 1));
     p.drawPath(contorno);
 
-    const int margem = 4;
-    QRect area = rect().adjusted(margem, margem, -margem, -margem);
-    QPixmap img = FImagem;
-    if (!img.isNull()) {
-        // Scale down only when the picture does not fit.
-        // A picture beside the caption leaves the caption at least two thirds of the width.
-        const int lado = qMin(area.height(), qMax(24, area.width() / 3));
-        const QSize cabe = FPosicao == PosicaoImagem::Esquerda ? QSize(lado, lado)
-                                                               : QSize(area.width(), area.height() * 2 / 3);
-        if (img.width() > cabe.width() || img.height() > cabe.height())
-            img = img.scaled(cabe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const Arranjo a = arranjo();
+    if (!a.imagem.isNull()) {
+        p.setOpacity(isEnabled() ? 1.0 : 0.45);
+        p.drawPixmap(a.lugarImagem, a.imagem);
+        p.setOpacity(1.0);
     }
-    QRect areaTexto = area;
+    if (!a.legenda.isEmpty()) {
+        p.setFont(a.fonte);
+        p.setPen(isEnabled() ? Qt::white : QColor(170, 170, 170));
+        // A word too long even at the smallest size breaks rather than being cut off.
+        const int quebra =
+            palavrasCabem(a.fonte, a.legenda, a.areaTexto.width()) ? Qt::TextWordWrap : Qt::TextWrapAnywhere;
+        p.drawText(a.areaTexto, int(FAlinhamento | Qt::AlignVCenter) | quebra, a.legenda);
+    }
+}
+
+TBotaoImagem::Arranjo TBotaoImagem::arranjo() const
+{
+    Arranjo a;
+    const int margem = 4;
+    const QRect area = rect().adjusted(margem, margem, -margem, -margem);
+    QPixmap img = FImagem;
+    a.legenda = text();
+    a.legenda.remove('&');
+    // A picture beside the caption leaves the caption at least two thirds of the width.
+    const int lado = qMin(area.height(), qMax(24, area.width() / 3));
+    a.posicao = FPosicao;
+    // A caption that would have to shrink beside its picture goes under it, as on a narrow
+    // screen's option bar.
+    if (a.posicao == PosicaoImagem::Esquerda && !img.isNull() && !a.legenda.isEmpty() &&
+        !palavrasCabem(fonteEmPixels(font()), a.legenda, area.width() - lado - 4))
+        a.posicao = PosicaoImagem::Acima;
     if (!img.isNull()) {
-        QRect r(QPoint(0, 0), img.size() / img.devicePixelRatio());
-        switch (FPosicao) {
+        // Scale down only when the picture does not fit; sizes in the widget's own pixels, so a
+        // picture drawn for a 2x screen stays sharp there.
+        const qreal dpr = img.devicePixelRatio();
+        const QSize cabe = a.posicao == PosicaoImagem::Esquerda ? QSize(lado, lado)
+                                                                : QSize(area.width(), area.height() * 2 / 3);
+        const QSizeF logico = img.deviceIndependentSize();
+        if (logico.width() > cabe.width() || logico.height() > cabe.height()) {
+            img = img.scaled(cabe * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            img.setDevicePixelRatio(dpr);
+        }
+    }
+    a.areaTexto = area;
+    if (!img.isNull()) {
+        QRect r(QPoint(0, 0), img.deviceIndependentSize().toSize());
+        switch (a.posicao) {
         case PosicaoImagem::Acima:
             r.moveTopLeft({area.left() + (area.width() - r.width()) / 2, area.top()});
-            areaTexto.setTop(r.bottom() + 2);
+            a.areaTexto.setTop(r.bottom() + 2);
             break;
         case PosicaoImagem::Esquerda:
             r.moveTopLeft({area.left(), area.top() + (area.height() - r.height()) / 2});
-            areaTexto.setLeft(r.right() + 4);
+            a.areaTexto.setLeft(r.right() + 4);
             break;
         case PosicaoImagem::Centro:
             r.moveCenter(area.center());
-            if (!text().isEmpty()) {
+            if (!a.legenda.isEmpty()) {
                 r.moveTop(area.top());
-                areaTexto.setTop(r.bottom() + 2);
+                a.areaTexto.setTop(r.bottom() + 2);
             }
             break;
         }
-        if (!isEnabled()) {
-            p.setOpacity(0.45);
-            p.drawPixmap(r, img);
-            p.setOpacity(1.0);
-        } else {
-            p.drawPixmap(r, img);
-        }
+        a.imagem = img;
+        a.lugarImagem = r;
     }
-    if (!text().isEmpty()) {
-        QString legenda = text();
-        legenda.remove('&');
-        p.setFont(fonteQueCabe(legenda, areaTexto.width()));
-        p.setPen(isEnabled() ? Qt::white : QColor(170, 170, 170));
-        p.drawText(areaTexto, int(FAlinhamento | Qt::AlignVCenter) | Qt::TextWordWrap, legenda);
-    }
+    if (!a.legenda.isEmpty())
+        a.fonte = fonteQueCabe(a.legenda, a.areaTexto.width());
+    return a;
 }

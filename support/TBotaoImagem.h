@@ -25,6 +25,16 @@ public:
 
     QSize sizeHint() const override;
 
+    // How the button is drawn at its present size.
+    struct Arranjo {
+        PosicaoImagem posicao = PosicaoImagem::Acima;
+        QPixmap imagem;
+        QRect lugarImagem, areaTexto;
+        QString legenda;
+        QFont fonte;
+    };
+    Arranjo arranjo() const;
+
     static QColor corFacePadrao();
     static QColor corPressionado(); // the highlight of the option last pressed
     static QColor corFaceDesabilitada();

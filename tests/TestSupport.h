@@ -38,4 +38,3 @@ bool esperar(const std::function<bool()> &condicao, int ms = 30000);
 struct SqlLigado;
 // "text [value, value]": a statement and its bound values in one comparable line.
 QString descreverSql(const SqlLigado &comando);
-

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "player/TSwfPlayer.h"
+#include "support/Estilo.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
 #include "tests/PrincipalFalso.h"
@@ -220,3 +221,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) {
         return "W" + std::to_string(info.param.largura) + "H" + std::to_string(info.param.altura);
     });
+
+TEST_F(EsquemaEletrico, NothingOfTheMainWindowShowsBetweenTheButtonsAndThePlayer)
+{
+    QWidget fundo; // the main window's black central panel, with its version label
+    Estilo::PintarFundo(&fundo, Qt::black);
+    fundo.resize(1024, 539);
+    frm->setParent(&fundo);
+    frm->setGeometry(fundo.rect());
+    fundo.show();
+    const QImage imagem = fundo.grab().toImage();
+    const auto g = LayoutEsquemaEletrico::calcular(1024, 539);
+    for (int x = g.pnlBotoes.right() + 1; x < g.Panel1.left() + g.player.left(); ++x)
+        for (int y : {2, 100, 400})
+            EXPECT_EQ(imagem.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+}

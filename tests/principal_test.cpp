@@ -17,6 +17,7 @@
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
 #include "support/Globais.h"
+#include "support/TBotaoImagem.h"
 #include "support/TratadorErros.h"
 #include "tests/ArranqueTeste.h"
 
@@ -413,4 +414,23 @@ TEST_F(Principal, UnreadableExitPictureStillLetsTheProgramClose)
     EXPECT_TRUE(semFigura);
     EXPECT_TRUE(erros.mensagens().isEmpty());
     EXPECT_FALSE(janela->isVisible());
+}
+
+TEST_F(Principal, OptionCaptionsKeepTheirSizeFromTheDesignWidthUpAndStayClearOfTheirPictures)
+{
+    for (const int W : {1024, 1280, 1366, 1920, 600}) {
+        janela->resize(W, 768);
+        for (QPushButton *botao :
+             janela->findChild<QWidget *>("pnlMenuBottom")->findChildren<QPushButton *>()) {
+            auto *b = qobject_cast<TBotaoImagem *>(botao);
+            ASSERT_NE(b, nullptr);
+            const TBotaoImagem::Arranjo a = b->arranjo();
+            if (W >= 1024)
+                EXPECT_EQ(a.fonte.pixelSize(), b->font().pixelSize()) << W << " " << b->text().toStdString();
+            else
+                EXPECT_GE(a.fonte.pixelSize(), 8) << W << " " << b->text().toStdString();
+            EXPECT_FALSE(a.lugarImagem.intersects(a.areaTexto)) << W << " " << b->text().toStdString();
+            EXPECT_TRUE(b->rect().contains(a.areaTexto)) << W << " " << b->text().toStdString();
+        }
+    }
 }

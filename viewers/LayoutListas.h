@@ -18,6 +18,8 @@ struct Plano {
     QRect pesquisa, fundo, botoes; // in the viewer
     QRect grade, descricao;        // in the central panel fundo; descricao empty when hidden
     std::vector<int> colunas;      // column widths
+    // In the search panel: the box and the two buttons after it.
+    QRect caixa, pesquisar, teclado;
 };
 
 // principal: the main window's size; janela: this viewer's size.

@@ -13,6 +13,7 @@
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
+#include "viewers/GestosDiagrama.h"
 #include "viewers/LayoutComponentes.h"
 #include "viewers/MidiaVisor.h"
 #include "viewers/PecasVisor.h"
@@ -71,6 +72,7 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     redDescricao = TextoVisor("redDescricao", Estilo::FontePixels("Arial", 16, true), pgcFD);
     swfImagem = new TSwfPlayer(pgcFD);
     swfImagem->setObjectName("swfImagem");
+    LigarGestos(swfImagem, GestosDiagrama::AcoesDasTeclas(swfImagem));
     pgcFD->addTab(redDescricao, "    Descrição    ");
     pgcFD->addTab(swfImagem, "    Imagens    ");
     pgcFD->setCurrentIndex(0);

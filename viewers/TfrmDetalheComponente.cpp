@@ -11,6 +11,7 @@
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
+#include "viewers/GestosDiagrama.h"
 #include "viewers/LayoutComponentes.h"
 #include "viewers/MidiaVisor.h"
 #include "viewers/PecasVisor.h"
@@ -37,6 +38,8 @@ TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *own
     swfFoto->setObjectName("swfFoto");
     swfSinal = new TSwfPlayer(tapImagens);
     swfSinal->setObjectName("swfSinal");
+    for (TSwfPlayer *p : {swfFoto, swfSinal})
+        LigarGestos(p, GestosDiagrama::AcoesDasTeclas(p));
     tapImagens->addTab(swfFoto, "       Foto       ");
     tapImagens->addTab(swfSinal, "       Sinal       ");
 

@@ -7,6 +7,7 @@
 #include "support/Utilitarios.h"
 #include "viewers/ComposicaoDetalhe.h"
 #include "viewers/EstiloViewers.h"
+#include "viewers/GestosDiagrama.h"
 #include "viewers/LayoutEsquemaDesc.h"
 #include "viewers/PecasVisor.h"
 #include "viewers/PreviaTeclas.h"
@@ -30,6 +31,11 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
     Panel1 = painel("Panel1", pnlEsquema, Qt::white);
     swfImagem = new TSwfPlayer(Panel1);
     swfImagem->setObjectName("swfImagem");
+    LigarGestos(swfImagem, {[this] { smbZoomMaisClick(); },
+                            [this] { smbZoomMenosClick(); },
+                            [this] { smbCentralizaClick(); },
+                            {},
+                            {}});
     pnlControles = painel("pnlControles", pnlEsquema, QColor(18, 34, 60));
     smbZoomMais = BotaoVisor("smbZoomMais", QString(), "zoom_mais", pnlControles);
     smbZoomMenos = BotaoVisor("smbZoomMenos", QString(), "zoom_menos", pnlControles);

@@ -8,6 +8,7 @@
 #include "support/Globais.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/GestosDiagrama.h"
 #include "viewers/LayoutEsquemaEletrico.h"
 #include "viewers/TfrmRpt.h"
 
@@ -62,8 +63,21 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
+    // Its margin round the player is painted, or the main window shows through it.
+    Estilo::PintarFundo(Panel1, Qt::white);
     swfEsqEletrico = new TSwfPlayer(Panel1, TSwfPlayer::Variante::EsquemaEletrico);
     swfEsqEletrico->setObjectName("swfEsqEletrico");
+    // A swipe pages only where the paging button would.
+    LigarGestos(swfEsqEletrico, {[this] { smbZoomMaisClick(); }, [this] { smbZoomMenosClick(); },
+                                 GestosDiagrama::AcoesDasTeclas(swfEsqEletrico).centralizar,
+                                 [this] {
+                                     if (smbAnterior->isEnabled())
+                                         smbAnteriorClick();
+                                 },
+                                 [this] {
+                                     if (smbProximo->isEnabled())
+                                         smbProximoClick();
+                                 }});
     FormResize();
 }
 

@@ -9,6 +9,7 @@
 #include "support/Globais.h"
 #include "support/Mensagem.h"
 #include "support/Protegido.h"
+#include "support/TTecladoTela.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
@@ -82,6 +83,9 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
     btnPesquisar = BotaoVisor("btnPesquisar", "Pesquisar", "pesquisar", Panel1);
     btnPesquisar->setGeometry(510, 6, 140, 52);
     connect(btnPesquisar, &QPushButton::clicked, this, Protegido(this, &TfrmListas::btnPesquisarClick));
+    smbTeclado = BotaoVisor("smbTeclado", "Teclado", "teclado", Panel1);
+    smbTeclado->setGeometry(660, 6, 110, 52);
+    TTecladoTela::Vincular(edtPesquisar, smbTeclado);
 
     pnlFundo = painel("pnlFundo", this, Qt::white);
     stgListas = new QTableWidget(pnlFundo);
@@ -369,6 +373,9 @@ void TfrmListas::FormResize()
     const auto p = LayoutListas::calcular(FTipoLista, tamPrincipal, size(), !redDescricao->isHidden(),
                                           !pnlBotoes->isHidden());
     Panel1->setGeometry(p.pesquisa);
+    edtPesquisar->setGeometry(p.caixa);
+    btnPesquisar->setGeometry(p.pesquisar);
+    smbTeclado->setGeometry(p.teclado);
     pnlFundo->setGeometry(p.fundo);
     pnlBotoes->setGeometry(p.botoes);
     stgListas->setGeometry(p.grade);

@@ -42,7 +42,7 @@ public:
     QWidget *Panel1, *pnlFundo, *pnlBotoes;
     QLabel *lblPesquisa;
     QLineEdit *edtPesquisar;
-    TBotaoImagem *btnPesquisar, *smbDetalhar, *smbZoom100;
+    TBotaoImagem *btnPesquisar, *smbTeclado, *smbDetalhar, *smbZoom100;
     QTableWidget *stgListas;
     QTextEdit *redDescricao;
     QTimer *tmrShow;

@@ -6,7 +6,8 @@ QByteArray htmlPaginaPlayer()
     return QByteArrayLiteral(R"KIRO(<!doctype html>
 <html><head><meta charset="utf-8"><link rel="icon" href="data:,">
 <style>
-html, body { margin: 0; padding: 0; width: 100%; height: 100%; overflow: hidden; background: #fff; }
+html, body { margin: 0; padding: 0; width: 100%; height: 100%; overflow: hidden; background: #fff;
+  touch-action: none; }
 #palco { position: absolute; left: 0; top: 0; right: 0; bottom: 0; overflow: hidden; }
 #palco > ruffle-player { position: absolute; display: block; transform-origin: 50% 50%; }
 </style>

@@ -229,6 +229,42 @@ class Caminho:
         u.esperar(lambda: not u.existe("push button", "Voltar p/ Lista"), "the detail hidden")
         u.foto("falhas-de-volta")
 
+    def tecla(self, nome):
+        """A key of the on-screen keyboard (the search button beside the box has a key's name)."""
+        u = self.u
+        return u.esperar(lambda: next((a for a in u.todos("push button", nome)
+                                       if habilitado(a) and a.parent is not None and a.parent.name == "Teclado"),
+                                      None), "the on-screen key %r" % nome)
+
+    def pesquisar_na_tela(self, janela, teclas):
+        """Opens the keyboard by its button and searches by its keys alone."""
+        u = self.u
+        u.clicar_botao("Teclado")
+        for nome in ["Limpar"] + teclas:
+            u.clicar(self.tecla(nome))
+        x, y, w, h = extensao(janela)
+        caixa = next(t for t in u.todos("text") if y <= extensao(t)[1] < y + 70)
+        digitado = self.texto_de(caixa)
+        u.foto("falhas-teclado-" + digitado.replace(" ", "_"))
+        u.clicar(self.tecla("Pesquisar"))
+        u.esperar(lambda: not any(a.parent is not None and a.parent.name == "Teclado"
+                                  for a in u.todos("push button", "Pesquisar")), "the keyboard put away")
+        return digitado
+
+    def falhas_teclado_tela(self):
+        """A fault found by its code and by a word with accents, typed with taps alone."""
+        u = self.u
+        janela = u.todos(None, "frmListas")[0]
+        digitado = self.pesquisar_na_tela(janela, list("P0342"))
+        u.conferir(digitado == "P0342", "the keys typed the code, got %r" % digitado)
+        u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == "P0342"), None),
+                  "the fault P0342 found by the on-screen keys")
+        digitado = self.pesquisar_na_tela(janela, list("IGNIÇÃO"))
+        u.conferir(digitado == "IGNIÇÃO", "the keys typed the word, got %r" % digitado)
+        u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == "P0351"), None),
+                  "the fault P0351 (\"Bobina de ignição\") found by the on-screen keys")
+        u.foto("falhas-teclado-resultado")
+
     def verificacoes(self):
         u = self.u
         janela = self.opcao("Verificações", "frmListas")
@@ -368,8 +404,8 @@ def caminhar(a, saida):
         processo = subprocess.Popen([os.path.join(trabalho, "kiro")], cwd=trabalho, env=ambiente)
         u = Usuario(saida, processo.pid)
         c = Caminho(u, processo)
-        etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.falhas, c.verificacoes,
-                  c.sintomas, c.terminais, c.componentes, c.caracteristicas, c.esquema_eletrico,
+        etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.falhas, c.falhas_teclado_tela,
+                  c.verificacoes, c.sintomas, c.terminais, c.componentes, c.caracteristicas, c.esquema_eletrico,
                   lambda: c.expandir("esquema"), c.sair]
         for etapa in etapas:
             print("step:", getattr(etapa, "__name__", "?"), flush=True)

@@ -289,6 +289,27 @@ void pesquisar(QPainter &p)
     lupa(p);
 }
 
+void anterior(QPainter &p)
+{
+    seta(p, true);
+}
+
+void proximo(QPainter &p)
+{
+    seta(p, false);
+}
+
+void teclado(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(4, 12, 40, 26), 4, 4);
+    p.setPen(pena(4));
+    for (int linha = 0; linha < 2; ++linha)
+        for (int k = 0; k < 5; ++k)
+            p.drawPoint(QPointF(11 + k * 6.5, 19 + linha * 6));
+    p.drawLine(QPointF(15, 31), QPointF(33, 31));
+    p.setPen(pena(3));
+}
+
 QImage barra()
 {
     QImage imagem = desenho::imagemVazia(1024, 40);
@@ -314,11 +335,12 @@ QImage fundoMenu()
     return imagem;
 }
 
-QImage logoFabricante()
+QImage logoFabricante(int escala)
 {
-    QImage imagem = desenho::imagemVazia(270, 90);
+    QImage imagem = desenho::imagemVazia(270 * escala, 90 * escala);
     QPainter p(&imagem);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(escala, escala);
     desenho::palavra(p, QStringLiteral("KIRO"), QRectF(30, 8, 210, 62), QPen(Qt::white, 9));
     QLinearGradient g(30, 0, 240, 0);
     g.setColorAt(0, QColor(0x22, 0x5A, 0xA6));
@@ -332,35 +354,39 @@ QImage logoFabricante()
 
 QList<Icone> todos()
 {
-    const auto de = [](int tamanho, void (*f)(QPainter &)) { return [=] { return icone(tamanho, f); }; };
+    // Icons are drawn again at twice their size for screens that double every pixel.
+    const auto de = [](const char *nome, int tamanho, void (*f)(QPainter &)) {
+        return Icone{nome, [=] { return icone(tamanho, f); }, [=] { return icone(2 * tamanho, f); }};
+    };
     return {
-        {"montadora", de(48, montadora)},
-        {"modelo", de(48, modelo)},
-        {"sistema", de(48, sistema)},
-        {"esquema", de(48, esquema)},
-        {"falhas", de(48, falhas)},
-        {"conectores", de(48, conectores)},
-        {"componentes", de(48, componentes)},
-        {"caracteristicas", de(48, caracteristicas)},
-        {"verificacoes", de(48, verificacoes)},
-        {"sintomas", de(48, sintomas)},
-        {"sinais", de(48, sinais)},
-        {"fechar", de(48, fechar)},
-        {"zoom_mais", de(40, zoomMais)},
-        {"zoom_menos", de(40, zoomMenos)},
-        {"centraliza", de(40, centraliza)},
-        {"zoom100", de(40, zoom100)},
-        {"anterior", [] { return icone(40, [](QPainter &p) { seta(p, true); }); }},
-        {"proximo", [] { return icone(40, [](QPainter &p) { seta(p, false); }); }},
-        {"imprime", de(40, imprime)},
-        {"video", de(40, video)},
-        {"detalhar", de(40, detalhar)},
-        {"voltar", de(40, voltar)},
-        {"sair", de(40, sair)},
-        {"pesquisar", de(40, pesquisar)},
-        {"barra", barra},
-        {"fundo_menu", fundoMenu},
-        {"logo_fabricante", logoFabricante},
+        de("montadora", 48, montadora),
+        de("modelo", 48, modelo),
+        de("sistema", 48, sistema),
+        de("esquema", 48, esquema),
+        de("falhas", 48, falhas),
+        de("conectores", 48, conectores),
+        de("componentes", 48, componentes),
+        de("caracteristicas", 48, caracteristicas),
+        de("verificacoes", 48, verificacoes),
+        de("sintomas", 48, sintomas),
+        de("sinais", 48, sinais),
+        de("fechar", 48, fechar),
+        de("zoom_mais", 40, zoomMais),
+        de("zoom_menos", 40, zoomMenos),
+        de("centraliza", 40, centraliza),
+        de("zoom100", 40, zoom100),
+        de("anterior", 40, anterior),
+        de("proximo", 40, proximo),
+        de("imprime", 40, imprime),
+        de("video", 40, video),
+        de("detalhar", 40, detalhar),
+        de("voltar", 40, voltar),
+        de("sair", 40, sair),
+        de("pesquisar", 40, pesquisar),
+        de("teclado", 40, teclado),
+        {"barra", barra, {}},
+        {"fundo_menu", fundoMenu, {}},
+        {"logo_fabricante", [] { return logoFabricante(1); }, [] { return logoFabricante(2); }},
     };
 }
 

@@ -13,6 +13,7 @@ namespace icones
 struct Icone {
     QString nome; // file name without ".png"
     std::function<QImage()> desenhar;
+    std::function<QImage()> desenharDobro; // the same at twice the size; empty for the backgrounds
 };
 
 QList<Icone> todos();

@@ -52,6 +52,12 @@ int iconesEm(const QString &pastaRecursos)
         if (!gravar(QDir(pasta).filePath(icone.nome + ".png"), desenho::png(icone.desenhar())))
             return 1;
         arquivos.append({icone.nome + ".png", "icones/" + icone.nome + ".png"});
+        if (!icone.desenharDobro)
+            continue;
+        const QString dobro = icone.nome + "@2x.png";
+        if (!gravar(QDir(pasta).filePath(dobro), desenho::png(icone.desenharDobro())))
+            return 1;
+        arquivos.append({dobro, "icones/" + dobro});
     }
     return gravar(QDir(pastaRecursos).filePath("icones.qrc"), qrc("/icones", arquivos)) ? 0 : 1;
 }
