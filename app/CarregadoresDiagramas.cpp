@@ -6,19 +6,16 @@
 
 #include "data/ListaEsquemas.h"
 #include "data/TextoParam.h"
-#include "data/TvBdDiag.h"
 #include "support/Globais.h"
-#include "viewers/TfrmCarac.h"
-#include "viewers/TfrmEsquemaEletrico.h"
 
 void TfrmPrincipal::btnEsquemaClick()
 {
     ResetBotoesOpcao();
     btnEsquema->setCor(TBotaoImagem::corPressionado());
     FecharTelas();
-    const TArrayStr lista =
-        ListaEsquemas::LerEsquemas(vBdDiag->ibqAux, Selecao->Sistema().id_grupo_ee(), PathAplicacao);
-    TfrmEsquemaEletrico &esquemas = AbrirEmbutida(frmEsquemaEletrico, *this);
+    const TArrayStr lista = ListaEsquemas::LerEsquemas(
+        FContexto.banco.ibqAux, FContexto.selecao.Sistema().id_grupo_ee(), FContexto.pastaAplicacao);
+    TfrmEsquemaEletrico &esquemas = FTelas.Embutida<TfrmEsquemaEletrico>();
     esquemas.CarregaEsquemas(lista);
     esquemas.LerSwf(0);
     esquemas.show();
@@ -29,16 +26,17 @@ void TfrmPrincipal::btnCaracteristicasClick()
     ResetBotoesOpcao();
     btnCaracteristicas->setCor(TBotaoImagem::corPressionado());
     FecharTelas();
-    TfrmCarac &carac = AbrirEmbutida(frmCarac, *this);
+    TfrmCarac &carac = FTelas.Embutida<TfrmCarac>();
     // A failing statement must leave no window on screen: the half-written page goes with it.
     struct Desfazer {
+        TGerenciadorTelas &telas;
         bool concluido = false;
         ~Desfazer()
         {
             if (!concluido)
-                delete frmCarac.data();
+                telas.Fechar<TfrmCarac>();
         }
-    } desfazer;
+    } desfazer{FTelas};
     EscreveTextoParam(carac.redCarac());
     desfazer.concluido = true;
     carac.show();
@@ -48,10 +46,11 @@ void TfrmPrincipal::EscreveTextoParam(QTextEdit *_RichEdit)
 {
     _RichEdit->clear();
     _RichEdit->moveCursor(QTextCursor::Start);
-    TextoParam::Compor(vBdDiag->qry, Selecao->Sistema(), [_RichEdit](const TextoParam::TTrecho &t) {
-        EscreverRichEdit(t.texto, QColor::fromRgb(t.cor), t.fonte, t.tamanho, t.negrito, t.pulaLinha,
-                         _RichEdit);
-    });
+    TextoParam::Compor(FContexto.banco.qry, FContexto.selecao.Sistema(),
+                       [_RichEdit](const TextoParam::TTrecho &t) {
+                           EscreverRichEdit(t.texto, QColor::fromRgb(t.cor), t.fonte, t.tamanho, t.negrito,
+                                            t.pulaLinha, _RichEdit);
+                       });
     // The reader starts at the banner, not where the last write left the caret.
     _RichEdit->moveCursor(QTextCursor::Start);
 }

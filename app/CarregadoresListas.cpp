@@ -2,11 +2,8 @@
 #include "app/TfrmPrincipal.h"
 
 #include "data/ListasInformacao.h"
-#include "data/TvBdDiag.h"
 #include "support/Mensagem.h"
 #include "support/Traducao.h"
-#include "viewers/TfrmEsquemaDesc.h"
-#include "viewers/TfrmListas.h"
 
 namespace
 {
@@ -32,7 +29,7 @@ void TfrmPrincipal::btnFalhasClick()
 {
     ResetBotoesOpcao();
     btnFalhas->setCor(TBotaoImagem::corPressionado());
-    const TSistema &s = Selecao->Sistema();
+    const TSistema &s = FContexto.selecao.Sistema();
     if (s.Codigo() <= 0)
         return;
     StatusCarga status(TraduzTexto(silTradutor(), "strFalhasCarregando"),
@@ -40,13 +37,14 @@ void TfrmPrincipal::btnFalhasClick()
     FecharTelas();
     ListasInformacao::ParametrosFalhas p;
     p.codigoSistema = s.Codigo();
-    p.codigoModelo = Selecao->Modelo().Codigo();
+    p.codigoModelo = FContexto.selecao.Modelo().Codigo();
     p.idGrupoInfo = s.id_grupo_info_falhas();
     p.idioma = CodigoIdiomaConteudo(silDispatcher().NomeIdioma());
-    TListaFalhas lista = ListasInformacao::LerFalhas(vBdDiag->ibqAux, vBdDiag->ibqAux2, p);
+    TListaFalhas lista = ListasInformacao::LerFalhas(FContexto.banco.ibqAux, FContexto.banco.ibqAux2, p);
     status.fechar();
-    AbrirEmbutida(frmListas, *this).PreparaFalhas(std::move(lista));
-    frmListas->show();
+    TfrmListas &listas = FTelas.Embutida<TfrmListas>();
+    listas.PreparaFalhas(std::move(lista));
+    listas.show();
 }
 
 void TfrmPrincipal::btnSintomasClick()
@@ -54,10 +52,11 @@ void TfrmPrincipal::btnSintomasClick()
     ResetBotoesOpcao();
     btnSintomas->setCor(TBotaoImagem::corPressionado());
     FecharTelas();
-    TListaSintomas lista =
-        ListasInformacao::LerSintomas(vBdDiag->ibqAux, Selecao->Sistema().id_grupo_sintomas());
-    AbrirEmbutida(frmListas, *this).PreparaSintomas(std::move(lista));
-    frmListas->show();
+    TListaSintomas lista = ListasInformacao::LerSintomas(FContexto.banco.ibqAux,
+                                                         FContexto.selecao.Sistema().id_grupo_sintomas());
+    TfrmListas &listas = FTelas.Embutida<TfrmListas>();
+    listas.PreparaSintomas(std::move(lista));
+    listas.show();
 }
 
 void TfrmPrincipal::btnVerificacoesClick()
@@ -65,10 +64,11 @@ void TfrmPrincipal::btnVerificacoesClick()
     ResetBotoesOpcao();
     btnVerificacoes->setCor(TBotaoImagem::corPressionado());
     FecharTelas();
-    TListaVerificacoes lista = ListasInformacao::LerVerificacoes(vBdDiag->ibqAux, vBdDiag->ibqAux2,
-                                                                 Selecao->Sistema().id_grupo_verificacoes());
-    AbrirEmbutida(frmListas, *this).PreparaVerificacoes(std::move(lista));
-    frmListas->show();
+    TListaVerificacoes lista = ListasInformacao::LerVerificacoes(
+        FContexto.banco.ibqAux, FContexto.banco.ibqAux2, FContexto.selecao.Sistema().id_grupo_verificacoes());
+    TfrmListas &listas = FTelas.Embutida<TfrmListas>();
+    listas.PreparaVerificacoes(std::move(lista));
+    listas.show();
 }
 
 void TfrmPrincipal::btnSinaisClick()
@@ -76,18 +76,19 @@ void TfrmPrincipal::btnSinaisClick()
     ResetBotoesOpcao();
     btnSinais->setCor(TBotaoImagem::corPressionado());
     FecharTelas();
-    TListaTerminais lista =
-        ListasInformacao::LerTerminais(vBdDiag->ibqAux, Selecao->Sistema().id_grupo_terminais_sinais());
-    AbrirEmbutida(frmListas, *this).PreparaTerminais(std::move(lista));
-    frmListas->show();
+    TListaTerminais lista = ListasInformacao::LerTerminais(
+        FContexto.banco.ibqAux, FContexto.selecao.Sistema().id_grupo_terminais_sinais());
+    TfrmListas &listas = FTelas.Embutida<TfrmListas>();
+    listas.PreparaTerminais(std::move(lista));
+    listas.show();
 }
 
 void TfrmPrincipal::Detalhar(const TFalha &falha, int X, int Y, int sx, int sy)
 {
-    DetalharFalha(*this, falha, X, Y, sx, sy);
+    FTelas.DetalharFalha(falha, X, Y, sx, sy);
 }
 
 void TfrmPrincipal::Detalhar(const TVerificacao &verificacao, int X, int Y, int sx, int sy)
 {
-    DetalharVerificacao(*this, verificacao, X, Y, sx, sy);
+    FTelas.DetalharVerificacao(verificacao, X, Y, sx, sy);
 }

@@ -16,7 +16,6 @@
 #include "app/OpcaoIdioma.h"
 #include "app/ServicosInicio.h"
 #include "data/ListasSelecao.h"
-#include "data/TvBdDiag.h"
 #include "support/Erros.h"
 #include "support/Estilo.h"
 #include "support/Globais.h"
@@ -24,15 +23,6 @@
 #include "support/Mensagem.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
-#include "viewers/TfrmCarac.h"
-#include "viewers/TfrmComponentes.h"
-#include "viewers/TfrmConectores.h"
-#include "viewers/TfrmDetalheComponente.h"
-#include "viewers/TfrmEsquemaDesc.h"
-#include "viewers/TfrmEsquemaEletrico.h"
-#include "viewers/TfrmListas.h"
-
-QPointer<TfrmPrincipal> frmPrincipal;
 
 namespace
 {
@@ -42,8 +32,8 @@ using Estilo::Imagem;
 using Estilo::Painel;
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal(QWidget *parent)
-    : QWidget(parent), FTradutor(std::make_unique<TsiLang>("TfrmPrincipal"))
+TfrmPrincipal::TfrmPrincipal(TContexto &contexto, QWidget *parent)
+    : QWidget(parent), FContexto(contexto), FTradutor(std::make_unique<TsiLang>("TfrmPrincipal"))
 {
     setObjectName("frmPrincipal");
     setWindowTitle("Selecionador");
@@ -232,8 +222,7 @@ void TfrmPrincipal::FormShow()
     if (FMostrado)
         return;
     DefinirRotacaoTela(5);
-    if (!Selecao)
-        Selecao = new TSelecao;
+    FContexto.selecao.Clear();
     ServicosInicio::ConfigurarDialogos(silTradutor());
     try {
         ServicosInicio::NovoLog();
@@ -244,7 +233,7 @@ void TfrmPrincipal::FormShow()
     }
     DefinirIdioma();
     ServicosInicio::LegendasDialogos(silTradutor());
-    PathAplicacao = PastaExecutavel();
+    FContexto.pastaAplicacao = PastaExecutavel();
     if (!AbrirBanco())
         return;
     FListaExibida = {};
@@ -268,9 +257,9 @@ void TfrmPrincipal::DefinirRotacaoTela(int valor)
 
 bool TfrmPrincipal::AbrirBanco()
 {
-    vBdDiag->setAliasPath(PastaExecutavel() + "db");
+    FContexto.banco.setAliasPath(PastaExecutavel() + "db");
     try {
-        vBdDiag->Conectar();
+        FContexto.banco.Conectar();
     } catch (const ErroKiro &e) {
         ServicosInicio::FalhaFatal("Atenção, instale o Vardex 3. Database não encontrado! " + e.mensagem());
         return false;
@@ -297,7 +286,7 @@ void TfrmPrincipal::AjustarLayout()
     AjustarTopo();
     AjustarMenuInferior();
     AjustarMenuSuperior();
-    if (!Selecao->IsSistema()) {
+    if (!FContexto.selecao.IsSistema()) {
         switch (FListaExibida.tipo) {
         case TTipoLista::Modelo:
             smbModelo->setFocus();
@@ -316,7 +305,7 @@ void TfrmPrincipal::AjustarTopo()
     const int W = width();
     pnlTopo->setFixedHeight(LayoutPrincipal::AlturaTopo);
     imgBarra->setGeometry(0, 0, W, LayoutPrincipal::AlturaBarra);
-    const QString arquivoLogo = PathAplicacao + "png/logo_tarnwick_200x64.png";
+    const QString arquivoLogo = FContexto.pastaAplicacao + "png/logo_tarnwick_200x64.png";
     if (imgLogo->property("arquivo").toString() != arquivoLogo) {
         imgLogo->setPixmap(QPixmap(arquivoLogo)); // a missing logo leaves the place empty
         imgLogo->setProperty("arquivo", arquivoLogo);
@@ -432,36 +421,10 @@ void TfrmPrincipal::closeEvent(QCloseEvent *e)
         QMetaObject::invokeMethod(this, Protegido(this, &TfrmPrincipal::btnCloseClick), Qt::QueuedConnection);
         return;
     }
-    delete Selecao;
-    Selecao = nullptr;
     QWidget::closeEvent(e);
 }
 
 // ---- Viewers
-
-void TfrmPrincipal::FecharDetalhes()
-{
-    FecharTela(frmEsquemaDesc);
-    FecharTela(frmDetalheComponente);
-}
-
-void TfrmPrincipal::VoltaPnlInfo1()
-{
-    FecharTela(frmEsquemaDesc);
-}
-
-void TfrmPrincipal::FecharTelas()
-{
-    FecharDetalhes();
-    VoltaPnlInfo1();
-    // Window variables are guarded pointers: freeing a window nulls its variable.
-    delete frmCarac.data();
-    delete frmComponentes.data();
-    delete frmConectores.data();
-    delete frmEsquemaEletrico.data();
-    delete frmListas.data();
-    QCoreApplication::processEvents();
-}
 
 void TfrmPrincipal::EmbutirTela(QWidget *viewer)
 {
@@ -527,15 +490,16 @@ void TfrmPrincipal::abrirListaSelecao(TTipoLista tipo, ListasSelecao::Lista list
 // Each list is read before anything changes, so a failed statement leaves all as it was.
 void TfrmPrincipal::ListarMontadoras()
 {
-    abrirListaSelecao(TTipoLista::Montadora,
-                      ListasSelecao::LerMontadoras(vBdDiag->ibqAux, silTradutor().Texto("strMenuVoltar")),
-                      -1);
+    abrirListaSelecao(
+        TTipoLista::Montadora,
+        ListasSelecao::LerMontadoras(FContexto.banco.ibqAux, silTradutor().Texto("strMenuVoltar")), -1);
 }
 
 void TfrmPrincipal::ListarModelos()
 {
     abrirListaSelecao(TTipoLista::Modelo,
-                      ListasSelecao::LerModelos(vBdDiag->ibqAux, Selecao->Montadora().Codigo(),
+                      ListasSelecao::LerModelos(FContexto.banco.ibqAux,
+                                                FContexto.selecao.Montadora().Codigo(),
                                                 silTradutor().Texto("strMenuVoltar")),
                       0);
 }
@@ -543,14 +507,14 @@ void TfrmPrincipal::ListarModelos()
 void TfrmPrincipal::ListarSistemas()
 {
     abrirListaSelecao(TTipoLista::Sistema,
-                      ListasSelecao::LerSistemas(vBdDiag->ibqAux, Selecao->Modelo().Codigo(),
+                      ListasSelecao::LerSistemas(FContexto.banco.ibqAux, FContexto.selecao.Modelo().Codigo(),
                                                  silTradutor().Texto("strMenuVoltar")),
                       -1);
 }
 
 bool TfrmPrincipal::SistemaDiesel(int codigoSistema)
 {
-    return ListasSelecao::LerSistemaDiesel(vBdDiag->ibqAux, codigoSistema);
+    return ListasSelecao::LerSistemaDiesel(FContexto.banco.ibqAux, codigoSistema);
 }
 
 void TfrmPrincipal::scbSelecaoClick(int k)
@@ -558,7 +522,8 @@ void TfrmPrincipal::scbSelecaoClick(int k)
     // The box goes first: whatever the choice runs into, no list is left to work blind.
     scbSelecao->hide();
     using EscolhaSelecao::TResultado;
-    const TResultado r = EscolhaSelecao::Escolher(*Selecao, FListaExibida, k, &TfrmPrincipal::SistemaDiesel);
+    const TResultado r = EscolhaSelecao::Escolher(FContexto.selecao, FListaExibida, k,
+                                                  [this](int32_t c) { return SistemaDiesel(c); });
     if (r == TResultado::Ignorada)
         return;
     mostrarBotoesSelecao();
@@ -573,7 +538,7 @@ void TfrmPrincipal::mostrarBotoesSelecao()
     const EscolhaSelecao::TLegendasVazias vazias{TraduzTexto(silTradutor(), "strMontadoras"),
                                                  TraduzTexto(silTradutor(), "strModelos"),
                                                  TraduzTexto(silTradutor(), "strSistemas")};
-    const auto estados = EscolhaSelecao::BotoesSelecao(*Selecao, vazias);
+    const auto estados = EscolhaSelecao::BotoesSelecao(FContexto.selecao, vazias);
     const std::array<TBotaoImagem *, EscolhaSelecao::NumBotoesSelecao> botoes{smbMontadora, smbModelo,
                                                                               smbSistema};
     for (size_t i = 0; i < botoes.size(); ++i) {
@@ -592,8 +557,8 @@ void TfrmPrincipal::mostrarOpcoes(const EscolhaSelecao::TOpcoes &opcoes)
 
 void TfrmPrincipal::ListarOpcoes()
 {
-    if (Selecao->IsSistema())
-        mostrarOpcoes(EscolhaSelecao::OpcoesHabilitadas(*Selecao));
+    if (FContexto.selecao.IsSistema())
+        mostrarOpcoes(EscolhaSelecao::OpcoesHabilitadas(FContexto.selecao));
 }
 
 void TfrmPrincipal::DesabilitaBotoesOpcoes()

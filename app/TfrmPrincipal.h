@@ -8,9 +8,10 @@
 #include <array>
 #include <memory>
 
+#include "data/Contexto.h"
 #include "data/EscolhaSelecao.h"
-#include "data/Selecao.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/IPrincipal.h"
 
 class QTextEdit;
@@ -22,21 +23,14 @@ class TfrmPrincipal : public QWidget, public IPrincipal
 {
     Q_OBJECT
 public:
-    explicit TfrmPrincipal(QWidget *parent = nullptr);
+    explicit TfrmPrincipal(TContexto &contexto, QWidget *parent = nullptr);
     ~TfrmPrincipal() override;
 
     // Operations the viewers call.
-    template <class T> void FecharTela(QPointer<T> &janela)
-    {
-        if (T *w = janela) {
-            w->close();
-            delete w; // the variable becomes null with it
-        }
-    }
     QWidget *Janela() override { return this; }
-    void FecharDetalhes() override;
-    void VoltaPnlInfo1() override;
-    void FecharTelas();
+    const TContexto &Contexto() const override { return FContexto; }
+    TGerenciadorTelas &Telas() override { return FTelas; }
+    void FecharTelas() { FTelas.FecharTelas(); }
     void EmbutirTela(QWidget *viewer) override;
     void AlternarMenus() override;
     QRect AreaInformacao() const override;
@@ -102,7 +96,7 @@ private:
     void ListarOpcoes();
     void DesabilitaBotoesOpcoes();
     void ResetBotoesOpcao();
-    static bool SistemaDiesel(int codigoSistema);
+    bool SistemaDiesel(int codigoSistema);
 
     bool filtrarEvento(QObject *obj, QEvent *e);
     void criarControles();
@@ -121,10 +115,10 @@ private:
     void mostrarOpcoes(const EscolhaSelecao::TOpcoes &opcoes);
     void iniciarListaSelecao();
 
+    TContexto &FContexto;
+    TGerenciadorTelas FTelas{*this};
     std::unique_ptr<TsiLang> FTradutor;
     TListaExibida FListaExibida;
     bool FMostrado = false;
     bool FFechando = false;
 };
-
-extern QPointer<TfrmPrincipal> frmPrincipal;

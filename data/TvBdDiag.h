@@ -50,7 +50,5 @@ private:
     QStringList FTabelasAusentes;
 };
 
-extern TvBdDiag *vBdDiag;
-
 // Runs one statement on vDts: opened when an upper-cased copy holds "SELECT", executed otherwise.
 void ExecutaSql(TQuery *vDts, const QString &vSql);

@@ -10,13 +10,6 @@ namespace
 {
 QStringList gPastasPermitidas;
 
-QString comBarra(QString pasta)
-{
-    if (!pasta.isEmpty() && !pasta.endsWith('/'))
-        pasta += '/';
-    return pasta;
-}
-
 // Chromium phones home on its own (component updates, safe browsing lists, metrics); none of
 // that belongs in a program that only shows local files.
 QByteArray flagsChromium()
@@ -55,7 +48,7 @@ void prepararAmbientePlayer()
 
 QString pastaInstalacaoPlayer()
 {
-    return PathAplicacao.isEmpty() ? PastaExecutavel() : comBarra(PathAplicacao);
+    return PastaExecutavel();
 }
 
 QString pastaMotorPlayer()

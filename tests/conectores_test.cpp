@@ -9,10 +9,10 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include "data/Selecao.h"
-#include "data/TvBdDiag.h"
+#include "data/Contexto.h"
 #include "support/Globais.h"
 #include "tests/TestSupport.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/PainelConector.h"
 #include "viewers/TfrmAdaptador.h"
 #include "viewers/TfrmConectores.h"
@@ -23,12 +23,14 @@ namespace
 class PrincipalFalso : public IPrincipal
 {
 public:
+    TContexto contexto;
     QWidget janela;
+    TGerenciadorTelas telas{*this};
     QWidget *Janela() override { return &janela; }
+    const TContexto &Contexto() const override { return contexto; }
+    TGerenciadorTelas &Telas() override { return telas; }
     void EmbutirTela(QWidget *viewer) override { viewer->setParent(&janela); }
     void AlternarMenus() override {}
-    void VoltaPnlInfo1() override {}
-    void FecharDetalhes() override {}
     QRect AreaInformacao() const override { return janela.rect(); }
     void Detalhar(const TFalha &, int, int, int, int) override {}
     void Detalhar(const TVerificacao &, int, int, int, int) override {}
@@ -63,7 +65,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(inst.valido());
-        PathAplicacao = inst.pasta();
+        principal.contexto.pastaAplicacao = inst.pasta();
         pasta = inst.pasta() + "adaptadores/";
         QDir().mkpath(pasta);
         figura(120, 90, Qt::green).save(pasta + "obd.png");
@@ -75,29 +77,21 @@ protected:
         ASSERT_TRUE(danificado.open(QIODevice::WriteOnly));
         danificado.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, 'x'));
         danificado.close();
-        vBdDiag = new TvBdDiag;
-        vBdDiag->setAliasPath(inst.pasta() + "db");
-        vBdDiag->Conectar();
-        Selecao = new TSelecao;
-        Selecao->Modelo().setCodigo(5);
+        principal.contexto.banco.setAliasPath(inst.pasta() + "db");
+        principal.contexto.banco.Conectar();
+        principal.contexto.selecao.Modelo().setCodigo(5);
         principal.janela.resize(1024, 768);
         frm = new TfrmConectores(principal, &principal.janela);
         frm->resize(826, 600);
         principal.janela.show();
     }
-    void TearDown() override
-    {
-        delete frm.data();
-        delete Selecao;
-        Selecao = nullptr;
-        delete vBdDiag;
-        vBdDiag = nullptr;
-        PathAplicacao.clear();
-    }
+    void TearDown() override { delete frm.data(); }
     void montar(int sistema)
     {
-        Selecao->Sistema().setCodigo(sistema);
-        frm->MontaForm();
+        TContexto &c = principal.contexto;
+        c.selecao.Sistema().setCodigo(sistema);
+        frm->Montar(PlanejarConectores(
+            Conectores::LerConectores(c.banco.nxQry, c.banco.nxQry1, c.selecao.Modelo().Codigo(), sistema)));
         QApplication::processEvents();
     }
     std::vector<TfrmAdaptador *> adaptadores() const

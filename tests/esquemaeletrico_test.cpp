@@ -3,12 +3,13 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/LayoutEsquemaEletrico.h"
 #include "viewers/TfrmEsquemaEletrico.h"
-#include "viewers/TfrmRpt.h"
 
 void PrintTo(const QRect &r, std::ostream *os)
 {
@@ -21,16 +22,18 @@ class PrincipalFalso : public IPrincipal
 {
 public:
     QWidget *Janela() override { return &janela; }
+    const TContexto &Contexto() const override { return contexto; }
+    TGerenciadorTelas &Telas() override { return telas; }
     void EmbutirTela(QWidget *viewer) override { viewer->setParent(&janela); }
     void AlternarMenus() override { ++alternancias; }
-    void VoltaPnlInfo1() override {}
-    void FecharDetalhes() override {}
     QRect AreaInformacao() const override { return janela.geometry(); }
     void Detalhar(const TFalha &, int, int, int, int) override {}
     void Detalhar(const TVerificacao &, int, int, int, int) override {}
     void Detalhar(const TComponente &, int, int, int, int) override {}
 
+    TContexto contexto;
     QWidget janela;
+    TGerenciadorTelas telas{*this};
     int alternancias = 0;
 };
 
@@ -40,15 +43,10 @@ protected:
     static void SetUpTestSuite() { TSwfPlayer::desligarMotor(true); }
     void SetUp() override
     {
-        PathAplicacao = "/inst/";
+        principal.contexto.pastaAplicacao = "/inst/";
         frm = new TfrmEsquemaEletrico(principal, nullptr);
     }
-    void TearDown() override
-    {
-        delete frm;
-        delete frmRpt.data();
-        PathAplicacao.clear();
-    }
+    void TearDown() override { delete frm; }
     TBotaoImagem *botao(const char *nome) const
     {
         auto *b = frm->findChild<TBotaoImagem *>(nome);
@@ -145,10 +143,11 @@ TEST_F(EsquemaEletrico, PrintPutsTheWholeScreenOnThePreview)
     frm->resize(600, 900);
     frm->show();
     botao("smbImprime")->click();
-    ASSERT_TRUE(frmRpt);
+    ASSERT_TRUE(principal.telas.Tela<TfrmRpt>());
     const QSize tela = QGuiApplication::primaryScreen()->size();
-    EXPECT_EQ(frmRpt->img().size(), tela * QGuiApplication::primaryScreen()->devicePixelRatio());
-    QPrintPreviewDialog *previa = frmRpt->previa();
+    EXPECT_EQ(principal.telas.Tela<TfrmRpt>()->img().size(),
+              tela * QGuiApplication::primaryScreen()->devicePixelRatio());
+    QPrintPreviewDialog *previa = principal.telas.Tela<TfrmRpt>()->previa();
     ASSERT_NE(previa, nullptr);
     EXPECT_TRUE(previa->isVisible());
     EXPECT_TRUE(previa->isMaximized());

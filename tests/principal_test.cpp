@@ -70,7 +70,7 @@ protected:
         QDir(inst.pasta()).mkpath("glyph");
         ASSERT_TRUE(glifo.save(inst.pasta() + "glyph/confirma_48.bmp"));
         arranque = std::make_unique<ArranqueTeste>(inst);
-        janela = frmPrincipal;
+        janela = JanelaPrincipal();
         ASSERT_TRUE(janela->Mostrado());
     }
     void TearDown() override { arranque.reset(); }
@@ -150,13 +150,13 @@ TEST_F(Principal, MissingLogoStillPlacesTheButtons)
 
 TEST(PrincipalAntesDeMostrar, ResizeBeforeTheFirstShowLaysNothingOut)
 {
-    TfrmPrincipal janela;
+    TContexto contexto;
+    TfrmPrincipal janela(contexto);
     auto *falhas = janela.findChild<QWidget *>("btnFalhas");
     ASSERT_NE(falhas, nullptr);
     const QRect antes = falhas->geometry();
     janela.resize(1024, 768);
     EXPECT_EQ(falhas->geometry(), antes);
-    EXPECT_EQ(Selecao, nullptr);
 }
 
 TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
@@ -200,7 +200,7 @@ TEST_F(Principal, AutomakerListHoldsReleasedMakersOfCompanyZeroOnly)
 TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
 {
     escolher("smbMontadora", 2);
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
     EXPECT_EQ(controle("smbMontadora")->text(), "ALFA MOTORES");
     EXPECT_TRUE(controle("smbModelo")->isEnabled());
     EXPECT_FALSE(lista()->isVisible());
@@ -208,15 +208,15 @@ TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
     controle("smbModelo")->click();
     EXPECT_EQ(lista()->currentIndex(), 0); // "Voltar" is current in the model list
     tocar(indiceDe("SEDÃ"));
-    EXPECT_EQ(Selecao->Modelo().Codigo(), 10);
-    EXPECT_EQ(Selecao->Modelo().Nome(), "SEDÃ");
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Modelo().Codigo(), 10);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Modelo().Nome(), "SEDÃ");
 
     controle("smbSistema")->click();
     EXPECT_GE(indiceDe("INJEÇÃO (1997 ->)"), 2);
     EXPECT_GE(indiceDe(" (-> - 2005)"), 2); // a name that begins with a brace
     EXPECT_EQ(indiceDe("AIRBAG (2001 - 2005)"), -1);
     tocar(indiceDe("INJEÇÃO (1997 ->)"));
-    const TSistema &s = Selecao->Sistema();
+    const TSistema &s = ArranqueTeste::Atual().contexto().selecao.Sistema();
     EXPECT_EQ(s.Codigo(), 100);
     EXPECT_EQ(s.Nome(), "INJEÇÃO (1997 ->)");
     EXPECT_FALSE(s.DieselPesado());
@@ -230,7 +230,7 @@ TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
     EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, true, false, true, false, true, true}));
 
     escolher("smbSistema", "DIESEL EDC (2001 - 2005)");
-    EXPECT_TRUE(Selecao->Sistema().DieselPesado());
+    EXPECT_TRUE(ArranqueTeste::Atual().contexto().selecao.Sistema().DieselPesado());
     EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({true, true, true, true, true, true, false, false}));
 }
 
@@ -241,21 +241,22 @@ TEST_F(Principal, GoingBackUndoesOnlyTheLevelOfTheList)
     escolher("smbSistema", "INJEÇÃO (1997 ->)");
 
     escolher("smbSistema", 0); // "Voltar" in the system list keeps the model
-    EXPECT_FALSE(Selecao->IsSistema());
-    EXPECT_EQ(Selecao->Modelo().Codigo(), 10);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Modelo().Codigo(), 10);
     EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
     EXPECT_EQ(opcoesHabilitadas(),
               std::vector<bool>({false, false, false, false, true, false, false, false}));
-    EXPECT_EQ(Selecao->Sistema().id_grupo_info_falhas(), 7); // kept from the last system
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Sistema().id_grupo_info_falhas(),
+              7); // kept from the last system
 
     escolher("smbModelo", 1); // the empty entry acts as "Voltar"
-    EXPECT_FALSE(Selecao->IsModelo());
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsModelo());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
     EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
     EXPECT_FALSE(controle("smbSistema")->isEnabled());
 
     escolher("smbMontadora", 0);
-    EXPECT_EQ(Selecao->Montadora().Codigo(), -1);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), -1);
     EXPECT_EQ(controle("smbMontadora")->text(), "MONTADORAS");
     EXPECT_FALSE(controle("smbModelo")->isEnabled());
 }
@@ -266,8 +267,8 @@ TEST_F(Principal, NewAutomakerAfterASystemKeepsTheOptionsOff)
     escolher("smbModelo", "SEDÃ");
     escolher("smbSistema", "DIESEL EDC (2001 - 2005)");
     escolher("smbMontadora", 3);
-    EXPECT_EQ(Selecao->Montadora().Nome(), "BETA");
-    EXPECT_FALSE(Selecao->IsSistema());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Nome(), "BETA");
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
     EXPECT_EQ(opcoesHabilitadas(),
               std::vector<bool>({false, false, false, false, true, false, false, false}));
     EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
@@ -287,8 +288,8 @@ TEST_F(Principal, DismissingTheListChangesNothing)
     escolher("smbMontadora", 2);
     controle("smbModelo")->click();
     lista()->hidePopup();
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
-    EXPECT_FALSE(Selecao->IsModelo());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsModelo());
     EXPECT_EQ(controle("smbMontadora")->text(), "ALFA MOTORES");
     EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
 }
@@ -299,14 +300,14 @@ TEST_F(Principal, FailedListLeavesTheSelectionAndALaterListWorks)
     {
         TratadorErros::MensagensGuardadas erros;
         // The model list of an automaker table that vanished: the statement fails.
-        vBdDiag->close();
+        ArranqueTeste::Atual().contexto().banco.close();
         QMetaObject::invokeMethod(controle("smbModelo"), "click", Qt::QueuedConnection);
         QApplication::processEvents();
         EXPECT_EQ(erros.mensagens().size(), 1);
-        EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+        EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
         EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
     }
-    vBdDiag->Conectar();
+    ArranqueTeste::Atual().contexto().banco.Conectar();
     controle("smbModelo")->click();
     EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Modelo);
     EXPECT_EQ(lista()->count(), 4);
@@ -319,8 +320,7 @@ TEST_F(Principal, AnsweringNoLeavesEverythingAsItWas)
     responderDialogo(janela, 7);
     controle("btnClose")->click();
     EXPECT_TRUE(janela->isVisible());
-    ASSERT_NE(Selecao, nullptr);
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
     responderDialogo(janela, 6);
     controle("btnClose")->click();
     EXPECT_FALSE(janela->isVisible());
@@ -354,12 +354,12 @@ TEST_F(Principal, FailedSystemChoiceHidesTheListAndKeepsTheSelection)
     const int k = indiceDe("DIESEL EDC (2001 - 2005)");
     ASSERT_GE(k, 2);
     TratadorErros::MensagensGuardadas erros;
-    vBdDiag->close(); // the diesel flag cannot be read
+    ArranqueTeste::Atual().contexto().banco.close(); // the diesel flag cannot be read
     EXPECT_NO_THROW(tocar(k));
-    vBdDiag->Conectar();
+    ArranqueTeste::Atual().contexto().banco.Conectar();
     EXPECT_EQ(erros.mensagens().size(), 1);
     EXPECT_FALSE(lista()->isVisible());
-    EXPECT_FALSE(Selecao->IsSistema());
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
     EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
 }
 
@@ -380,8 +380,8 @@ TEST_F(Principal, DismissedListCannotBeWorkedFromTheKeyboard)
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(lista(), &roda);
     EXPECT_EQ(lista()->focusPolicy(), Qt::NoFocus);
-    EXPECT_FALSE(Selecao->IsModelo());
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsModelo());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
     EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
 }
 

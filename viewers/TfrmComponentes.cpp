@@ -7,18 +7,17 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/LayoutComponentes.h"
 #include "viewers/MidiaVisor.h"
 #include "viewers/PecasVisor.h"
-#include "viewers/TfrmVideos.h"
-
-QPointer<TfrmComponentes> frmComponentes;
 
 namespace
 {
@@ -119,7 +118,7 @@ void TfrmComponentes::ExibeComponente(int linha)
     const TComponente &c = FListaDeComponentes[size_t(linha - 1)];
     redDescricao->setPlainText(TextoComQuebras(c.Texto));
     // A picture that is missing leaves the previous one in place.
-    const QString imagem = ArquivoComponente(c.Imagem);
+    const QString imagem = ArquivoComponente(FPrincipal.Contexto(), c.Imagem);
     if (!imagem.isEmpty())
         swfImagem->setMovie(imagem);
     smbVideos->setEnabled(!c.Video.isEmpty());
@@ -145,8 +144,7 @@ void TfrmComponentes::smbVideosClick()
     const TComponente *c = selecionado();
     if (!c || c->Video.isEmpty())
         return;
-    ExibirModal(frmVideos, this,
-                [c](TfrmVideos &v) { return v.ShowModal(MidiaComponente(c->Video), c->Texto_Video); });
+    FPrincipal.Telas().ExibirVideo(MidiaComponente(FPrincipal.Contexto(), c->Video), c->Texto_Video, this);
 }
 
 void TfrmComponentes::smbDetalhesClick()

@@ -58,5 +58,3 @@ private:
     TSwfPlayer *swfImagem;
     TBotaoImagem *smbVideos, *smbDetalhes, *smbZoom100;
 };
-
-extern QPointer<TfrmComponentes> frmComponentes;

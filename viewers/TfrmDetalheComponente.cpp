@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
 #include "support/Protegido.h"
@@ -14,8 +15,6 @@
 #include "viewers/LayoutComponentes.h"
 #include "viewers/MidiaVisor.h"
 #include "viewers/PecasVisor.h"
-
-QPointer<TfrmDetalheComponente> frmDetalheComponente;
 
 namespace
 {
@@ -59,7 +58,7 @@ TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *own
 
 TfrmDetalheComponente::~TfrmDetalheComponente() = default;
 
-void TfrmDetalheComponente::Show(const TComponente &_Componente)
+void TfrmDetalheComponente::Show(const TComponente &componente)
 {
     // Without a parent the window fills the screen's work area.
     if (QScreen *tela = FPrincipal.Janela() ? FPrincipal.Janela()->screen() : screen())
@@ -67,10 +66,11 @@ void TfrmDetalheComponente::Show(const TComponente &_Componente)
     show();
     raise();
     tapImagens->setCurrentIndex(0);
-    redDescricao->setPlainText(TextoComQuebras(_Componente.Texto_Verif));
-    swfFoto->setMovie(MidiaComponente(_Componente.Imagem_Verif));
-    if (!_Componente.Sinal.isEmpty())
-        swfSinal->setMovie(MidiaComponente(_Componente.Sinal));
+    const TContexto &contexto = FPrincipal.Contexto();
+    redDescricao->setPlainText(TextoComQuebras(componente.Texto_Verif));
+    swfFoto->setMovie(MidiaComponente(contexto, componente.Imagem_Verif));
+    if (!componente.Sinal.isEmpty())
+        swfSinal->setMovie(MidiaComponente(contexto, componente.Sinal));
     FormResize();
 }
 
@@ -100,14 +100,4 @@ void TfrmDetalheComponente::FormResize()
     const int w = d.botoes.width();
     smbVoltar->setGeometry(LayoutComponentes::aDireita(w, LarguraProjeto, 393), 5, 125, 52);
     smbZoom100->setGeometry(LayoutComponentes::aDireita(w, LarguraProjeto, 524), 5, 52, 52);
-}
-
-void DetalharComponente(IPrincipal &principal, const TComponente &_Componente, int X, int Y, int sx, int sy)
-{
-    const TComponente copia = _Componente;
-    if (!frmDetalheComponente)
-        frmDetalheComponente = new TfrmDetalheComponente(principal, principal.Janela());
-    const QRect area = principal.AreaInformacao();
-    frmDetalheComponente->setGeometry(area.left() + X, area.top() + Y, sx, sy);
-    frmDetalheComponente->Show(copia);
 }

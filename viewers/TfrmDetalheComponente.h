@@ -23,7 +23,7 @@ public:
     ~TfrmDetalheComponente() override;
 
     // Shows the component; a component without signal leaves the signal page as it was.
-    void Show(const TComponente &_Componente);
+    void Show(const TComponente &componente);
 
     void smbVoltarClick();
     void smbZoom100Click();
@@ -42,9 +42,3 @@ private:
     QTextEdit *redDescricao;
     TBotaoImagem *smbVoltar, *smbZoom100;
 };
-
-extern QPointer<TfrmDetalheComponente> frmDetalheComponente;
-
-// The main window's detail of a component: the window is created when its variable is null,
-// placed over the asking window (X, Y inside the central panel), and shows a copy of the record.
-void DetalharComponente(IPrincipal &principal, const TComponente &_Componente, int X, int Y, int sx, int sy);

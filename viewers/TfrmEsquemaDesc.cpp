@@ -1,19 +1,16 @@
 #include "viewers/TfrmEsquemaDesc.h"
 
-#include "data/Selecao.h"
+#include "data/Contexto.h"
 #include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/ComposicaoDetalhe.h"
 #include "viewers/EstiloViewers.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/LayoutEsquemaDesc.h"
 #include "viewers/PecasVisor.h"
 #include "viewers/PreviaTeclas.h"
-#include "viewers/TfrmSinais.h"
-#include "viewers/TfrmVideos.h"
-
-QPointer<TfrmEsquemaDesc> frmEsquemaDesc;
 
 using namespace EstiloViewers;
 
@@ -72,15 +69,15 @@ void TfrmEsquemaDesc::showEvent(QShowEvent *e)
 
 void TfrmEsquemaDesc::FormShow()
 {
-    const TSelecao vazia;
-    const TSelecao &selecao = Selecao ? *Selecao : vazia;
+    const TContexto &contexto = FPrincipal.Contexto();
+    const TSelecao &selecao = contexto.selecao;
     ComposicaoDetalhe c;
     if (FTipoInfo == TTipoInfo::Falhas) {
-        c = ComporFalha(_Falha, selecao);
+        c = ComporFalha(vFalha, selecao, contexto.pastaAplicacao);
     } else {
         FTipoInfo = TTipoInfo::Verificacoes;
-        vVerificacaoInfo = _Verificacao;
-        c = ComporVerificacao(_Verificacao, selecao);
+        vVerificacaoInfo = vVerificacao;
+        c = ComporVerificacao(vVerificacao, selecao, contexto.pastaAplicacao);
     }
     smbVideos->setEnabled(c.videos);
     smbSinais->setEnabled(c.sinais);
@@ -148,15 +145,15 @@ void TfrmEsquemaDesc::smbCentralizaClick()
 
 void TfrmEsquemaDesc::smbSinaisClick()
 {
-    ExibirModal(frmSinais, this, [&](TfrmSinais &s) { return s.ShowModal(vVerificacaoInfo.Sinais); });
+    FPrincipal.Telas().ExibirSinais(vVerificacaoInfo.Sinais, this);
 }
 
 void TfrmEsquemaDesc::smbVideosClick()
 {
-    const TSelecao vazia;
-    const QString video = CaminhoVideoVerificacao(vVerificacaoInfo, Selecao ? *Selecao : vazia);
-    ExibirModal(frmVideos, this,
-                [&](TfrmVideos &v) { return v.ShowModal(video, vVerificacaoInfo.Texto_Video); });
+    const TContexto &contexto = FPrincipal.Contexto();
+    const QString video =
+        CaminhoVideoVerificacao(vVerificacaoInfo, contexto.selecao, contexto.pastaAplicacao);
+    FPrincipal.Telas().ExibirVideo(video, vVerificacaoInfo.Texto_Video, this);
 }
 
 void TfrmEsquemaDesc::smbVoltarClick()
@@ -168,45 +165,4 @@ void TfrmEsquemaDesc::smbZoom100Click()
 {
     FPrincipal.AlternarMenus();
     repaint();
-}
-
-namespace
-{
-TfrmEsquemaDesc &abrirSobre(IPrincipal &principal, int X, int Y, int sx, int sy)
-{
-    if (!frmEsquemaDesc)
-        frmEsquemaDesc = new TfrmEsquemaDesc(principal, principal.Janela());
-    const QRect area = principal.AreaInformacao();
-    frmEsquemaDesc->setGeometry(area.left() + X, area.top() + Y, sx, sy);
-    return *frmEsquemaDesc;
-}
-
-void mostrar(TfrmEsquemaDesc &janela)
-{
-    // Already on screen, it composes now: a show only composes when it makes the window visible.
-    if (janela.isVisible())
-        janela.FormShow();
-    else
-        janela.show();
-    janela.raise();
-    janela.activateWindow();
-}
-} // namespace
-
-void DetalharFalha(IPrincipal &principal, const TFalha &falha, int X, int Y, int sx, int sy)
-{
-    const TFalha copia = falha;
-    TfrmEsquemaDesc &janela = abrirSobre(principal, X, Y, sx, sy);
-    janela._Falha = copia;
-    janela.FTipoInfo = TTipoInfo::Falhas;
-    mostrar(janela);
-}
-
-void DetalharVerificacao(IPrincipal &principal, const TVerificacao &verificacao, int X, int Y, int sx, int sy)
-{
-    const TVerificacao copia = verificacao;
-    TfrmEsquemaDesc &janela = abrirSobre(principal, X, Y, sx, sy);
-    janela._Verificacao = copia;
-    janela.FTipoInfo = TTipoInfo::Verificacoes;
-    mostrar(janela);
 }

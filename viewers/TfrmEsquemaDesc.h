@@ -22,8 +22,8 @@ public:
     ~TfrmEsquemaDesc() override;
 
     TTipoInfo FTipoInfo = TTipoInfo::Falhas;
-    TFalha _Falha;
-    TVerificacao _Verificacao;
+    TFalha vFalha;
+    TVerificacao vVerificacao;
 
     // Controls, by their names.
     QWidget *Panel2, *pnlEsquema, *pnlControles, *Panel1, *pnlDescricao, *pnlBotoes;
@@ -55,11 +55,3 @@ private:
     TPreviaTeclas *FPrevia;
     TVerificacao vVerificacaoInfo;
 };
-
-extern QPointer<TfrmEsquemaDesc> frmEsquemaDesc;
-
-// The main window's Detalhar: the record copied into the detail window (created when there is
-// none), laid over the asking window's area X, Y, sx, sy of the central panel, and shown.
-void DetalharFalha(IPrincipal &principal, const TFalha &falha, int X, int Y, int sx, int sy);
-void DetalharVerificacao(IPrincipal &principal, const TVerificacao &verificacao, int X, int Y, int sx,
-                         int sy);

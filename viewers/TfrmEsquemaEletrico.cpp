@@ -3,15 +3,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
-#include "support/Globais.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/LayoutEsquemaEletrico.h"
-#include "viewers/TfrmRpt.h"
-
-QPointer<TfrmEsquemaEletrico> frmEsquemaEletrico;
 
 namespace
 {
@@ -94,7 +92,7 @@ void TfrmEsquemaEletrico::LerSwf(int _Ind)
     if (_Ind < 0 || _Ind >= n)
         return; // an empty list has no entry to read
     const QString &entrada = vListaEsquemas.at(_Ind);
-    swfEsqEletrico->setMovie(entrada.isEmpty() ? QString() : PathAplicacao + entrada);
+    swfEsqEletrico->setMovie(entrada.isEmpty() ? QString() : FPrincipal.Contexto().pastaAplicacao + entrada);
 }
 
 void TfrmEsquemaEletrico::smbAnteriorClick()
@@ -129,11 +127,7 @@ void TfrmEsquemaEletrico::smbImprimeClick()
 {
     QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
     const QImage captura = tela ? tela->grabWindow(0).toImage() : QImage();
-    if (!frmRpt)
-        frmRpt = new TfrmRpt;
-    frmRpt->setImg(captura);
-    frmRpt->Prepare();
-    frmRpt->Preview();
+    FPrincipal.Telas().Imprimir(captura);
 }
 
 void TfrmEsquemaEletrico::showEvent(QShowEvent *e)

@@ -48,5 +48,3 @@ private:
     TBotaoImagem *smbAnterior, *smbProximo, *smbZoomMais, *smbZoomMenos, *smbZoom100, *smbImprime;
     std::array<TBotaoImagem *, 6> botoes() const;
 };
-
-extern QPointer<TfrmEsquemaEletrico> frmEsquemaEletrico;

@@ -12,14 +12,11 @@
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/LayoutListas.h"
 #include "viewers/PecasVisor.h"
 #include "viewers/PesquisaListas.h"
 #include "viewers/PreviaTeclas.h"
-#include "viewers/TfrmEsquemaDesc.h"
-#include "viewers/TfrmSinais.h"
-
-QPointer<TfrmListas> frmListas;
 
 namespace
 {
@@ -298,15 +295,13 @@ void TfrmListas::smbDetalharClick()
         break;
     case TTipoInfo::Verificacoes:
         if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0) {
-            if (!frmEsquemaDesc)
-                frmEsquemaDesc = new TfrmEsquemaDesc(FPrincipal, this);
+            FPrincipal.Telas().EsquemaDesc(this); // a check's detail goes with this list
             FPrincipal.Detalhar(FListaVerificacoes[i], x(), y(), width(), height());
         }
         break;
     case TTipoInfo::Sinais:
         if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0) {
-            const TSinal sinal = FListaTerminais[i].Sinal;
-            ExibirModal(frmSinais, this, [&](TfrmSinais &s) { return s.ShowModal(sinal); });
+            FPrincipal.Telas().ExibirSinal(FListaTerminais[i].Sinal, this);
         }
         break;
     case TTipoInfo::Sintomas:

@@ -81,5 +81,3 @@ private:
     std::vector<int> FIndicesExibidos; // symptoms, checks, terminals: list position of each row
     int vLinhaSelecionada = 1;
 };
-
-extern QPointer<TfrmListas> frmListas;

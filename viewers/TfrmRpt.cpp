@@ -14,8 +14,6 @@
 #include "support/Protegido.h"
 #include "viewers/PaginaImpressao.h"
 
-QPointer<TfrmRpt> frmRpt;
-
 namespace
 {
 QString escolherArquivoPdf(QWidget *dono)

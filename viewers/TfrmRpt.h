@@ -40,5 +40,3 @@ private:
     QPointer<QPrintPreviewDialog> FPrevia;
     EscolhaArquivo FEscolhaArquivo;
 };
-
-extern QPointer<TfrmRpt> frmRpt;

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "data/Selecao.h"
+#include "data/Contexto.h"
 #include "support/ConteudoMidia.h"
 #include "support/Estilo.h"
 #include "support/Protegido.h"
@@ -12,19 +12,12 @@
 #include "viewers/EstiloViewers.h"
 #include "viewers/PecasVisor.h"
 
-QPointer<TfrmSinais> frmSinais;
-
 using namespace EstiloViewers;
 
 namespace
 {
 constexpr int Largura = 406, LarguraSinal = 340, Altura = 580;
 constexpr int AlturaEsquema = 339, AlturaBotoes = 76, Borda = 5;
-
-int grupoSinais()
-{
-    return Selecao ? Selecao->Sistema().id_grupo_terminais_sinais() : 0;
-}
 } // namespace
 
 // Centres a modal window on the screen it will show on.
@@ -35,7 +28,8 @@ static void centrar(QWidget *janela)
         janela->move(tela->availableGeometry().center() - janela->rect().center());
 }
 
-TfrmSinais::TfrmSinais(QWidget *owner) : QDialog(owner), silTradutor(std::make_unique<TsiLang>("TfrmSinais"))
+TfrmSinais::TfrmSinais(const TContexto &contexto, QWidget *owner)
+    : QDialog(owner), FContexto(contexto), silTradutor(std::make_unique<TsiLang>("TfrmSinais"))
 {
     setObjectName("frmSinais");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -118,8 +112,10 @@ void TfrmSinais::dispor()
 
 void TfrmSinais::ExibeSinal(int i)
 {
+    const QString &pasta = FContexto.pastaAplicacao;
+    const int grupo = FContexto.selecao.Sistema().id_grupo_terminais_sinais();
     if (vTipoSinal == TTipoSinal::Sinal) {
-        swfImagem->setMovie(CaminhoMidia(PastaConteudo::SinaisTerminais, grupoSinais(), vSinal.Imagem));
+        swfImagem->setMovie(CaminhoMidia(pasta, PastaConteudo::SinaisTerminais, grupo, vSinal.Imagem));
         redDetalhes->setPlainText(TextoComQuebras(vSinal.Texto));
         smbAnterior->hide();
         smbProximo->hide();
@@ -138,7 +134,7 @@ void TfrmSinais::ExibeSinal(int i)
         return;
     vIndiceSinalSelecionado = i;
     const TSinal &s = (*vListaSinais)[i];
-    swfImagem->setMovie(CaminhoMidia(PastaConteudo::SinaisVerificacoes, grupoSinais(), s.Imagem));
+    swfImagem->setMovie(CaminhoMidia(pasta, PastaConteudo::SinaisVerificacoes, grupo, s.Imagem));
     redDetalhes->setPlainText(TextoComQuebras(s.Texto));
     if (i == n - 1)
         smbProximo->hide();

@@ -11,6 +11,7 @@
 #include "support/TBotaoImagem.h"
 
 class TsiLang;
+struct TContexto;
 
 enum class TTipoSinal { Lista, Sinal };
 
@@ -19,7 +20,7 @@ class TfrmSinais : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmSinais(QWidget *owner = nullptr);
+    TfrmSinais(const TContexto &contexto, QWidget *owner);
     ~TfrmSinais() override;
 
     // Pages through a check's signals; the list must outlive the call.
@@ -51,11 +52,10 @@ private:
     void ExibeSinal(int i);
     void dispor();
 
+    const TContexto &FContexto;
     std::unique_ptr<TsiLang> silTradutor;
     const TListaSinais *vListaSinais = nullptr;
     int vIndiceSinalSelecionado = 0;
     TSinal vSinal;
     TTipoSinal vTipoSinal = TTipoSinal::Lista;
 };
-
-extern QPointer<TfrmSinais> frmSinais;

@@ -10,8 +10,6 @@
 #include "viewers/EstiloViewers.h"
 #include "viewers/PecasVisor.h"
 
-QPointer<TfrmVideos> frmVideos;
-
 using namespace EstiloViewers;
 
 namespace

@@ -39,5 +39,3 @@ private:
     std::unique_ptr<TsiLang> silTradutor;
     QString vTexto;
 };
-
-extern QPointer<TfrmVideos> frmVideos;
