@@ -6,25 +6,29 @@
 
 void TfrmPrincipal::btnComponentesClick()
 {
-    ResetBotoesOpcao();
-    btnComponentes->setCor(TBotaoImagem::corPressionado());
-    FecharTelas();
-    TListaComponentes lista =
-        LerComponentes(FContexto.banco.ibqAux, FContexto.selecao.Sistema().id_grupo_componentes());
-    FTelas.Embutida<TfrmComponentes>().Show(std::move(lista));
+    AbrirOpcao(
+        EscolhaSelecao::OpcaoComponentes,
+        [this] {
+            return LerComponentes(FContexto.banco.ibqAux, FContexto.selecao.Sistema().id_grupo_componentes());
+        },
+        [this](TListaComponentes lista) { FTelas.Embutida<TfrmComponentes>().Show(std::move(lista)); });
 }
 
 // Also the last step of choosing a system; the connectors button keeps the normal colour.
 void TfrmPrincipal::btnConectoresClick()
 {
-    ResetBotoesOpcao();
-    FecharTelas();
-    const DadosConectores dados =
-        Conectores::LerConectores(FContexto.banco.nxQry, FContexto.banco.nxQry1,
-                                  FContexto.selecao.Modelo().Codigo(), FContexto.selecao.Sistema().Codigo());
-    TfrmConectores &conectores = FTelas.Embutida<TfrmConectores>();
-    conectores.show();
-    conectores.Montar(PlanejarConectores(dados));
+    AbrirOpcao(
+        EscolhaSelecao::OpcaoConectores,
+        [this] {
+            return Conectores::LerConectores(FContexto.banco.nxQry, FContexto.banco.nxQry1,
+                                             FContexto.selecao.Modelo().Codigo(),
+                                             FContexto.selecao.Sistema().Codigo());
+        },
+        [this](const DadosConectores &dados) {
+            TfrmConectores &conectores = FTelas.Embutida<TfrmConectores>();
+            conectores.show();
+            conectores.Montar(PlanejarConectores(dados));
+        });
 }
 
 void TfrmPrincipal::Detalhar(const TComponente &componente, int X, int Y, int sx, int sy)

@@ -1,6 +1,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/InicioPrincipal.h"
 #include "app/KiroApplication.h"
 #include "app/OpcaoIdioma.h"
 #include "app/TfrmPrincipal.h"
@@ -22,7 +23,8 @@ int main(int argc, char **argv)
     // The run's shared state outlives the main window, which owns every viewer it opens.
     TContexto contexto;
     TfrmPrincipal principal(contexto);
-    principal.mostrarMaximizada();
+    if (IniciarPrincipal(principal, [&] { principal.mostrarMaximizada(); }) == TStatusInicio::SemBanco)
+        return 0;
     // The player's engine takes about a second to start: do it once the first picture is up,
     // not on the first press.
     QTimer::singleShot(0, &principal, Protegido([] { TSwfPlayer::aquecerMotor(); }));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/InicioPrincipal.h"
 #include "support/Globais.h"
 
 ArranqueTeste *ArranqueTeste::FAtual = nullptr;
@@ -27,8 +28,10 @@ void ArranqueTeste::abrirJanela()
 {
     FPrincipal.reset();
     FPrincipal = std::make_unique<TfrmPrincipal>(*FContexto);
-    FPrincipal->resize(1024, 768);
-    FPrincipal->show();
+    IniciarPrincipal(*FPrincipal, [this] {
+        FPrincipal->resize(1024, 768);
+        FPrincipal->show();
+    });
 }
 
 ArranqueTeste::~ArranqueTeste()

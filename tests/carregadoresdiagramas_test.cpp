@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/KiroApplication.h"
+#include "app/TextoRico.h"
 #include "app/TfrmPrincipal.h"
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
@@ -129,7 +130,8 @@ TEST_F(CarregadoresDiagramas, CharacteristicsPressedTwiceShowTheTextOnce)
     // Whatever the box held, and wherever its caret stood, is replaced.
     red->moveCursor(QTextCursor::End);
     red->insertPlainText("anotação do usuário");
-    janela->EscreveTextoParam(red);
+    TContexto &contexto = ArranqueTeste::Atual().contexto();
+    EscreveTextoParam(TextoParam::LerTrechos(contexto.banco.qry, contexto.selecao.Sistema()), red);
     EXPECT_EQ(red->toPlainText(), texto);
     EXPECT_TRUE(gErros.isEmpty()) << gErros.join('\n').toStdString();
 }
@@ -252,10 +254,10 @@ TEST(EscreverRichEdit, InsertsAtTheCaretInPlaceOfTheSelection)
     c.setPosition(1);
     c.setPosition(2, QTextCursor::KeepAnchor); // "b" selected
     red.setTextCursor(c);
-    TfrmPrincipal::EscreverRichEdit("X", Qt::red, "arial", 14, true, true, &red);
+    EscreverRichEdit("X", Qt::red, "arial", 14, true, true, &red);
     EXPECT_EQ(red.toPlainText(), "a\nXc");
     // The caret ends after what was written, so the next write follows it.
-    TfrmPrincipal::EscreverRichEdit("Y", Qt::black, "arial", 9, false, false, &red);
+    EscreverRichEdit("Y", Qt::black, "arial", 9, false, false, &red);
     EXPECT_EQ(red.toPlainText(), "a\nXYc");
     const QTextBlock b = red.document()->findBlockByNumber(1);
     const QTextCharFormat x = b.begin().fragment().charFormat();

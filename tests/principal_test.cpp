@@ -166,7 +166,7 @@ TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
         bool pergunta;
     };
     for (const Caso c : {Caso{Qt::ControlModifier, true}, Caso{Qt::ControlModifier | Qt::ShiftModifier, true},
-                         Caso{Qt::NoModifier, false}}) {
+                         Caso{Qt::ControlModifier | Qt::AltModifier, true}, Caso{Qt::NoModifier, false}}) {
         bool perguntou = false;
         QTimer::singleShot(30, janela, [&] {
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -174,8 +174,10 @@ TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
                     perguntou = true;
         });
         responderDialogo(janela, 7);
-        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Q, c.mods);
-        QApplication::sendEvent(controle("smbMontadora"), &tecla);
+        // A shortcut acts in the active window, which the last question's dialog has just left.
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+        QTest::keyClick(controle("smbMontadora"), Qt::Key_Q, c.mods);
         QTest::qWait(100); // both timers are due by then, asked or not
         EXPECT_EQ(perguntou, c.pergunta) << int(c.mods);
         EXPECT_TRUE(janela->isVisible());
