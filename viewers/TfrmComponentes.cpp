@@ -38,7 +38,8 @@ QString TextoTipoComponente(const TsiLang &tradutor, TTipoComp tipo)
 }
 
 TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), silTradutor(std::make_unique<TsiLang>("TfrmComponentes"))
+    : TJanelaProtegida(owner), FPrincipal(principal),
+      silTradutor(std::make_unique<TsiLang>("TfrmComponentes"))
 {
     setObjectName("frmComponentes");
     setFont(Estilo::FontePixels("Arial", 12, true));
@@ -158,9 +159,8 @@ void TfrmComponentes::smbZoom100Click()
     FPrincipal.AlternarMenus();
 }
 
-void TfrmComponentes::resizeEvent(QResizeEvent *e)
+void TfrmComponentes::aoRedimensionar()
 {
-    QWidget::resizeEvent(e);
     FormResize();
 }
 
@@ -177,11 +177,11 @@ void TfrmComponentes::FormResize()
     smbZoom100->setGeometry(LayoutComponentes::aDireita(w, LarguraProjeto, 591), 2, 52, 52);
 }
 
-bool TfrmComponentes::eventFilter(QObject *obj, QEvent *e)
+bool TfrmComponentes::aoFiltrar(QObject *obj, QEvent *e)
 {
     if (obj == stgLista && e->type() == QEvent::Resize)
         stgListaResize();
-    return QWidget::eventFilter(obj, e);
+    return false;
 }
 
 void TfrmComponentes::stgListaResize()

@@ -6,6 +6,7 @@
 
 #include "data/Registros.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/JanelaProtegida.h"
 
 class QTabWidget;
 class QTableWidget;
@@ -19,7 +20,7 @@ QString TextoTipoComponente(const TsiLang &tradutor, TTipoComp tipo);
 
 // The components list, embedded in the main window: a grid of the components, and the selected
 // one's description and picture with buttons for its video and its detail.
-class TfrmComponentes : public QWidget
+class TfrmComponentes : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
@@ -37,8 +38,8 @@ public:
     void smbZoom100Click();
 
 protected:
-    void resizeEvent(QResizeEvent *e) override;
-    bool eventFilter(QObject *obj, QEvent *e) override;
+    void aoRedimensionar() override;
+    bool aoFiltrar(QObject *obj, QEvent *e) override;
 
 private:
     void FormResize();

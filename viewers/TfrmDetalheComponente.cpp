@@ -22,7 +22,8 @@ constexpr int LarguraProjeto = 580;
 } // namespace
 
 TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), siLang1(std::make_unique<TsiLang>("TfrmDetalheComponente"))
+    : TJanelaProtegida(owner), FPrincipal(principal),
+      siLang1(std::make_unique<TsiLang>("TfrmDetalheComponente"))
 {
     setObjectName("frmDetalheComponente");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -84,9 +85,8 @@ void TfrmDetalheComponente::smbZoom100Click()
     FPrincipal.AlternarMenus();
 }
 
-void TfrmDetalheComponente::resizeEvent(QResizeEvent *e)
+void TfrmDetalheComponente::aoRedimensionar()
 {
-    QWidget::resizeEvent(e);
     FormResize();
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/Registros.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/JanelaProtegida.h"
 
 class QTabWidget;
 class QTextEdit;
@@ -15,7 +16,7 @@ class TsiLang;
 
 // One component's test picture, signal and test text, laid over the screen until the user goes
 // back to the list. Reused for every detail opened from the same list.
-class TfrmDetalheComponente : public QWidget
+class TfrmDetalheComponente : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
@@ -29,7 +30,7 @@ public:
     void smbZoom100Click();
 
 protected:
-    void resizeEvent(QResizeEvent *e) override;
+    void aoRedimensionar() override;
 
 private:
     void FormResize();

@@ -15,7 +15,8 @@
 using namespace EstiloViewers;
 
 TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), silTradutor(std::make_unique<TsiLang>("TfrmEsquemaDesc"))
+    : TJanelaProtegida(owner), FPrincipal(principal),
+      silTradutor(std::make_unique<TsiLang>("TfrmEsquemaDesc"))
 {
     setObjectName("frmEsquemaDesc");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -61,10 +62,9 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
 
 TfrmEsquemaDesc::~TfrmEsquemaDesc() = default;
 
-void TfrmEsquemaDesc::showEvent(QShowEvent *e)
+void TfrmEsquemaDesc::aoMostrar()
 {
-    QWidget::showEvent(e);
-    Proteger([this] { FormShow(); });
+    FormShow();
 }
 
 void TfrmEsquemaDesc::FormShow()
@@ -92,9 +92,8 @@ void TfrmEsquemaDesc::FormShow()
     redDetalhes->setFocus();
 }
 
-void TfrmEsquemaDesc::resizeEvent(QResizeEvent *e)
+void TfrmEsquemaDesc::aoRedimensionar()
 {
-    QWidget::resizeEvent(e);
     FormResize();
 }
 

@@ -8,13 +8,14 @@
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/JanelaProtegida.h"
 
 class TsiLang;
 class TPreviaTeclas;
 
 // One fault or check with its diagram, laid over the list area. Every show composes it anew
 // from the record it holds; "Voltar p/ Lista" and Esc only hide it.
-class TfrmEsquemaDesc : public QWidget
+class TfrmEsquemaDesc : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
@@ -43,8 +44,8 @@ public:
     void FormShow();
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    void aoMostrar() override;
+    void aoRedimensionar() override;
 
 private:
     void FormResize();

@@ -19,7 +19,7 @@ constexpr int TeclaZoomMenos = 0x6D;
 } // namespace
 
 TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal)
+    : TJanelaProtegida(owner), FPrincipal(principal)
 {
     setObjectName("frmEsquemaEletrico");
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -130,9 +130,8 @@ void TfrmEsquemaEletrico::smbImprimeClick()
     FPrincipal.Telas().Imprimir(captura);
 }
 
-void TfrmEsquemaEletrico::showEvent(QShowEvent *e)
+void TfrmEsquemaEletrico::aoMostrar()
 {
-    QWidget::showEvent(e);
     FormShow();
 }
 
@@ -141,9 +140,8 @@ void TfrmEsquemaEletrico::FormShow()
     FormResize();
 }
 
-void TfrmEsquemaEletrico::resizeEvent(QResizeEvent *e)
+void TfrmEsquemaEletrico::aoRedimensionar()
 {
-    QWidget::resizeEvent(e);
     FormResize();
 }
 

@@ -6,13 +6,14 @@
 
 #include "data/Registros.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/JanelaProtegida.h"
 
 class TBotaoImagem;
 class TSwfPlayer;
 
 // Pages through the wiring diagrams, embedded in the main window: one diagram at a time in a
 // player that fills the window, and a strip of six picture buttons.
-class TfrmEsquemaEletrico : public QWidget
+class TfrmEsquemaEletrico : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
@@ -31,8 +32,8 @@ public:
     void smbImprimeClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    void aoMostrar() override;
+    void aoRedimensionar() override;
 
 private:
     void FormShow();

@@ -56,7 +56,7 @@ public:
 } // namespace
 
 TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmListas"))
+    : TJanelaProtegida(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmListas"))
 {
     setObjectName("frmListas");
     setWindowFlags(Qt::Widget);
@@ -328,10 +328,9 @@ bool TfrmListas::FormKeyDown(QKeyEvent *k)
 
 // ---- Showing and layout
 
-void TfrmListas::showEvent(QShowEvent *e)
+void TfrmListas::aoMostrar()
 {
-    QWidget::showEvent(e);
-    Proteger([this] { FormShow(); });
+    FormShow();
 }
 
 void TfrmListas::FormShow()
@@ -351,9 +350,8 @@ void TfrmListas::tmrShowTimer()
         edtPesquisar->setFocus();
 }
 
-void TfrmListas::resizeEvent(QResizeEvent *e)
+void TfrmListas::aoRedimensionar()
 {
-    QWidget::resizeEvent(e);
     FormResize();
 }
 

@@ -12,13 +12,14 @@
 
 #include "support/TBotaoImagem.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/JanelaProtegida.h"
 
 class TsiLang;
 class TPreviaTeclas;
 
 // Lists of faults, symptoms, checks and terminals, embedded in the main window. Faults are
 // found by searching; the other lists are shown whole and a search filters them by title.
-class TfrmListas : public QWidget
+class TfrmListas : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
@@ -54,8 +55,8 @@ public:
     void SelecionaLinha(int row);
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    void aoMostrar() override;
+    void aoRedimensionar() override;
 
 private:
     void FormShow();

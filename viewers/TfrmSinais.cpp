@@ -29,7 +29,7 @@ static void centrar(QWidget *janela)
 }
 
 TfrmSinais::TfrmSinais(const TContexto &contexto, QWidget *owner)
-    : QDialog(owner), FContexto(contexto), silTradutor(std::make_unique<TsiLang>("TfrmSinais"))
+    : TJanelaProtegida(owner), FContexto(contexto), silTradutor(std::make_unique<TsiLang>("TfrmSinais"))
 {
     setObjectName("frmSinais");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -74,10 +74,9 @@ int TfrmSinais::ShowModal(const TSinal &sinal)
     return exec();
 }
 
-void TfrmSinais::showEvent(QShowEvent *e)
+void TfrmSinais::aoMostrar()
 {
-    QDialog::showEvent(e);
-    Proteger([this] { FormShow(); });
+    FormShow();
 }
 
 void TfrmSinais::FormShow()
@@ -88,9 +87,8 @@ void TfrmSinais::FormShow()
     ExibeSinal(0);
 }
 
-void TfrmSinais::resizeEvent(QResizeEvent *e)
+void TfrmSinais::aoRedimensionar()
 {
-    QDialog::resizeEvent(e);
     dispor();
 }
 

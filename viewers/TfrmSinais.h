@@ -9,6 +9,7 @@
 #include "data/Registros.h"
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/JanelaProtegida.h"
 
 class TsiLang;
 struct TContexto;
@@ -16,7 +17,7 @@ struct TContexto;
 enum class TTipoSinal { Lista, Sinal };
 
 // Modal window with the signal traces of a check or of one terminal.
-class TfrmSinais : public QDialog
+class TfrmSinais : public TJanelaProtegida<QDialog>
 {
     Q_OBJECT
 public:
@@ -45,8 +46,8 @@ public:
     void smbCloseClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    void aoMostrar() override;
+    void aoRedimensionar() override;
 
 private:
     void ExibeSinal(int i);

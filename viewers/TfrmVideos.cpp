@@ -18,7 +18,8 @@ constexpr int Largura = 332, Altura = 580, AlturaBotoes = 76, Borda = 5;
 constexpr int LarguraVideo = 320, AlturaVideo = 275;
 } // namespace
 
-TfrmVideos::TfrmVideos(QWidget *owner) : QDialog(owner), silTradutor(std::make_unique<TsiLang>("TfrmVideos"))
+TfrmVideos::TfrmVideos(QWidget *owner)
+    : TJanelaProtegida(owner), silTradutor(std::make_unique<TsiLang>("TfrmVideos"))
 {
     setObjectName("frmVideos");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -51,10 +52,9 @@ int TfrmVideos::ShowModal(const QString &video, const QString &texto)
     return exec();
 }
 
-void TfrmVideos::showEvent(QShowEvent *e)
+void TfrmVideos::aoMostrar()
 {
-    QDialog::showEvent(e);
-    Proteger([this] { FormShow(); });
+    FormShow();
 }
 
 void TfrmVideos::FormShow()
