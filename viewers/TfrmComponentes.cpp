@@ -83,7 +83,7 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     smbDetalhes->setEnabled(false);
     connect(smbVideos, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::smbVideosClick));
     connect(smbDetalhes, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::smbDetalhesClick));
-    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::smbZoom100Click));
+    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::AlternarMenusClick));
 
     silTradutor->Vincular(this);
     FormResize();
@@ -91,10 +91,10 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
 
 TfrmComponentes::~TfrmComponentes() = default;
 
-void TfrmComponentes::Show(TListaComponentes _Componentes)
+void TfrmComponentes::Show(TListaComponentes componentes)
 {
     show();
-    FListaDeComponentes = std::move(_Componentes);
+    FListaDeComponentes = std::move(componentes);
     stgLista->setHorizontalHeaderLabels(
         {TraduzTexto(*silTradutor, "strDescricao"), TraduzTexto(*silTradutor, "strTipoComponente")});
     const QSignalBlocker bloqueio(stgLista);
@@ -154,7 +154,7 @@ void TfrmComponentes::smbDetalhesClick()
         FPrincipal.Detalhar(*c, x(), y(), width(), height());
 }
 
-void TfrmComponentes::smbZoom100Click()
+void TfrmComponentes::AlternarMenusClick()
 {
     FPrincipal.AlternarMenus();
 }

@@ -28,14 +28,14 @@ public:
     ~TfrmComponentes() override;
 
     // Shows the window with the list and selects its first component.
-    void Show(TListaComponentes _Componentes);
+    void Show(TListaComponentes componentes);
     // Shows the component of grid row linha (from 1); a row outside the list changes nothing.
     void ExibeComponente(int linha);
     int LinhaSelecionada() const { return vLinhaSelecionada; }
 
     void smbVideosClick();
     void smbDetalhesClick();
-    void smbZoom100Click();
+    void AlternarMenusClick();
 
 protected:
     void aoRedimensionar() override;

@@ -51,7 +51,7 @@ TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *own
     smbZoom100 = BotaoVisor("smbZoom100", {}, "zoom100", pnlBotoes);
     connect(smbVoltar, &QPushButton::clicked, this, Protegido(this, &TfrmDetalheComponente::smbVoltarClick));
     connect(smbZoom100, &QPushButton::clicked, this,
-            Protegido(this, &TfrmDetalheComponente::smbZoom100Click));
+            Protegido(this, &TfrmDetalheComponente::AlternarMenusClick));
 
     siLang1->Vincular(this, {"redDescricao"});
     FormResize();
@@ -80,7 +80,7 @@ void TfrmDetalheComponente::smbVoltarClick()
     close(); // only hides it: the list beneath keeps its selection
 }
 
-void TfrmDetalheComponente::smbZoom100Click()
+void TfrmDetalheComponente::AlternarMenusClick()
 {
     FPrincipal.AlternarMenus();
 }

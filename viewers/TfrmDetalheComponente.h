@@ -27,7 +27,7 @@ public:
     void Show(const TComponente &componente);
 
     void smbVoltarClick();
-    void smbZoom100Click();
+    void AlternarMenusClick();
 
 protected:
     void aoRedimensionar() override;

@@ -23,12 +23,12 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
     setFont(Estilo::FontePixels("Arial", 12, true));
     resize(560, 660);
 
-    Panel2 = painel("Panel2", this, QColor(18, 34, 60));
-    pnlEsquema = painel("pnlEsquema", Panel2, Qt::white);
-    Panel1 = painel("Panel1", pnlEsquema, Qt::white);
+    Panel2 = Estilo::Painel("Panel2", this, Estilo::CorBarras);
+    pnlEsquema = Estilo::Painel("pnlEsquema", Panel2, Qt::white);
+    Panel1 = Estilo::Painel("Panel1", pnlEsquema, Qt::white);
     swfImagem = new TSwfPlayer(Panel1);
     swfImagem->setObjectName("swfImagem");
-    pnlControles = painel("pnlControles", pnlEsquema, QColor(18, 34, 60));
+    pnlControles = Estilo::Painel("pnlControles", pnlEsquema, Estilo::CorBarras);
     smbZoomMais = BotaoVisor("smbZoomMais", QString(), "zoom_mais", pnlControles);
     smbZoomMenos = BotaoVisor("smbZoomMenos", QString(), "zoom_menos", pnlControles);
     smbCentraliza = BotaoVisor("smbCentraliza", QString(), "centraliza", pnlControles);
@@ -36,9 +36,9 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
     smbZoomMenos->setGeometry(65, 6, 52, 52);
     smbCentraliza->setGeometry(123, 6, 52, 52);
 
-    pnlDescricao = painel("pnlDescricao", Panel2, Qt::white);
+    pnlDescricao = Estilo::Painel("pnlDescricao", Panel2, Qt::white);
     redDetalhes = semBorda(TextoVisor("redDetalhes", Estilo::FontePixels("Tahoma", 16, false), pnlDescricao));
-    pnlBotoes = painel("pnlBotoes", pnlDescricao, QColor(18, 34, 60));
+    pnlBotoes = Estilo::Painel("pnlBotoes", pnlDescricao, Estilo::CorBarras);
     smbSinais = BotaoVisor("smbSinais", "Sinais", "sinais", pnlBotoes);
     smbVideos = BotaoVisor("smbVideos", "Vídeo", "video", pnlBotoes);
     smbVoltar = BotaoVisor("smbVoltar", "Voltar p/ Lista", "voltar", pnlBotoes);
@@ -54,7 +54,7 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
     connect(smbSinais, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbSinaisClick));
     connect(smbVideos, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbVideosClick));
     connect(smbVoltar, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbVoltarClick));
-    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbZoom100Click));
+    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::AlternarMenusClick));
 
     silTradutor->Vincular(this, {"TfrmEsquemaDesc"});
     FPrevia = new TPreviaTeclas(this, [this](QKeyEvent *k) { return FormKeyDown(k); });
@@ -128,18 +128,18 @@ bool TfrmEsquemaDesc::FormKeyDown(QKeyEvent *k)
 
 void TfrmEsquemaDesc::smbZoomMaisClick()
 {
-    swfImagem->PostarTecla(0x6B);
+    swfImagem->PostarTecla(TeclaVirtual::NumericoMais);
 }
 
 void TfrmEsquemaDesc::smbZoomMenosClick()
 {
-    swfImagem->PostarTecla(0x6D);
+    swfImagem->PostarTecla(TeclaVirtual::NumericoMenos);
 }
 
 void TfrmEsquemaDesc::smbCentralizaClick()
 {
-    swfImagem->PostarTecla(0x62);
-    swfImagem->PostarTecla(0x61);
+    swfImagem->PostarTecla(TeclaVirtual::Numerico2);
+    swfImagem->PostarTecla(TeclaVirtual::Numerico1);
 }
 
 void TfrmEsquemaDesc::smbSinaisClick()
@@ -160,7 +160,7 @@ void TfrmEsquemaDesc::smbVoltarClick()
     close();
 }
 
-void TfrmEsquemaDesc::smbZoom100Click()
+void TfrmEsquemaDesc::AlternarMenusClick()
 {
     FPrincipal.AlternarMenus();
     repaint();

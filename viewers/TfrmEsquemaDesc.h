@@ -39,7 +39,7 @@ public:
     void smbSinaisClick();
     void smbVideosClick();
     void smbVoltarClick();
-    void smbZoom100Click();
+    void AlternarMenusClick();
     // Composes the window from FTipoInfo and the record held; every show runs it.
     void FormShow();
 

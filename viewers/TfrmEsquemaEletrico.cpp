@@ -10,13 +10,7 @@
 #include "support/TBotaoImagem.h"
 #include "viewers/GerenciadorTelas.h"
 #include "viewers/LayoutEsquemaEletrico.h"
-
-namespace
-{
-// Key codes the diagrams zoom by (numeric keypad plus and minus).
-constexpr int TeclaZoomMais = 0x6B;
-constexpr int TeclaZoomMenos = 0x6D;
-} // namespace
+#include "viewers/Paginacao.h"
 
 TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
     : TJanelaProtegida(owner), FPrincipal(principal)
@@ -39,7 +33,7 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
         {&smbProximo, "smbProximo", "proximo", &TfrmEsquemaEletrico::smbProximoClick},
         {&smbZoomMais, "smbZoomMais", "zoom_mais", &TfrmEsquemaEletrico::smbZoomMaisClick},
         {&smbZoomMenos, "smbZoomMenos", "zoom_menos", &TfrmEsquemaEletrico::smbZoomMenosClick},
-        {&smbZoom100, "smbZoom100", "zoom100", &TfrmEsquemaEletrico::smbZoom100Click},
+        {&smbZoom100, "smbZoom100", "zoom100", &TfrmEsquemaEletrico::AlternarMenusClick},
         {&smbImprime, "smbImprime", "imprime", &TfrmEsquemaEletrico::smbImprimeClick},
     };
     for (const Def &d : defs) {
@@ -70,28 +64,21 @@ std::array<TBotaoImagem *, 6> TfrmEsquemaEletrico::botoes() const
     return {smbAnterior, smbProximo, smbZoomMais, smbZoomMenos, smbZoom100, smbImprime};
 }
 
-void TfrmEsquemaEletrico::CarregaEsquemas(const TArrayStr &_Lista)
+void TfrmEsquemaEletrico::CarregaEsquemas(const TArrayStr &lista)
 {
-    vListaEsquemas = _Lista;
+    vListaEsquemas = lista;
 }
 
-void TfrmEsquemaEletrico::LerSwf(int _Ind)
+void TfrmEsquemaEletrico::LerSwf(int indice)
 {
     const int n = int(vListaEsquemas.size());
-    vIndAtual = _Ind;
-    if (_Ind == n - 1 && n > 1) {
-        smbAnterior->setEnabled(true);
-        smbProximo->setEnabled(false);
-    } else if (_Ind == 0) {
-        smbAnterior->setEnabled(false);
-        smbProximo->setEnabled(n > 1);
-    } else {
-        smbAnterior->setEnabled(true);
-        smbProximo->setEnabled(true);
-    }
-    if (_Ind < 0 || _Ind >= n)
+    vIndAtual = indice;
+    const TPaginacao p = Paginacao(indice, n);
+    smbAnterior->setEnabled(p.anterior);
+    smbProximo->setEnabled(p.proximo);
+    if (indice < 0 || indice >= n)
         return; // an empty list has no entry to read
-    const QString &entrada = vListaEsquemas.at(_Ind);
+    const QString &entrada = vListaEsquemas.at(indice);
     swfEsqEletrico->setMovie(entrada.isEmpty() ? QString() : FPrincipal.Contexto().pastaAplicacao + entrada);
 }
 
@@ -109,16 +96,16 @@ void TfrmEsquemaEletrico::smbProximoClick()
 void TfrmEsquemaEletrico::smbZoomMaisClick()
 {
     swfEsqEletrico->Zoom(80);
-    swfEsqEletrico->PostarTecla(TeclaZoomMais);
+    swfEsqEletrico->PostarTecla(TeclaVirtual::NumericoMais);
 }
 
 void TfrmEsquemaEletrico::smbZoomMenosClick()
 {
-    swfEsqEletrico->PostarTecla(TeclaZoomMenos);
+    swfEsqEletrico->PostarTecla(TeclaVirtual::NumericoMenos);
     swfEsqEletrico->Zoom(180);
 }
 
-void TfrmEsquemaEletrico::smbZoom100Click()
+void TfrmEsquemaEletrico::AlternarMenusClick()
 {
     FPrincipal.AlternarMenus();
 }

@@ -20,15 +20,15 @@ public:
     TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner);
 
     // Entries are paths relative to the installation folder; an empty one is a page without a diagram.
-    void CarregaEsquemas(const TArrayStr &_Lista);
-    void LerSwf(int _Ind);
+    void CarregaEsquemas(const TArrayStr &lista);
+    void LerSwf(int indice);
     int indiceAtual() const { return vIndAtual; }
 
     void smbAnteriorClick();
     void smbProximoClick();
     void smbZoomMaisClick();
     void smbZoomMenosClick();
-    void smbZoom100Click();
+    void AlternarMenusClick();
     void smbImprimeClick();
 
 protected:

@@ -60,13 +60,10 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
 {
     setObjectName("frmListas");
     setWindowFlags(Qt::Widget);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 102, 204)); // the system's hot-track colour
-    setPalette(pal);
+    Estilo::PintarFundo(this, Estilo::CorListas);
     setFont(Estilo::FontePixels("Arial", 12, true));
 
-    Panel1 = painel("Panel1", this, QColor(0, 102, 204));
+    Panel1 = Estilo::Painel("Panel1", this, Estilo::CorListas);
     lblPesquisa = new QLabel("Pesquisar", Panel1);
     lblPesquisa->setObjectName("lblPesquisa");
     lblPesquisa->setStyleSheet("color: white;");
@@ -80,7 +77,7 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
     btnPesquisar->setGeometry(510, 6, 140, 52);
     connect(btnPesquisar, &QPushButton::clicked, this, Protegido(this, &TfrmListas::btnPesquisarClick));
 
-    pnlFundo = painel("pnlFundo", this, Qt::white);
+    pnlFundo = Estilo::Painel("pnlFundo", this, Qt::white);
     stgListas = new QTableWidget(pnlFundo);
     stgListas->setObjectName("stgListas");
     stgListas->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -106,13 +103,13 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
 
     redDescricao = semBorda(TextoVisor("redDescricao", Estilo::FontePixels("Arial", 13, true), pnlFundo));
 
-    pnlBotoes = painel("pnlBotoes", this, QColor(0, 102, 204));
+    pnlBotoes = Estilo::Painel("pnlBotoes", this, Estilo::CorListas);
     smbDetalhar = BotaoVisor("smbDetalhar", "Detalhar", "detalhar", pnlBotoes);
     smbDetalhar->resize(125, 52);
     smbZoom100 = BotaoVisor("smbZoom100", QString(), "zoom100", pnlBotoes);
     smbZoom100->resize(52, 52);
     connect(smbDetalhar, &QPushButton::clicked, this, Protegido(this, &TfrmListas::smbDetalharClick));
-    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmListas::smbZoom100Click));
+    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmListas::AlternarMenusClick));
 
     tmrShow = new QTimer(this);
     tmrShow->setObjectName("tmrShow");
@@ -154,10 +151,10 @@ void TfrmListas::escreverLinhas(const std::vector<QStringList> &linhas)
         stgListas->setCurrentCell(0, 0);
 }
 
-void TfrmListas::PreparaFalhas(TListaFalhas _Falhas)
+void TfrmListas::PreparaFalhas(TListaFalhas falhas)
 {
     FTipoLista = TTipoInfo::Falhas;
-    FListaDeFalhas = std::move(_Falhas);
+    FListaDeFalhas = std::move(falhas);
     mostrarPaineis(false, true);
     prepararGrade({TraduzTexto(*FTradutor, "strCodigo"), TraduzTexto(*FTradutor, "strDescricao")});
     FListaExibida.clear();
@@ -165,30 +162,30 @@ void TfrmListas::PreparaFalhas(TListaFalhas _Falhas)
     stgListas->setRowCount(FListaDeFalhas.empty() ? 0 : 1);
 }
 
-void TfrmListas::PreparaSintomas(TListaSintomas _Sintomas)
+void TfrmListas::PreparaSintomas(TListaSintomas sintomas)
 {
     FTipoLista = TTipoInfo::Sintomas;
-    FListaDeSintomas = std::move(_Sintomas);
+    FListaDeSintomas = std::move(sintomas);
     mostrarPaineis(true, false);
     vLinhaSelecionada = 1;
     prepararGrade({TraduzTexto(*FTradutor, "strDescricao")});
     FiltraLista(QString());
 }
 
-void TfrmListas::PreparaVerificacoes(TListaVerificacoes _Verificacoes)
+void TfrmListas::PreparaVerificacoes(TListaVerificacoes verificacoes)
 {
     FTipoLista = TTipoInfo::Verificacoes;
-    FListaVerificacoes = std::move(_Verificacoes);
+    FListaVerificacoes = std::move(verificacoes);
     mostrarPaineis(false, true);
     vLinhaSelecionada = 1;
     prepararGrade({TraduzTexto(*FTradutor, "strDescricao")});
     FiltraLista(QString());
 }
 
-void TfrmListas::PreparaTerminais(TListaTerminais _Terminais)
+void TfrmListas::PreparaTerminais(TListaTerminais terminais)
 {
     FTipoLista = TTipoInfo::Sinais;
-    FListaTerminais = std::move(_Terminais);
+    FListaTerminais = std::move(terminais);
     mostrarPaineis(false, true);
     smbDetalhar->setEnabled(true);
     vLinhaSelecionada = 1;
@@ -309,7 +306,7 @@ void TfrmListas::smbDetalharClick()
     }
 }
 
-void TfrmListas::smbZoom100Click()
+void TfrmListas::AlternarMenusClick()
 {
     FPrincipal.AlternarMenus();
     repaint();

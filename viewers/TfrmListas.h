@@ -26,10 +26,10 @@ public:
     TfrmListas(IPrincipal &principal, QWidget *owner);
     ~TfrmListas() override;
 
-    void PreparaFalhas(TListaFalhas _Falhas);
-    void PreparaSintomas(TListaSintomas _Sintomas);
-    void PreparaVerificacoes(TListaVerificacoes _Verificacoes);
-    void PreparaTerminais(TListaTerminais _Terminais);
+    void PreparaFalhas(TListaFalhas falhas);
+    void PreparaSintomas(TListaSintomas sintomas);
+    void PreparaVerificacoes(TListaVerificacoes verificacoes);
+    void PreparaTerminais(TListaTerminais terminais);
 
     TTipoInfo TipoLista() const { return FTipoLista; }
     const TListaFalhas &ListaDeFalhas() const { return FListaDeFalhas; }
@@ -51,7 +51,7 @@ public:
     // Handlers.
     void btnPesquisarClick();
     void smbDetalharClick();
-    void smbZoom100Click();
+    void AlternarMenusClick();
     void SelecionaLinha(int row);
 
 protected:

@@ -10,6 +10,7 @@
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
+#include "viewers/Paginacao.h"
 #include "viewers/PecasVisor.h"
 
 using namespace EstiloViewers;
@@ -36,8 +37,8 @@ TfrmSinais::TfrmSinais(const TContexto &contexto, QWidget *owner)
     setFont(Estilo::FontePixels("Arial", 12, true));
     resize(Largura, Altura);
 
-    Panel1 = painel("Panel1", this, Qt::gray);
-    pnlEsquema = painel("pnlEsquema", Panel1, Qt::white);
+    Panel1 = Estilo::Painel("Panel1", this, Qt::gray);
+    pnlEsquema = Estilo::Painel("pnlEsquema", Panel1, Qt::white);
     swfImagem = new TSwfPlayer(pnlEsquema);
     swfImagem->setObjectName("swfImagem");
     redDetalhes = semBorda(TextoVisor("redDetalhes", Estilo::FontePixels("Arial", 13, true), Panel1));
@@ -134,11 +135,9 @@ void TfrmSinais::ExibeSinal(int i)
     const TSinal &s = (*vListaSinais)[i];
     swfImagem->setMovie(CaminhoMidia(pasta, PastaConteudo::SinaisVerificacoes, grupo, s.Imagem));
     redDetalhes->setPlainText(TextoComQuebras(s.Texto));
-    if (i == n - 1)
-        smbProximo->hide();
-    else if (n > 1)
-        smbProximo->show();
-    smbAnterior->setVisible(i > 0);
+    const TPaginacao p = Paginacao(i, n);
+    smbAnterior->setVisible(p.anterior);
+    smbProximo->setVisible(p.proximo);
 }
 
 void TfrmSinais::smbAnteriorClick()

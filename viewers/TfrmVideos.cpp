@@ -26,9 +26,9 @@ TfrmVideos::TfrmVideos(QWidget *owner)
     setFont(Estilo::FontePixels("Arial", 12, true));
     resize(Largura, Altura);
 
-    pnlBorda = painel("pnlBorda", this, Qt::gray);
-    pnlFundoBranco = painel("pnlFundoBranco", pnlBorda, Qt::white);
-    pnlVideo = painel("pnlVideo", pnlFundoBranco, Qt::white);
+    pnlBorda = Estilo::Painel("pnlBorda", this, Qt::gray);
+    pnlFundoBranco = Estilo::Painel("pnlFundoBranco", pnlBorda, Qt::white);
+    pnlVideo = Estilo::Painel("pnlVideo", pnlFundoBranco, Qt::white);
     swfVideo = new TSwfPlayer(pnlVideo);
     swfVideo->setObjectName("swfVideo");
     redDescricao =
