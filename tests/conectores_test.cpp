@@ -11,8 +11,8 @@
 
 #include "data/Contexto.h"
 #include "support/Globais.h"
+#include "tests/PrincipalFalso.h"
 #include "tests/TestSupport.h"
-#include "viewers/GerenciadorTelas.h"
 #include "viewers/PainelConector.h"
 #include "viewers/TfrmAdaptador.h"
 #include "viewers/TfrmConectores.h"
@@ -20,23 +20,6 @@
 
 namespace
 {
-class PrincipalFalso : public IPrincipal
-{
-public:
-    TContexto contexto;
-    QWidget janela;
-    TGerenciadorTelas telas{*this};
-    QWidget *Janela() override { return &janela; }
-    const TContexto &Contexto() const override { return contexto; }
-    TGerenciadorTelas &Telas() override { return telas; }
-    void EmbutirTela(QWidget *viewer) override { viewer->setParent(&janela); }
-    void AlternarMenus() override {}
-    QRect AreaInformacao() const override { return janela.rect(); }
-    void Detalhar(const TFalha &, int, int, int, int) override {}
-    void Detalhar(const TVerificacao &, int, int, int, int) override {}
-    void Detalhar(const TComponente &, int, int, int, int) override {}
-};
-
 // Model 5 / system 1 holds the cases of the adapter rows; 5 / 4 has the body-style code; 5 / 700
 // is the instrument panel; 5 / 8 names a location without a picture and a damaged adapter picture.
 const char *kSql = R"(

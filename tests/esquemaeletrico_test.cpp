@@ -7,7 +7,7 @@
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
-#include "viewers/GerenciadorTelas.h"
+#include "tests/PrincipalFalso.h"
 #include "viewers/LayoutEsquemaEletrico.h"
 #include "viewers/TfrmEsquemaEletrico.h"
 
@@ -18,25 +18,6 @@ void PrintTo(const QRect &r, std::ostream *os)
 
 namespace
 {
-class PrincipalFalso : public IPrincipal
-{
-public:
-    QWidget *Janela() override { return &janela; }
-    const TContexto &Contexto() const override { return contexto; }
-    TGerenciadorTelas &Telas() override { return telas; }
-    void EmbutirTela(QWidget *viewer) override { viewer->setParent(&janela); }
-    void AlternarMenus() override { ++alternancias; }
-    QRect AreaInformacao() const override { return janela.geometry(); }
-    void Detalhar(const TFalha &, int, int, int, int) override {}
-    void Detalhar(const TVerificacao &, int, int, int, int) override {}
-    void Detalhar(const TComponente &, int, int, int, int) override {}
-
-    TContexto contexto;
-    QWidget janela;
-    TGerenciadorTelas telas{*this};
-    int alternancias = 0;
-};
-
 class EsquemaEletrico : public ::testing::Test
 {
 protected:
