@@ -56,7 +56,8 @@ TBarraOpcoes::TBarraOpcoes(std::function<void(TOpcao)> aoPressionar, std::functi
     PopupMenu1->setObjectName("PopupMenu1");
     const std::pair<const char *, TModo> modos[] = {
         {"Desk", TModo::Desk}, {"V", TModo::Vertical}, {"H", TModo::Horizontal}};
-    for (auto [nome, modo] : modos) {
+    for (const auto &[nome, m] : modos) {
+        const TModo modo = m; // a lambda captures a variable, not a binding
         QAction *a =
             PopupMenu1->addAction(nome, this, Protegido([aoEscolherModo, modo] { aoEscolherModo(modo); }));
         a->setObjectName(QString(nome) + "1");
