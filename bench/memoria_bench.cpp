@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "MemoriaProcessos.h"
+#include "app/InicioPrincipal.h"
 #include "app/KiroApplication.h"
 #include "app/TfrmPrincipal.h"
 #include "data/Contexto.h"
@@ -153,7 +154,10 @@ int main(int argc, char **argv)
     TContexto contexto;
     TfrmPrincipal principal(contexto);
     gPrincipal = &principal;
-    principal.mostrarMaximizada();
+    if (IniciarPrincipal(principal, [&] { principal.mostrarMaximizada(); }) != TStatusInicio::Pronto) {
+        std::fprintf(stderr, "memoria_bench: the demo's database did not open\n");
+        return 1;
+    }
     TSwfPlayer::aquecerMotor();
     rodarLaco(3000);
     assentar();
