@@ -97,6 +97,8 @@ int main(int argc, char **argv)
         if (f.open(QIODevice::WriteOnly))
             f.write(conteudo::swfDiagrama(QString("Diagrama %1").arg(i), quint32(i)));
     }
+    // The player serves the installation's folders: this one, with the engine linked in.
+    definirPastaInstalacao(raiz);
     Principal principal;
     principal.contexto.pastaAplicacao = raiz;
     TSistemaRec rec;
