@@ -37,7 +37,11 @@ public:
         verificacoes.push_back(v);
         area = QRect(X, Y, sx, sy);
     }
-    void Detalhar(const TComponente &, int, int, int, int) override {}
+    // A component's detail opens as the main window opens it.
+    void Detalhar(const TComponente &c, int X, int Y, int sx, int sy) override
+    {
+        telas.DetalharComponente(c, X, Y, sx, sy);
+    }
 
     TContexto contexto;
     QWidget janela;

@@ -12,36 +12,14 @@
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
+#include "tests/PrincipalFalso.h"
 #include "tests/TestSupport.h"
-#include "viewers/GerenciadorTelas.h"
 #include "viewers/TfrmComponentes.h"
 #include "viewers/TfrmDetalheComponente.h"
 #include "viewers/TfrmVideos.h"
 
 namespace
 {
-// The main window as the viewers see it: its shape decides their layout.
-class PrincipalFalso : public IPrincipal
-{
-public:
-    TContexto contexto;
-    QWidget janela;
-    TGerenciadorTelas telas{*this};
-    int menusAlternados = 0;
-    QWidget *Janela() override { return &janela; }
-    const TContexto &Contexto() const override { return contexto; }
-    TGerenciadorTelas &Telas() override { return telas; }
-    void EmbutirTela(QWidget *viewer) override { viewer->setParent(&janela); }
-    void AlternarMenus() override { ++menusAlternados; }
-    QRect AreaInformacao() const override { return QRect(0, 129, janela.width(), janela.height() - 229); }
-    void Detalhar(const TFalha &, int, int, int, int) override {}
-    void Detalhar(const TVerificacao &, int, int, int, int) override {}
-    void Detalhar(const TComponente &c, int X, int Y, int sx, int sy) override
-    {
-        telas.DetalharComponente(c, X, Y, sx, sy);
-    }
-};
-
 TComponente componente(const QString &titulo, TTipoComp tipo, const QString &imagem, const QString &video,
                        const QString &sinal, const QString &verif)
 {
@@ -151,7 +129,7 @@ TEST_F(Componentes, VideoAndDetailButtonsFollowTheComponent)
         EXPECT_EQ(botao("smbDetalhes")->isEnabled(), casos[i].comDetalhe) << i;
     }
     botao("smbZoom100")->click();
-    EXPECT_EQ(principal.menusAlternados, 1);
+    EXPECT_EQ(principal.alternancias, 1);
 }
 
 TEST_F(Componentes, MissingPictureKeepsThePreviousOne)
