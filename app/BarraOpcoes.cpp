@@ -66,7 +66,7 @@ TBarraOpcoes::TBarraOpcoes(std::function<void(TOpcao)> aoPressionar, std::functi
 
 void TBarraOpcoes::contextMenuEvent(QContextMenuEvent *e)
 {
-    PopupMenu1->popup(e->globalPos());
+    Proteger([&] { PopupMenu1->popup(e->globalPos()); });
 }
 
 void TBarraOpcoes::MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas)

@@ -59,6 +59,11 @@ void TBarraSelecao::FecharLista()
 
 bool TBarraSelecao::eventFilter(QObject *obj, QEvent *e)
 {
+    return Proteger(false, [&] { return filtrarLista(obj, e); }) || QWidget::eventFilter(obj, e);
+}
+
+bool TBarraSelecao::filtrarLista(QObject *obj, QEvent *e)
+{
     if (obj == scbSelecao && !ListaAberta()) {
         switch (e->type()) {
         case QEvent::KeyPress:
@@ -70,7 +75,7 @@ bool TBarraSelecao::eventFilter(QObject *obj, QEvent *e)
             break;
         }
     }
-    return QWidget::eventFilter(obj, e);
+    return false;
 }
 
 void TBarraSelecao::Ajustar(int largura)

@@ -46,6 +46,7 @@ private:
     void ListarModelos();
     void ListarSistemas();
     bool SistemaDiesel(int codigoSistema);
+    bool filtrarLista(QObject *obj, QEvent *e);
     void abrirLista(TTipoLista tipo, ListasSelecao::Lista lista, int atual);
     void mostrarBotoes();
 

@@ -161,10 +161,11 @@ void TfrmPrincipal::AjustarTopo()
 
 bool TfrmPrincipal::eventFilter(QObject *obj, QEvent *e)
 {
-    if (obj == pnlMain && e->type() == QEvent::Resize) {
-        Image1->setGeometry(pnlMain->rect());
-        Image1->lower();
-    }
+    if (obj == pnlMain && e->type() == QEvent::Resize)
+        Proteger([this] {
+            Image1->setGeometry(pnlMain->rect());
+            Image1->lower();
+        });
     return QWidget::eventFilter(obj, e);
 }
 

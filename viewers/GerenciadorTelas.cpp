@@ -12,7 +12,7 @@ void TGerenciadorTelas::FecharTelas()
 {
     Fechar<TfrmEsquemaDesc>();
     Fechar<TfrmDetalheComponente>();
-    // The embedded ones are freed without a close: they go with the panel they fill.
+    // The embedded ones are only freed: none is a window of its own to close.
     delete Tela<TfrmCarac>();
     delete Tela<TfrmComponentes>();
     delete Tela<TfrmConectores>();
