@@ -1,12 +1,11 @@
 // Loaders of the options shown by the lists viewer, and the details opened from it.
 #include "app/TfrmPrincipal.h"
 
+#include <optional>
+
 #include "data/ListasInformacao.h"
-#include "data/TvBdDiag.h"
 #include "support/Mensagem.h"
 #include "support/Traducao.h"
-#include "viewers/TfrmEsquemaDesc.h"
-#include "viewers/TfrmListas.h"
 
 namespace
 {
@@ -30,64 +29,73 @@ private:
 
 void TfrmPrincipal::btnFalhasClick()
 {
-    ResetBotoesOpcao();
-    btnFalhas->setCor(TBotaoImagem::corPressionado());
-    const TSistema &s = Selecao->Sistema();
-    if (s.Codigo() <= 0)
-        return;
-    StatusCarga status(TraduzTexto(silTradutor(), "strFalhasCarregando"),
-                       TraduzTexto(silTradutor(), "strFalhas"));
-    FecharTelas();
-    ListasInformacao::ParametrosFalhas p;
-    p.codigoSistema = s.Codigo();
-    p.codigoModelo = Selecao->Modelo().Codigo();
-    p.idGrupoInfo = s.id_grupo_info_falhas();
-    p.idioma = CodigoIdiomaConteudo(silDispatcher().NomeIdioma());
-    TListaFalhas lista = ListasInformacao::LerFalhas(vBdDiag->ibqAux, vBdDiag->ibqAux2, p);
-    status.fechar();
-    AbrirEmbutida(frmListas, *this).PreparaFalhas(std::move(lista));
-    frmListas->show();
+    const TSistema &s = FContexto.selecao.Sistema();
+    std::optional<StatusCarga> status;
+    AbrirOpcao(
+        EscolhaSelecao::OpcaoFalhas,
+        [&] {
+            ListasInformacao::ParametrosFalhas p;
+            p.codigoSistema = s.Codigo();
+            p.codigoModelo = FContexto.selecao.Modelo().Codigo();
+            p.idGrupoInfo = s.id_grupo_info_falhas();
+            p.idioma = CodigoIdiomaConteudo(silDispatcher().NomeIdioma());
+            TListaFalhas lista =
+                ListasInformacao::LerFalhas(FContexto.banco.ibqAux, FContexto.banco.ibqAux2, p);
+            status->fechar();
+            return lista;
+        },
+        [this](TListaFalhas lista) { mostrarLista(&TfrmListas::PreparaFalhas, std::move(lista)); },
+        // Only this option checks the selection itself; the wait window goes up before the close.
+        [&] {
+            if (s.Codigo() <= 0)
+                return false;
+            status.emplace(TraduzTexto(silTradutor(), "strFalhasCarregando"),
+                           TraduzTexto(silTradutor(), "strFalhas"));
+            return true;
+        });
 }
 
 void TfrmPrincipal::btnSintomasClick()
 {
-    ResetBotoesOpcao();
-    btnSintomas->setCor(TBotaoImagem::corPressionado());
-    FecharTelas();
-    TListaSintomas lista =
-        ListasInformacao::LerSintomas(vBdDiag->ibqAux, Selecao->Sistema().id_grupo_sintomas());
-    AbrirEmbutida(frmListas, *this).PreparaSintomas(std::move(lista));
-    frmListas->show();
+    AbrirOpcao(
+        EscolhaSelecao::OpcaoSintomas,
+        [this] {
+            return ListasInformacao::LerSintomas(FContexto.banco.ibqAux,
+                                                 FContexto.selecao.Sistema().id_grupo_sintomas());
+        },
+        [this](TListaSintomas lista) { mostrarLista(&TfrmListas::PreparaSintomas, std::move(lista)); });
 }
 
 void TfrmPrincipal::btnVerificacoesClick()
 {
-    ResetBotoesOpcao();
-    btnVerificacoes->setCor(TBotaoImagem::corPressionado());
-    FecharTelas();
-    TListaVerificacoes lista = ListasInformacao::LerVerificacoes(vBdDiag->ibqAux, vBdDiag->ibqAux2,
-                                                                 Selecao->Sistema().id_grupo_verificacoes());
-    AbrirEmbutida(frmListas, *this).PreparaVerificacoes(std::move(lista));
-    frmListas->show();
+    AbrirOpcao(
+        EscolhaSelecao::OpcaoVerificacoes,
+        [this] {
+            return ListasInformacao::LerVerificacoes(FContexto.banco.ibqAux, FContexto.banco.ibqAux2,
+                                                     FContexto.selecao.Sistema().id_grupo_verificacoes());
+        },
+        [this](TListaVerificacoes lista) {
+            mostrarLista(&TfrmListas::PreparaVerificacoes, std::move(lista));
+        });
 }
 
 void TfrmPrincipal::btnSinaisClick()
 {
-    ResetBotoesOpcao();
-    btnSinais->setCor(TBotaoImagem::corPressionado());
-    FecharTelas();
-    TListaTerminais lista =
-        ListasInformacao::LerTerminais(vBdDiag->ibqAux, Selecao->Sistema().id_grupo_terminais_sinais());
-    AbrirEmbutida(frmListas, *this).PreparaTerminais(std::move(lista));
-    frmListas->show();
+    AbrirOpcao(
+        EscolhaSelecao::OpcaoSinais,
+        [this] {
+            return ListasInformacao::LerTerminais(FContexto.banco.ibqAux,
+                                                  FContexto.selecao.Sistema().id_grupo_terminais_sinais());
+        },
+        [this](TListaTerminais lista) { mostrarLista(&TfrmListas::PreparaTerminais, std::move(lista)); });
 }
 
 void TfrmPrincipal::Detalhar(const TFalha &falha, int X, int Y, int sx, int sy)
 {
-    DetalharFalha(*this, falha, X, Y, sx, sy);
+    FTelas.DetalharFalha(falha, X, Y, sx, sy);
 }
 
 void TfrmPrincipal::Detalhar(const TVerificacao &verificacao, int X, int Y, int sx, int sy)
 {
-    DetalharVerificacao(*this, verificacao, X, Y, sx, sy);
+    FTelas.DetalharVerificacao(verificacao, X, Y, sx, sy);
 }

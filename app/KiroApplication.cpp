@@ -23,8 +23,17 @@ void KiroApplication::prepararAmbiente()
 
 bool KiroApplication::notify(QObject *receiver, QEvent *event)
 {
-    // The last resort: handlers stop their own errors where Qt calls them.
-    return Proteger(false, [&] { return QApplication::notify(receiver, event); });
+    // Handlers stop their own errors where Qt calls them (support/Protegido.h). One that reaches
+    // here has crossed Qt's frames, which are not built for it: a fault of ours, said as such.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        const QString alvo = receiver ? QString::fromLatin1(receiver->metaObject()->className()) : QString();
+        qCritical("An error crossed Qt's frames, delivering event %d to %s", int(event->type()),
+                  qPrintable(alvo));
+        Proteger([] { throw; });
+        return false;
+    }
 }
 
 void KiroApplication::mostrarErro(const QString &mensagem)

@@ -4,8 +4,8 @@
 
 #include "support/TratadorErros.h"
 
-// The application object. Its notify() is the top-level error handler: an exception that
-// leaves an event handler is shown in a standard message box and the run goes on.
+// The application object. Errors stop where Qt calls our code (support/Protegido.h); its
+// notify() only names one that got past that boundary, as a diagnostic of last resort.
 class KiroApplication : public QApplication
 {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 
 #include "support/Erros.h"
 #include "support/Estilo.h"
@@ -30,7 +29,6 @@ void falhaFatalPadrao(const QString &texto)
     if (qEnvironmentVariableIsSet("KIRO_ERRO_FATAL_SEM_ESPERA"))
         QTimer::singleShot(200, &box, &QMessageBox::accept);
     box.exec();
-    std::exit(0);
 }
 
 TratadorFalhaFatal gTratador = falhaFatalPadrao;

@@ -4,7 +4,7 @@
 
 class TsiLang;
 
-// The services the main window starts on its first show, and its exit question.
+// The services the main window's start-up sets up, and its exit question.
 namespace ServicosInicio
 {
 
@@ -15,10 +15,11 @@ void LegendasDialogos(const TsiLang &tradutor);
 // Deletes the log of the last run (a file that cannot be deleted is left) and starts a new one.
 void NovoLog();
 QString TextoVersao(const QString &executavel);
-// 6 (Yes) when the user confirms.
+// IdSim when the user confirms (TResultadoMensagem).
 int PerguntarSair(const TsiLang &tradutor);
 
-// Shows an error that ends the run and leaves with exit code 0. Tests replace it.
+// Shows the error that ends the run; the start-up then stops and the program leaves with exit
+// code 0. Tests replace it.
 void FalhaFatal(const QString &texto);
 using TratadorFalhaFatal = void (*)(const QString &);
 TratadorFalhaFatal definirTratadorFalhaFatal(TratadorFalhaFatal t);

@@ -1,88 +1,71 @@
 #include "app/TfrmPrincipal.h"
 
-#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QDir>
-#include <QFile>
-#include <QKeyEvent>
-#include <QLibrary>
-#include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/KiroApplication.h"
 #include "app/LayoutPrincipal.h"
-#include "app/OpcaoIdioma.h"
 #include "app/ServicosInicio.h"
-#include "data/ListasSelecao.h"
-#include "data/TvBdDiag.h"
-#include "support/Erros.h"
 #include "support/Estilo.h"
-#include "support/Globais.h"
 #include "support/ImagemArquivo.h"
 #include "support/JanelaMaximizada.h"
 #include "support/Mensagem.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
-#include "support/Utilitarios.h"
-#include "viewers/TfrmCarac.h"
-#include "viewers/TfrmComponentes.h"
-#include "viewers/TfrmConectores.h"
-#include "viewers/TfrmDetalheComponente.h"
-#include "viewers/TfrmEsquemaDesc.h"
-#include "viewers/TfrmEsquemaEletrico.h"
-#include "viewers/TfrmListas.h"
-
-QPointer<TfrmPrincipal> frmPrincipal;
 
 namespace
 {
-using Estilo::ArialPixels;
 using Estilo::Icone;
 using Estilo::Imagem;
 using Estilo::Painel;
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal(QWidget *parent)
-    : QWidget(parent), FTradutor(std::make_unique<TsiLang>("TfrmPrincipal"))
+TfrmPrincipal::TfrmPrincipal(TContexto &contexto, QWidget *parent)
+    : QWidget(parent), FContexto(contexto), FTradutor(std::make_unique<TsiLang>("TfrmPrincipal"))
 {
     setObjectName("frmPrincipal");
     setWindowTitle("Selecionador");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFont(ArialPixels(12));
+    setFont(Estilo::ArialPixels(12));
     criarControles();
+    criarAtalhoSair();
     FTradutor->Vincular(this, {"lblTitulo"});
-    qApp->installEventFilter(this); // key preview: this window sees every key first
 }
 
-TfrmPrincipal::~TfrmPrincipal()
-{
-    qApp->removeEventFilter(this);
-}
+TfrmPrincipal::~TfrmPrincipal() = default;
 
 void TfrmPrincipal::criarControles()
 {
     pnlMaster = Painel("pnlMaster", this, Qt::black);
+    criarTopo(pnlMaster);
+    FBarraSelecao = new TBarraSelecao(FContexto, *FTradutor, pnlMaster);
+    FBarraSelecao->aoAbrirLista = [this] {
+        FecharTelas();
+        DesabilitaBotoesOpcoes();
+    };
+    FBarraSelecao->aoEscolherSistema = [this] {
+        ListarOpcoes();
+        btnConectoresClick();
+    };
+    criarMain(pnlMaster);
+    FBarraOpcoes = new TBarraOpcoes([this](TOpcao o) { abrirOpcao(o); }, [this] { btnCloseClick(); },
+                                    [this](TBarraOpcoes::TModo m) { escolherModo(m); }, pnlMaster);
     auto *docas = new QVBoxLayout(pnlMaster);
     docas->setContentsMargins(0, 0, 0, 0);
     docas->setSpacing(0);
-    criarTopo();
-    criarMenuTop();
-    criarMain();
-    criarMenuBottom();
     docas->addWidget(pnlTopo);
-    docas->addWidget(pnlMenuTop);
+    docas->addWidget(FBarraSelecao);
     docas->addWidget(pnlMain, 1);
-    docas->addWidget(pnlMenuBottom);
+    docas->addWidget(FBarraOpcoes);
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addWidget(pnlMaster);
 }
 
-void TfrmPrincipal::criarTopo()
+void TfrmPrincipal::criarTopo(QWidget *pai)
 {
-    pnlTopo = Painel("pnlTopo", pnlMaster, QColor(10, 22, 44));
+    pnlTopo = Painel("pnlTopo", pai, Estilo::CorTitulo);
     pnlTopo->setFixedHeight(LayoutPrincipal::AlturaTopo);
     imgBarra = Imagem("imgBarra", pnlTopo);
     imgBarra->setScaledContents(true);
@@ -99,42 +82,9 @@ void TfrmPrincipal::criarTopo()
     imgLogo->setAlignment(Qt::AlignCenter);
 }
 
-void TfrmPrincipal::criarMenuTop()
+void TfrmPrincipal::criarMain(QWidget *pai)
 {
-    pnlMenuTop = Painel("pnlMenuTop", pnlMaster, QColor(18, 34, 60));
-    pnlMenuTop->setFixedHeight(LayoutPrincipal::AlturaMenuTop);
-    smbMontadora = new TBotaoImagem("smbMontadora", "Montadoras", pnlMenuTop);
-    smbModelo = new TBotaoImagem("smbModelo", "Modelos", pnlMenuTop);
-    smbSistema = new TBotaoImagem("smbSistema", "Sistemas", pnlMenuTop);
-    const std::array<std::pair<TBotaoImagem *, const char *>, 3> selecao{
-        {{smbMontadora, "montadora"}, {smbModelo, "modelo"}, {smbSistema, "sistema"}}};
-    for (auto [b, nome] : selecao) {
-        b->setImagem(Icone(nome));
-        b->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Acima);
-    }
-    smbModelo->setEnabled(false);
-    smbSistema->setEnabled(false);
-    connect(smbMontadora, &QPushButton::clicked, this, Protegido(this, &TfrmPrincipal::smbMontadoraClick));
-    connect(smbModelo, &QPushButton::clicked, this, Protegido(this, &TfrmPrincipal::smbModeloClick));
-    connect(smbSistema, &QPushButton::clicked, this, Protegido(this, &TfrmPrincipal::smbSistemaClick));
-
-    // Sits just below the visible part of the bar, so only its drop-down list is ever seen.
-    scbSelecao = new QComboBox(pnlMenuTop);
-    scbSelecao->setObjectName("scbSelecao");
-    scbSelecao->setGeometry(0, LayoutPrincipal::AlturaMenuTop, 500, 35);
-    scbSelecao->setFont(ArialPixels(24, false));
-    scbSelecao->setMaxVisibleItems(20);
-    scbSelecao->setEditable(false);
-    scbSelecao->setFocusPolicy(Qt::NoFocus); // only its open list is ever worked
-    scbSelecao->setStyleSheet("QComboBox { combobox-popup: 0; }");
-    scbSelecao->view()->setFont(ArialPixels(24, false));
-    scbSelecao->hide();
-    connect(scbSelecao, &QComboBox::activated, this, Protegido(this, &TfrmPrincipal::scbSelecaoClick));
-}
-
-void TfrmPrincipal::criarMain()
-{
-    pnlMain = Painel("pnlMain", pnlMaster, Qt::black);
+    pnlMain = Painel("pnlMain", pai, Qt::black);
     auto *l = new QVBoxLayout(pnlMain);
     l->setContentsMargins(0, 0, 0, 0);
     Image1 = Imagem("Image1", pnlMain);
@@ -151,139 +101,30 @@ void TfrmPrincipal::criarMain()
     pnlMain->installEventFilter(this);
 }
 
-void TfrmPrincipal::criarMenuBottom()
+// Ctrl+Q, whatever other modifiers are held, anywhere in the program: the close button's question.
+void TfrmPrincipal::criarAtalhoSair()
 {
-    pnlMenuBottom = Painel("pnlMenuBottom", pnlMaster, QColor(18, 34, 60));
-    pnlMenuBottom->setFixedHeight(105);
-    Image2 = Imagem("Image2", pnlMenuBottom);
-    Image2->setScaledContents(true);
-    Image2->setPixmap(Icone("fundo_menu"));
-    using P = TBotaoImagem::PosicaoImagem;
-    struct Def {
-        TBotaoImagem **botao;
-        const char *nome, *legenda, *icone;
-        int pixels;
-        P posicao;
-        void (TfrmPrincipal::*clique)();
-    };
-    const Def defs[] = {
-        {&btnEsquema, "btnEsquema", "Esquema Elétrico", "esquema", 13, P::Esquerda,
-         &TfrmPrincipal::btnEsquemaClick},
-        {&btnFalhas, "btnFalhas", "Falhas", "falhas", 13, P::Esquerda, &TfrmPrincipal::btnFalhasClick},
-        {&btnConectores, "btnConectores", "Conectores", "conectores", 13, P::Centro,
-         &TfrmPrincipal::btnConectoresClick},
-        {&btnComponentes, "btnComponentes", "Componentes", "componentes", 11, P::Esquerda,
-         &TfrmPrincipal::btnComponentesClick},
-        {&btnCaracteristicas, "btnCaracteristicas", "Caracteristicas", "caracteristicas", 11, P::Centro,
-         &TfrmPrincipal::btnCaracteristicasClick},
-        {&btnVerificacoes, "btnVerificacoes", "Verificações", "verificacoes", 11, P::Centro,
-         &TfrmPrincipal::btnVerificacoesClick},
-        {&btnSintomas, "btnSintomas", "Sintomas", "sintomas", 11, P::Centro,
-         &TfrmPrincipal::btnSintomasClick},
-        {&btnSinais, "btnSinais", "Sinais", "sinais", 11, P::Esquerda, &TfrmPrincipal::btnSinaisClick},
-    };
-    for (const Def &d : defs) {
-        auto *b = new TBotaoImagem(d.nome, d.legenda, pnlMenuBottom);
-        b->setImagem(Icone(d.icone));
-        b->setPosicaoImagem(d.posicao);
-        b->setAlinhamentoTexto(Qt::AlignLeft);
-        b->setFont(ArialPixels(d.pixels));
-        b->setEnabled(false);
-        connect(b, &QPushButton::clicked, this, Protegido(this, d.clique));
-        *d.botao = b;
+    auto *sair = new QAction(this);
+    sair->setObjectName("actSair");
+    const Qt::KeyboardModifier outros[] = {Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier};
+    QList<QKeySequence> teclas;
+    for (int k = 0; k < 1 << 3; ++k) {
+        Qt::KeyboardModifiers mods = Qt::ControlModifier;
+        for (int i = 0; i < 3; ++i)
+            if (k & (1 << i))
+                mods |= outros[i];
+        teclas << QKeySequence(QKeyCombination(mods, Qt::Key_Q));
     }
-    btnClose = new TBotaoImagem("btnClose", "Fechar", pnlMenuBottom);
-    btnClose->setImagem(Icone("fechar"));
-    btnClose->setPosicaoImagem(P::Acima);
-    connect(btnClose, &QPushButton::clicked, this, Protegido(this, &TfrmPrincipal::btnCloseClick));
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Desk1 = PopupMenu1->addAction("Desk", this, Protegido(this, &TfrmPrincipal::Desk1Click));
-    V1 = PopupMenu1->addAction("V", this, Protegido(this, &TfrmPrincipal::V1Click));
-    H1 = PopupMenu1->addAction("H", this, Protegido(this, &TfrmPrincipal::H1Click));
-    Desk1->setObjectName("Desk1");
-    V1->setObjectName("V1");
-    H1->setObjectName("H1");
-    pnlMenuBottom->installEventFilter(this);
+    sair->setShortcuts(teclas);
+    sair->setShortcutContext(Qt::ApplicationShortcut);
+    connect(sair, &QAction::triggered, this, Protegido([this] {
+                FBarraSelecao->FecharLista(); // the question is not asked behind an open list
+                btnCloseClick();
+            }));
+    addAction(sair);
 }
 
-std::array<TBotaoImagem *, 9> TfrmPrincipal::botoesMenuInferior() const
-{
-    return {btnEsquema,      btnFalhas,   btnConectores, btnComponentes, btnCaracteristicas,
-            btnVerificacoes, btnSintomas, btnSinais,     btnClose};
-}
-
-std::array<TBotaoImagem *, 8> TfrmPrincipal::botoesOpcao() const
-{
-    return {btnEsquema,         btnFalhas,       btnConectores, btnComponentes,
-            btnCaracteristicas, btnVerificacoes, btnSintomas,   btnSinais};
-}
-
-// ---- Start-up and layout
-
-void TfrmPrincipal::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (!FMostrado)
-        Proteger([this] { FormShow(); });
-}
-
-void TfrmPrincipal::FormShow()
-{
-    if (FMostrado)
-        return;
-    DefinirRotacaoTela(5);
-    if (!Selecao)
-        Selecao = new TSelecao;
-    ServicosInicio::ConfigurarDialogos(silTradutor());
-    try {
-        ServicosInicio::NovoLog();
-    } catch (const ErroKiro &e) {
-        // The log only records where the program runs: a working folder that cannot hold it
-        // is reported, and the start goes on.
-        KiroApplication::mostrarErro(e.mensagem());
-    }
-    DefinirIdioma();
-    ServicosInicio::LegendasDialogos(silTradutor());
-    PathAplicacao = PastaExecutavel();
-    if (!AbrirBanco())
-        return;
-    FListaExibida = {};
-    lblTitulo->setText("KIRO");
-    lblVersao->setText(ServicosInicio::TextoVersao(QCoreApplication::applicationFilePath()));
-    lblVersao->adjustSize();
-    FMostrado = true;
-    AjustarLayout();
-}
-
-void TfrmPrincipal::DefinirRotacaoTela(int valor)
-{
-#ifdef Q_OS_WIN
-    using Fn = int(__stdcall *)(int);
-    if (auto fn = reinterpret_cast<Fn>(QLibrary::resolve("user32", "SetDisplayAutoRotationPreferences")))
-        fn(valor);
-#else
-    Q_UNUSED(valor);
-#endif
-}
-
-bool TfrmPrincipal::AbrirBanco()
-{
-    vBdDiag->setAliasPath(PastaExecutavel() + "db");
-    try {
-        vBdDiag->Conectar();
-    } catch (const ErroKiro &e) {
-        ServicosInicio::FalhaFatal("Atenção, instale o Vardex 3. Database não encontrado! " + e.mensagem());
-        return false;
-    }
-    return true;
-}
-
-void TfrmPrincipal::DefinirIdioma()
-{
-    silDispatcher().DefinirIdiomaAtivo(IdiomaInicial());
-}
+// ---- Layout
 
 void TfrmPrincipal::resizeEvent(QResizeEvent *e)
 {
@@ -293,24 +134,13 @@ void TfrmPrincipal::resizeEvent(QResizeEvent *e)
 
 void TfrmPrincipal::AjustarLayout()
 {
-    // The layout reads the selection and the installation folder, which the first show sets.
-    if (!FMostrado)
+    // The layout reads the installation folder, which the start-up sets.
+    if (!FPreparada)
         return;
     AjustarTopo();
-    AjustarMenuInferior();
-    AjustarMenuSuperior();
-    if (!Selecao->IsSistema()) {
-        switch (FListaExibida.tipo) {
-        case TTipoLista::Modelo:
-            smbModelo->setFocus();
-            break;
-        case TTipoLista::Sistema:
-            smbSistema->setFocus();
-            break;
-        default:
-            smbMontadora->setFocus();
-        }
-    }
+    FBarraOpcoes->Ajustar(width());
+    FBarraSelecao->Ajustar(width());
+    FBarraSelecao->FocarNivel();
 }
 
 void TfrmPrincipal::AjustarTopo()
@@ -318,7 +148,7 @@ void TfrmPrincipal::AjustarTopo()
     const int W = width();
     pnlTopo->setFixedHeight(LayoutPrincipal::AlturaTopo);
     imgBarra->setGeometry(0, 0, W, LayoutPrincipal::AlturaBarra);
-    const QString arquivoLogo = PathAplicacao + "png/logo_tarnwick_200x64.png";
+    const QString arquivoLogo = FContexto.pastaAplicacao + "png/logo_tarnwick_200x64.png";
     if (imgLogo->property("arquivo").toString() != arquivoLogo) {
         imgLogo->setPixmap(
             QPixmap::fromImage(LerImagemArquivo(arquivoLogo))); // a missing logo leaves the place empty
@@ -331,72 +161,14 @@ void TfrmPrincipal::AjustarTopo()
     lblTitulo->setGeometry(LayoutPrincipal::titulo(W));
 }
 
-void TfrmPrincipal::AjustarMenuInferior()
-{
-    pnlMenuBottom->setFixedHeight(LayoutPrincipal::AlturaMenuBottom);
-    Image2->setGeometry(0, 0, width(), LayoutPrincipal::AlturaMenuBottom);
-    const auto geo = LayoutPrincipal::menuInferior(width());
-    const auto botoes = botoesMenuInferior();
-    for (size_t i = 0; i < botoes.size(); ++i)
-        botoes[i]->setGeometry(geo[i]);
-}
-
-void TfrmPrincipal::AjustarMenuSuperior()
-{
-    // The bar spans the window; its own width may not be settled yet inside a resize.
-    const auto geo = LayoutPrincipal::menuSuperior(width());
-    smbMontadora->setGeometry(geo[0]);
-    smbModelo->setGeometry(geo[1]);
-    smbSistema->setGeometry(geo[2]);
-}
-
 bool TfrmPrincipal::eventFilter(QObject *obj, QEvent *e)
 {
-    return Proteger(false, [&] { return filtrarEvento(obj, e); }) || QWidget::eventFilter(obj, e);
-}
-
-// Key preview of the main window and of the open selection list, and the panels' own events.
-bool TfrmPrincipal::filtrarEvento(QObject *obj, QEvent *e)
-{
-    if (obj == pnlMain && e->type() == QEvent::Resize) {
-        Image1->setGeometry(pnlMain->rect());
-        Image1->lower();
-        return false;
-    }
-    if (obj == pnlMenuBottom && e->type() == QEvent::ContextMenu) {
-        PopupMenu1->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
-        return true;
-    }
-    const bool listaAberta = scbSelecao->view()->isVisible();
-    if (obj == scbSelecao && !listaAberta) {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel:
-            return true; // a closed list is not worked blind
-        default:
-            break;
-        }
-    }
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    auto *w = qobject_cast<QWidget *>(obj);
-    auto *k = static_cast<QKeyEvent *>(e);
-    const bool nossa =
-        w && (w->window() == this || (listaAberta && w->window() == scbSelecao->view()->window()));
-    if (nossa && k->key() == Qt::Key_Q && (k->modifiers() & Qt::ControlModifier)) {
-        if (listaAberta)
-            scbSelecao->hidePopup();
-        btnCloseClick();
-        return true;
-    }
-    return false;
-}
-
-void TfrmPrincipal::Desk1Click()
-{
-    mostrarMaximizada();
+    if (obj == pnlMain && e->type() == QEvent::Resize)
+        Proteger([this] {
+            Image1->setGeometry(pnlMain->rect());
+            Image1->lower();
+        });
+    return QWidget::eventFilter(obj, e);
 }
 
 void TfrmPrincipal::mostrarMaximizada()
@@ -404,23 +176,28 @@ void TfrmPrincipal::mostrarMaximizada()
     MostrarMaximizada(this);
 }
 
-void TfrmPrincipal::V1Click()
+void TfrmPrincipal::escolherModo(TBarraOpcoes::TModo modo)
 {
-    showNormal();
-    resize(600, 1024);
-}
-
-void TfrmPrincipal::H1Click()
-{
-    showNormal();
-    resize(1024, 600);
+    switch (modo) {
+    case TBarraOpcoes::TModo::Desk:
+        mostrarMaximizada();
+        break;
+    case TBarraOpcoes::TModo::Vertical:
+        showNormal();
+        resize(600, 1024);
+        break;
+    case TBarraOpcoes::TModo::Horizontal:
+        showNormal();
+        resize(1024, 600);
+        break;
+    }
 }
 
 // ---- Closing
 
 void TfrmPrincipal::btnCloseClick()
 {
-    if (ServicosInicio::PerguntarSair(silTradutor()) != 6)
+    if (ServicosInicio::PerguntarSair(silTradutor()) != IdSim)
         return;
     FecharTelas();
     FFechando = true;
@@ -435,36 +212,10 @@ void TfrmPrincipal::closeEvent(QCloseEvent *e)
         QMetaObject::invokeMethod(this, Protegido(this, &TfrmPrincipal::btnCloseClick), Qt::QueuedConnection);
         return;
     }
-    delete Selecao;
-    Selecao = nullptr;
     QWidget::closeEvent(e);
 }
 
-// ---- Viewers
-
-void TfrmPrincipal::FecharDetalhes()
-{
-    FecharTela(frmEsquemaDesc);
-    FecharTela(frmDetalheComponente);
-}
-
-void TfrmPrincipal::VoltaPnlInfo1()
-{
-    FecharTela(frmEsquemaDesc);
-}
-
-void TfrmPrincipal::FecharTelas()
-{
-    FecharDetalhes();
-    VoltaPnlInfo1();
-    // Window variables are guarded pointers: freeing a window nulls its variable.
-    delete frmCarac.data();
-    delete frmComponentes.data();
-    delete frmConectores.data();
-    delete frmEsquemaEletrico.data();
-    delete frmListas.data();
-    QCoreApplication::processEvents();
-}
+// ---- Viewers and options
 
 void TfrmPrincipal::EmbutirTela(QWidget *viewer)
 {
@@ -483,130 +234,47 @@ QRect TfrmPrincipal::AreaInformacao() const
 
 void TfrmPrincipal::AlternarMenus()
 {
-    const bool v = !pnlMenuTop->isVisible();
-    pnlMenuTop->setVisible(v);
-    pnlMenuBottom->setVisible(v);
+    const bool v = !FBarraSelecao->isVisible();
+    FBarraSelecao->setVisible(v);
+    FBarraOpcoes->setVisible(v);
     repaint();
     if (QWidget *w = QApplication::activeWindow(); w && w != this)
         w->repaint();
 }
 
-// ---- Vehicle selection
-
-void TfrmPrincipal::smbMontadoraClick()
+void TfrmPrincipal::abrirOpcao(TOpcao opcao)
 {
-    FecharTelas();
-    DesabilitaBotoesOpcoes();
-    ListarMontadoras();
-}
-
-void TfrmPrincipal::smbModeloClick()
-{
-    FecharTelas();
-    DesabilitaBotoesOpcoes();
-    ListarModelos();
-}
-
-void TfrmPrincipal::smbSistemaClick()
-{
-    FecharTelas();
-    DesabilitaBotoesOpcoes();
-    ListarSistemas();
-}
-
-void TfrmPrincipal::abrirListaSelecao(TTipoLista tipo, ListasSelecao::Lista lista, int atual)
-{
-    FListaExibida = {tipo, std::move(lista)};
-    scbSelecao->setUpdatesEnabled(false);
-    scbSelecao->clear();
-    scbSelecao->addItems(FListaExibida.lista.entradas);
-    scbSelecao->setCurrentIndex(atual);
-    scbSelecao->setGeometry(0, LayoutPrincipal::AlturaMenuTop, pnlMenuTop->width(), 35);
-    scbSelecao->setUpdatesEnabled(true);
-    scbSelecao->show();
-    scbSelecao->showPopup();
-}
-
-// Each list is read before anything changes, so a failed statement leaves all as it was.
-void TfrmPrincipal::ListarMontadoras()
-{
-    abrirListaSelecao(TTipoLista::Montadora,
-                      ListasSelecao::LerMontadoras(vBdDiag->ibqAux, silTradutor().Texto("strMenuVoltar")),
-                      -1);
-}
-
-void TfrmPrincipal::ListarModelos()
-{
-    abrirListaSelecao(TTipoLista::Modelo,
-                      ListasSelecao::LerModelos(vBdDiag->ibqAux, Selecao->Montadora().Codigo(),
-                                                silTradutor().Texto("strMenuVoltar")),
-                      0);
-}
-
-void TfrmPrincipal::ListarSistemas()
-{
-    abrirListaSelecao(TTipoLista::Sistema,
-                      ListasSelecao::LerSistemas(vBdDiag->ibqAux, Selecao->Modelo().Codigo(),
-                                                 silTradutor().Texto("strMenuVoltar")),
-                      -1);
-}
-
-bool TfrmPrincipal::SistemaDiesel(int codigoSistema)
-{
-    return ListasSelecao::LerSistemaDiesel(vBdDiag->ibqAux, codigoSistema);
-}
-
-void TfrmPrincipal::scbSelecaoClick(int k)
-{
-    // The box goes first: whatever the choice runs into, no list is left to work blind.
-    scbSelecao->hide();
-    using EscolhaSelecao::TResultado;
-    const TResultado r = EscolhaSelecao::Escolher(*Selecao, FListaExibida, k, &TfrmPrincipal::SistemaDiesel);
-    if (r == TResultado::Ignorada)
-        return;
-    mostrarBotoesSelecao();
-    if (r == TResultado::Escolhida && FListaExibida.tipo == TTipoLista::Sistema) {
-        ListarOpcoes();
-        btnConectoresClick();
+    using namespace EscolhaSelecao;
+    switch (opcao) {
+    case OpcaoEsquema:
+        return btnEsquemaClick();
+    case OpcaoFalhas:
+        return btnFalhasClick();
+    case OpcaoConectores:
+        return btnConectoresClick();
+    case OpcaoComponentes:
+        return btnComponentesClick();
+    case OpcaoCaracteristicas:
+        return btnCaracteristicasClick();
+    case OpcaoVerificacoes:
+        return btnVerificacoesClick();
+    case OpcaoSintomas:
+        return btnSintomasClick();
+    case OpcaoSinais:
+        return btnSinaisClick();
+    case NumOpcoes:
+        break;
     }
-}
-
-void TfrmPrincipal::mostrarBotoesSelecao()
-{
-    const EscolhaSelecao::TLegendasVazias vazias{TraduzTexto(silTradutor(), "strMontadoras"),
-                                                 TraduzTexto(silTradutor(), "strModelos"),
-                                                 TraduzTexto(silTradutor(), "strSistemas")};
-    const auto estados = EscolhaSelecao::BotoesSelecao(*Selecao, vazias);
-    const std::array<TBotaoImagem *, EscolhaSelecao::NumBotoesSelecao> botoes{smbMontadora, smbModelo,
-                                                                              smbSistema};
-    for (size_t i = 0; i < botoes.size(); ++i) {
-        botoes[i]->setText(estados[i].texto);
-        botoes[i]->setEnabled(estados[i].habilitado);
-    }
-}
-
-void TfrmPrincipal::mostrarOpcoes(const EscolhaSelecao::TOpcoes &opcoes)
-{
-    const auto botoes = botoesOpcao();
-    static_assert(std::tuple_size_v<decltype(botoes)> == EscolhaSelecao::NumOpcoes);
-    for (size_t i = 0; i < botoes.size(); ++i)
-        botoes[i]->setEnabled(opcoes[i]);
 }
 
 void TfrmPrincipal::ListarOpcoes()
 {
-    if (Selecao->IsSistema())
-        mostrarOpcoes(EscolhaSelecao::OpcoesHabilitadas(*Selecao));
+    if (FContexto.selecao.IsSistema())
+        FBarraOpcoes->MostrarOpcoes(EscolhaSelecao::OpcoesHabilitadas(FContexto.selecao));
 }
 
 void TfrmPrincipal::DesabilitaBotoesOpcoes()
 {
-    mostrarOpcoes(EscolhaSelecao::OpcoesSemSistema());
-    ResetBotoesOpcao();
-}
-
-void TfrmPrincipal::ResetBotoesOpcao()
-{
-    for (TBotaoImagem *b : botoesOpcao())
-        b->setCor(TBotaoImagem::corFacePadrao());
+    FBarraOpcoes->MostrarOpcoes(EscolhaSelecao::OpcoesSemSistema());
+    FBarraOpcoes->ResetBotoesOpcao();
 }

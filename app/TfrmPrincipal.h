@@ -1,42 +1,31 @@
 #pragma once
 
-#include <QComboBox>
 #include <QLabel>
-#include <QMenu>
-#include <QVector>
 #include <QWidget>
-#include <array>
 #include <memory>
 
+#include "app/BarraOpcoes.h"
+#include "app/BarraSelecao.h"
+#include "data/Contexto.h"
 #include "data/EscolhaSelecao.h"
-#include "data/Selecao.h"
-#include "support/TBotaoImagem.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/IPrincipal.h"
 
-class QTextEdit;
 class TsiLang;
 
-// The main window: title bar, selection bar, information area and option bar. It is the
-// only long-lived window; the viewers are embedded in pnlMain or laid over it.
+// The main window: title bar, selection bar, information area and option bar. It is the only
+// long-lived window; the viewers its screen manager owns are embedded in pnlMain or laid over it.
 class TfrmPrincipal : public QWidget, public IPrincipal
 {
     Q_OBJECT
 public:
-    explicit TfrmPrincipal(QWidget *parent = nullptr);
+    explicit TfrmPrincipal(TContexto &contexto, QWidget *parent = nullptr);
     ~TfrmPrincipal() override;
 
-    // Operations the viewers call.
-    template <class T> void FecharTela(QPointer<T> &janela)
-    {
-        if (T *w = janela) {
-            w->close();
-            delete w; // the variable becomes null with it
-        }
-    }
+    // What the viewers ask of the main window.
     QWidget *Janela() override { return this; }
-    void FecharDetalhes() override;
-    void VoltaPnlInfo1() override;
-    void FecharTelas();
+    const TContexto &Contexto() const override { return FContexto; }
+    TGerenciadorTelas &Telas() override { return FTelas; }
     void EmbutirTela(QWidget *viewer) override;
     void AlternarMenus() override;
     QRect AreaInformacao() const override;
@@ -44,12 +33,20 @@ public:
     void Detalhar(const TVerificacao &verificacao, int X, int Y, int sx, int sy) override;
     void Detalhar(const TComponente &componente, int X, int Y, int sx, int sy) override;
 
+    void FecharTelas() { FTelas.FecharTelas(); }
     TsiLang &silTradutor() const { return *FTradutor; }
-    TTipoLista ListaEmExibicao() const { return FListaExibida.tipo; }
+    TTipoLista ListaEmExibicao() const { return FBarraSelecao->ListaEmExibicao(); }
+    // The start-up has run to its end: the database is open.
     bool Mostrado() const { return FMostrado; }
     void mostrarMaximizada();
 
-    // Option buttons. Their loaders live beside this file, one source per group of viewers.
+    // The start-up, in two halves around the first show (see IniciarPrincipal): what the first
+    // frame shows, then the log and the database. False when the database cannot be opened; the
+    // user has been told.
+    void PrepararInicio();
+    bool ConcluirInicio();
+
+    // The option buttons. Their loaders live beside this file, one source per group of viewers.
     void btnEsquemaClick();
     void btnFalhasClick();
     void btnConectoresClick();
@@ -59,72 +56,63 @@ public:
     void btnSintomasClick();
     void btnSinaisClick();
     void btnCloseClick();
-    // The test-mode description and its one writing primitive.
-    void EscreveTextoParam(QTextEdit *_RichEdit);
-    static void EscreverRichEdit(const QString &_Texto, const QColor &_Cor, const QString &_Font,
-                                 int _FontSize, bool _Bold, bool _PulaLinha, QTextEdit *_RichEdt);
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
-    // Controls, by their names; tests reach them through their object names.
-    QWidget *pnlMaster, *pnlTopo, *pnlMenuTop, *pnlMain, *pnlMenuBottom;
-    QLabel *imgBarra, *lblTitulo, *imgLogo, *Image1, *lblVersao, *Image2;
-    TBotaoImagem *smbMontadora, *smbModelo, *smbSistema;
-    QComboBox *scbSelecao;
-    TBotaoImagem *btnEsquema, *btnFalhas, *btnConectores, *btnComponentes, *btnCaracteristicas,
-        *btnVerificacoes, *btnSintomas, *btnSinais, *btnClose;
-    QMenu *PopupMenu1;
-    QAction *Desk1, *V1, *H1;
+    using TOpcao = EscolhaSelecao::TOpcao;
 
-    std::array<TBotaoImagem *, 9> botoesMenuInferior() const;
-    std::array<TBotaoImagem *, 8> botoesOpcao() const;
+    // The path every option takes: the colours reset and the pressed button marked (the
+    // connectors keep the normal colour), antes (which may stop it), the open viewers closed,
+    // then the option's own read, and its viewer given what was read and shown.
+    template <class Ler, class Mostrar, class Antes>
+    void AbrirOpcao(TOpcao opcao, Ler &&ler, Mostrar &&mostrar, Antes &&antes)
+    {
+        FBarraOpcoes->ResetBotoesOpcao();
+        if (opcao != EscolhaSelecao::OpcaoConectores)
+            FBarraOpcoes->MarcarPressionada(opcao);
+        if (!antes())
+            return;
+        FecharTelas();
+        mostrar(ler());
+    }
+    template <class Ler, class Mostrar> void AbrirOpcao(TOpcao opcao, Ler &&ler, Mostrar &&mostrar)
+    {
+        AbrirOpcao(opcao, std::forward<Ler>(ler), std::forward<Mostrar>(mostrar), [] { return true; });
+    }
 
-    // Handlers.
-    void FormShow();
-    void AjustarLayout();
-    void smbMontadoraClick();
-    void smbModeloClick();
-    void smbSistemaClick();
-    void scbSelecaoClick(int k);
-    void Desk1Click();
-    void V1Click();
-    void H1Click();
+    // The lists viewer, made and embedded, given its list and shown.
+    template <class Lista> void mostrarLista(void (TfrmListas::*preparar)(Lista), Lista lista)
+    {
+        TfrmListas &listas = FTelas.Embutida<TfrmListas>();
+        (listas.*preparar)(std::move(lista));
+        listas.show();
+    }
 
-    // Vehicle selection.
-    void ListarMontadoras();
-    void ListarModelos();
-    void ListarSistemas();
-    void ListarOpcoes();
-    void DesabilitaBotoesOpcoes();
-    void ResetBotoesOpcao();
-    static bool SistemaDiesel(int codigoSistema);
-
-    bool filtrarEvento(QObject *obj, QEvent *e);
     void criarControles();
-    void criarTopo();
-    void criarMenuTop();
-    void criarMain();
-    void criarMenuBottom();
+    void criarTopo(QWidget *pai);
+    void criarMain(QWidget *pai);
+    void criarAtalhoSair();
+    void AjustarLayout();
     void AjustarTopo();
-    void AjustarMenuInferior();
-    void AjustarMenuSuperior();
+    void escolherModo(TBarraOpcoes::TModo modo);
+    void abrirOpcao(TOpcao opcao);
+    void DesabilitaBotoesOpcoes();
+    void ListarOpcoes();
     void DefinirRotacaoTela(int valor);
     bool AbrirBanco();
-    void DefinirIdioma();
-    void abrirListaSelecao(TTipoLista tipo, ListasSelecao::Lista lista, int atual);
-    void mostrarBotoesSelecao();
-    void mostrarOpcoes(const EscolhaSelecao::TOpcoes &opcoes);
-    void iniciarListaSelecao();
 
+    TContexto &FContexto;
+    TGerenciadorTelas FTelas{*this};
     std::unique_ptr<TsiLang> FTradutor;
-    TListaExibida FListaExibida;
+    QWidget *pnlMaster, *pnlTopo, *pnlMain;
+    QLabel *imgBarra, *lblTitulo, *imgLogo, *Image1, *lblVersao;
+    TBarraSelecao *FBarraSelecao;
+    TBarraOpcoes *FBarraOpcoes;
+    bool FPreparada = false;
     bool FMostrado = false;
     bool FFechando = false;
 };
-
-extern QPointer<TfrmPrincipal> frmPrincipal;

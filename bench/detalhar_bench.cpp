@@ -13,13 +13,13 @@
 #include <functional>
 #include <vector>
 
-#include "data/Selecao.h"
+#include "data/Contexto.h"
 #include "player/PlayerAmbiente.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "tools/swf/ConteudoSwf.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/IPrincipal.h"
-#include "viewers/TfrmEsquemaDesc.h"
 
 namespace
 {
@@ -49,30 +49,33 @@ public:
         janela.show();
     }
     QWidget *Janela() override { return &janela; }
+    const TContexto &Contexto() const override { return contexto; }
+    TGerenciadorTelas &Telas() override { return telas; }
     void EmbutirTela(QWidget *) override {}
     void AlternarMenus() override {}
-    void VoltaPnlInfo1() override {}
-    void FecharDetalhes() override {}
     QRect AreaInformacao() const override { return QRect(painel->mapToGlobal(QPoint(0, 0)), painel->size()); }
     void Detalhar(const TFalha &, int, int, int, int) override {}
     void Detalhar(const TVerificacao &, int, int, int, int) override {}
     void Detalhar(const TComponente &, int, int, int, int) override {}
+    TContexto contexto;
     QWidget janela;
     QWidget *painel;
+    TGerenciadorTelas telas{*this};
 };
 
 // Milliseconds from the press to the first frame of its diagram, or -1.
 double detalhar(Principal &p, int i)
 {
     const TFalha f{i, QString("P%1").arg(i), "Falha", "Texto da falha", QString("d%1.swf").arg(i)};
-    if (frmEsquemaDesc)
-        frmEsquemaDesc->smbVoltarClick();
+    if (TfrmEsquemaDesc *aberta = p.telas.Tela<TfrmEsquemaDesc>())
+        aberta->smbVoltarClick();
     bool pronto = false;
     QMetaObject::Connection c;
     QElapsedTimer t;
     t.start();
-    DetalharFalha(p, f, 0, 0, 1024, 563);
-    c = QObject::connect(frmEsquemaDesc->swfImagem, &TSwfPlayer::primeiroQuadro, [&] { pronto = true; });
+    p.telas.DetalharFalha(f, 0, 0, 1024, 563);
+    c = QObject::connect(p.telas.Tela<TfrmEsquemaDesc>()->swfImagem, &TSwfPlayer::primeiroQuadro,
+                         [&] { pronto = true; });
     esperar([&] { return pronto; }, 30000);
     const double ms = t.nsecsElapsed() / 1e6;
     QObject::disconnect(c);
@@ -94,14 +97,15 @@ int main(int argc, char **argv)
         if (f.open(QIODevice::WriteOnly))
             f.write(conteudo::swfDiagrama(QString("Diagrama %1").arg(i), quint32(i)));
     }
-    PathAplicacao = raiz;
-    Selecao = new TSelecao;
+    // The player serves the installation's folders: this one, with the engine linked in.
+    definirPastaInstalacao(raiz);
+    Principal principal;
+    principal.contexto.pastaAplicacao = raiz;
     TSistemaRec rec;
     rec.id_sistema = 1;
     rec.id_grupo_info_falhas = 24;
-    Selecao->Sistema().Definir("INJEÇÃO", rec, false);
+    principal.contexto.selecao.Sistema().Definir("INJEÇÃO", rec, false);
 
-    Principal principal;
     TSwfPlayer::aquecerMotor();
     esperar([] { return false; }, 2000);
     std::printf("detalhar_bench: Detalhar to the diagram's first frame, in ms\n");
@@ -115,7 +119,5 @@ int main(int argc, char **argv)
     else
         std::printf("  warm presses, %d runs: median %.1f, min %.1f, max %.1f\n", Repeticoes, v[v.size() / 2],
                     v.front(), v.back());
-    delete frmEsquemaDesc.data();
-    delete Selecao;
     return 0;
 }

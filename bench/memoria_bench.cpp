@@ -13,9 +13,10 @@
 #include <cstdio>
 
 #include "MemoriaProcessos.h"
+#include "app/InicioPrincipal.h"
 #include "app/KiroApplication.h"
 #include "app/TfrmPrincipal.h"
-#include "data/TvBdDiag.h"
+#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
@@ -42,9 +43,16 @@ void imprimir(const char *nome, const MemoriaArvore &m)
         nome, m.processos, mib(m.pssKiB), mib(m.rssKiB), mib(m.pssRaizKiB), mib(m.rssRaizKiB));
 }
 
+TfrmPrincipal *gPrincipal = nullptr;
+
 template <class T = TBotaoImagem> T *controle(const char *nome)
 {
-    return frmPrincipal->findChild<T *>(nome);
+    return gPrincipal->findChild<T *>(nome);
+}
+
+template <class T> T *aberta()
+{
+    return gPrincipal->Telas().Tela<T>();
 }
 
 // Opens the list of a selection button and takes the entry whose text holds parte.
@@ -99,7 +107,7 @@ bool filmeRodando(QWidget *janela)
 bool abrirDiagrama()
 {
     controle("btnEsquema")->click();
-    QPointer<QWidget> janela = frmEsquemaEletrico.data();
+    QPointer<QWidget> janela = aberta<TfrmEsquemaEletrico>();
     if (!janela)
         return false;
     if (!filmeRodando(janela) && !gSemQuadro) {
@@ -114,11 +122,11 @@ bool abrirDiagrama()
 bool abrirListaEDetalhe()
 {
     controle("btnFalhas")->click();
-    if (!frmListas)
+    if (!aberta<TfrmListas>())
         return false;
-    if (auto *detalhar = frmListas->findChild<TBotaoImagem *>("smbDetalhar"))
+    if (auto *detalhar = aberta<TfrmListas>()->findChild<TBotaoImagem *>("smbDetalhar"))
         detalhar->click();
-    if (frmEsquemaDesc && !filmeRodando(frmEsquemaDesc))
+    if (aberta<TfrmEsquemaDesc>() && !filmeRodando(aberta<TfrmEsquemaDesc>()))
         std::fprintf(stderr, "memoria_bench: the fault's diagram did not start\n");
     return true;
 }
@@ -143,9 +151,13 @@ int main(int argc, char **argv)
     QDir::setCurrent(dir.path());
     definirPastaInstalacao(dir.path());
     IniciarGlobais();
-    vBdDiag = new TvBdDiag(&app);
-    frmPrincipal = new TfrmPrincipal;
-    frmPrincipal->mostrarMaximizada();
+    TContexto contexto;
+    TfrmPrincipal principal(contexto);
+    gPrincipal = &principal;
+    if (IniciarPrincipal(principal, [&] { principal.mostrarMaximizada(); }) != TStatusInicio::Pronto) {
+        std::fprintf(stderr, "memoria_bench: the demo's database did not open\n");
+        return 1;
+    }
     TSwfPlayer::aquecerMotor();
     rodarLaco(3000);
     assentar();
@@ -169,7 +181,7 @@ int main(int argc, char **argv)
     amostrador.stop();
     imprimir("peak with a wiring diagram open", pico.pico);
     std::printf("%-34s %d samples, 50 ms apart\n", "", pico.amostras);
-    frmPrincipal->FecharTelas();
+    principal.FecharTelas();
 
     bool comListas = true;
     MemoriaArvore depoisDoPrimeiro;
@@ -178,9 +190,9 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "memoria_bench: the wiring diagram did not open in cycle %d\n", i);
             return 1;
         }
-        frmPrincipal->FecharTelas();
+        principal.FecharTelas();
         comListas = abrirListaEDetalhe() && comListas;
-        frmPrincipal->FecharTelas();
+        principal.FecharTelas();
         if (i == 1) {
             assentar();
             depoisDoPrimeiro = medirArvore(pid);
@@ -199,6 +211,5 @@ int main(int argc, char **argv)
                                    ? "wiring diagram; lists viewer with a fault's detail"
                                    : "wiring diagram only (the fault list does not open in this build)");
 
-    delete frmPrincipal;
     return 0;
 }

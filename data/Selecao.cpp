@@ -1,7 +1,5 @@
 #include "data/Selecao.h"
 
-TSelecao *Selecao = nullptr;
-
 void TSistema::Clear()
 {
     FRec.id_sistema = 0;

@@ -108,6 +108,3 @@ private:
     std::unique_ptr<TModelo> FModelo;
     std::unique_ptr<TSistema> FSistema;
 };
-
-// The current choice; owned by the main window from its first show to its close.
-extern TSelecao *Selecao;

@@ -6,8 +6,6 @@
 #include "data/EsquemaKiro.h"
 #include "support/Erros.h"
 
-TvBdDiag *vBdDiag = nullptr;
-
 TvBdDiag::TvBdDiag(QObject *owner)
     : QObject(owner), ibqAux("ibqAux", &FBanco), ibqAux2("ibqAux2", &FBanco),
       qryInterno("qryInterno", &FBanco), qry("qry", &FBanco), nxQry("nxQry", &FBanco),

@@ -50,8 +50,6 @@ private:
     QStringList FTabelasAusentes;
 };
 
-extern TvBdDiag *vBdDiag;
-
 // Runs one statement on vDts: opened when an upper-cased copy holds "SELECT", executed otherwise.
 void ExecutaSql(TQuery *vDts, const QString &vSql);
 // The same with values bound to the statement's parameters.

@@ -10,13 +10,6 @@ namespace
 {
 QStringList gPastasPermitidas;
 
-QString comBarra(QString pasta)
-{
-    if (!pasta.isEmpty() && !pasta.endsWith('/'))
-        pasta += '/';
-    return pasta;
-}
-
 // Chromium phones home on its own (component updates, safe browsing lists, metrics); none of
 // that belongs in a program that only shows local files. The touches go to the movie: the page
 // neither pans nor zooms by itself (touch-action in the page, no pinch here).
@@ -57,7 +50,7 @@ void prepararAmbientePlayer()
 
 QString pastaInstalacaoPlayer()
 {
-    return PathAplicacao.isEmpty() ? PastaExecutavel() : comBarra(PathAplicacao);
+    return PastaExecutavel();
 }
 
 QString pastaMotorPlayer()

@@ -9,9 +9,8 @@
 // (shared GL contexts, the engine's command line). It loads nothing of the engine.
 void prepararAmbientePlayer();
 
-// The installation folder the player serves from, with a trailing '/': PathAplicacao once set,
-// else the installation folder (see definirPastaInstalacao). The engine's files sit in ruffle/,
-// its plugin in plugins/.
+// The installation folder the player serves from, with a trailing '/' (see
+// definirPastaInstalacao). The engine's files sit in ruffle/, its plugin in plugins/.
 QString pastaInstalacaoPlayer();
 QString pastaMotorPlayer();
 

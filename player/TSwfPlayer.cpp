@@ -31,18 +31,19 @@ bool arquivoSwfCompleto(const QString &arquivo)
 bool teclaDoCodigoVirtual(int vk, TeclaPlayer &t)
 {
     const Qt::KeyboardModifiers teclado = Qt::KeypadModifier;
-    if (vk >= 0x60 && vk <= 0x69) {
-        t = {Qt::Key_0 + (vk - 0x60), teclado, QString(QChar('0' + (vk - 0x60)))};
+    if (vk >= TeclaVirtual::Numerico0 && vk <= TeclaVirtual::Numerico0 + 9) {
+        const int digito = vk - TeclaVirtual::Numerico0;
+        t = {Qt::Key_0 + digito, teclado, QString(QChar('0' + digito))};
         return true;
     }
     switch (vk) {
     case 0x6A:
         t = {Qt::Key_Asterisk, teclado, "*"};
         return true;
-    case 0x6B:
+    case TeclaVirtual::NumericoMais:
         t = {Qt::Key_Plus, teclado, "+"};
         return true;
-    case 0x6D:
+    case TeclaVirtual::NumericoMenos:
         t = {Qt::Key_Minus, teclado, "-"};
         return true;
     case 0x6E:

@@ -6,6 +6,16 @@
 
 #include "player/MotorPlayer.h"
 
+// Windows virtual-key codes, as the content and the viewers name its keys.
+namespace TeclaVirtual
+{
+inline constexpr int Numerico0 = 0x60; // the keypad digits run on to Numerico0 + 9
+inline constexpr int Numerico1 = 0x61;
+inline constexpr int Numerico2 = 0x62;
+inline constexpr int NumericoMais = 0x6B;
+inline constexpr int NumericoMenos = 0x6D;
+} // namespace TeclaVirtual
+
 // The key that makes the engine see a Windows virtual-key code; false for a code the player
 // does not forward.
 bool teclaDoCodigoVirtual(int codigoVirtual, TeclaPlayer &tecla);

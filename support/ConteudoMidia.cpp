@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "support/Globais.h"
 #include "support/Utilitarios.h"
 
 namespace
@@ -38,11 +37,12 @@ QString CaminhoConteudo(const QString &pastaTipo, int grupo, const QString &arqu
     return pastaGrupo(pastaTipo, grupo) + '/' + arquivo;
 }
 
-QString CaminhoMidia(const QString &pastaTipo, int grupo, const QString &arquivo)
+QString CaminhoMidia(const QString &pastaAplicacao, const QString &pastaTipo, int grupo,
+                     const QString &arquivo)
 {
     if (!arquivo.isEmpty() && !NomeSimples(arquivo))
         return {};
-    return PathAplicacao + CaminhoConteudo(pastaTipo, grupo, arquivo);
+    return pastaAplicacao + CaminhoConteudo(pastaTipo, grupo, arquivo);
 }
 
 QString ResolverConteudo(const QString &pastaAplicacao, const QString &pastaTipo, int grupo,

@@ -22,10 +22,11 @@ bool NomeSimples(const QString &arquivo);
 // The path relative to the installation folder, with '/' as separator.
 QString CaminhoConteudo(const QString &pastaTipo, int grupo, const QString &arquivo);
 
-// The full path a player is given for a media file: PathAplicacao + its content path. An empty
-// name gives the group folder itself; a name that is not bare gives an empty path, which a
-// player shows as nothing.
-QString CaminhoMidia(const QString &pastaTipo, int grupo, const QString &arquivo);
+// The full path a player is given for a media file: the installation folder + its content path.
+// An empty name gives the group folder itself; a name that is not bare gives an empty path, which
+// a player shows as nothing.
+QString CaminhoMidia(const QString &pastaAplicacao, const QString &pastaTipo, int grupo,
+                     const QString &arquivo);
 
 // The file found for a content path below pastaAplicacao, in the exact letter case or else
 // ignoring case; empty when there is none or the name is not bare.

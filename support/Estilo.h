@@ -9,9 +9,17 @@
 class QLabel;
 class QWidget;
 
-// The look the windows share: fonts, the program's pictures, painted panels, the dialogs' frame.
+// The look the windows share: fonts, colours, the program's pictures, painted panels, the
+// dialogs' frame.
 namespace Estilo
 {
+
+// The main window's title strip.
+inline const QColor CorTitulo{10, 22, 44};
+// The dark blue of the menu bars and of the viewers' button strips.
+inline const QColor CorBarras{18, 34, 60};
+// The lists viewer's background and search bar (the system's hot-track colour).
+inline const QColor CorListas{0, 102, 204};
 
 // A face at a size in pixels, as the window controls are sized. Where the family is not
 // installed (Segoe UI off Windows), Arial's metrics keep the captions inside the widths they were

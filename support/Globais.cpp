@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-QString PathAplicacao;
 QString PathGlyphConfirma;
 QString PathGlyphInforma;
 

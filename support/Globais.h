@@ -3,7 +3,6 @@
 #include <QString>
 
 // Process-wide settings. The folder paths end with '/'.
-extern QString PathAplicacao;     // set early in the main window's first show
 extern QString PathGlyphConfirma; // set at start-up, before any window exists
 extern QString PathGlyphInforma;
 

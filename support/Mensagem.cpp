@@ -454,9 +454,7 @@ int ExibeMensagem(const QString &Texto, const QString &Titulo, int Flags, const 
     const QList<TTipoBotao> tipos = BotoesDoCodigo(flags.Botoes);
     if (tipos.isEmpty())
         return 0;
-    try {
-        return mostrarDialogo(Texto, titulo, flags, tipos);
-    } catch (...) {
-        return 0;
-    }
+    // A dialog that fails gives no answer: its error goes on to the caller's boundary, so a
+    // question is never read as answered.
+    return mostrarDialogo(Texto, titulo, flags, tipos);
 }

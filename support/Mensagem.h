@@ -57,8 +57,9 @@ TConfigMensagem &ConfigMensagem();
 // The picture object every dialog loads its picture into; created once.
 void CriarImagemMensagem();
 
-// Shows the modal dialog and returns the answer (1..7), or 0 when no dialog could be shown.
+// Shows the modal dialog and returns the answer (1..7), or 0 for flags that name no buttons.
 // A picture file that cannot be read (or is no regular file) is left out; the text is shown.
+// A failure to show the dialog is raised, never returned as an answer.
 int ExibeMensagem(const QString &Texto, const QString &Titulo, int Flags, const QString &ArquivoImagem);
 
 // The text of a dialog or of the status window, in the dialog settings' font and colour.

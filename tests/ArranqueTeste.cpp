@@ -2,36 +2,43 @@
 
 #include <QDir>
 
-#include "app/TfrmPrincipal.h"
-#include "data/Selecao.h"
-#include "data/TvBdDiag.h"
+#include "app/InicioPrincipal.h"
 #include "support/Globais.h"
+
+ArranqueTeste *ArranqueTeste::FAtual = nullptr;
+
+ArranqueTeste &ArranqueTeste::Atual()
+{
+    Q_ASSERT(FAtual);
+    return *FAtual;
+}
 
 ArranqueTeste::ArranqueTeste(const InstalacaoTeste &inst, const QString &pastaTrabalho)
     : FTrabalhoAnterior(QDir::currentPath())
 {
+    FAtual = this;
     QDir::setCurrent(pastaTrabalho.isEmpty() ? inst.pasta() : pastaTrabalho);
     definirPastaInstalacao(inst.pasta());
     IniciarGlobais();
-    vBdDiag = new TvBdDiag;
+    FContexto = std::make_unique<TContexto>();
     abrirJanela();
 }
 
 void ArranqueTeste::abrirJanela()
 {
-    delete frmPrincipal;
-    frmPrincipal = new TfrmPrincipal;
-    frmPrincipal->resize(1024, 768);
-    frmPrincipal->show();
+    FPrincipal.reset();
+    FPrincipal = std::make_unique<TfrmPrincipal>(*FContexto);
+    IniciarPrincipal(*FPrincipal, [this] {
+        FPrincipal->resize(1024, 768);
+        FPrincipal->show();
+    });
 }
 
 ArranqueTeste::~ArranqueTeste()
 {
-    delete frmPrincipal;
-    delete vBdDiag;
-    vBdDiag = nullptr;
-    delete Selecao;
-    Selecao = nullptr;
+    FPrincipal.reset();
+    FContexto.reset();
     definirPastaInstalacao({});
     QDir::setCurrent(FTrabalhoAnterior);
+    FAtual = nullptr;
 }

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "data/Contexto.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/IPrincipal.h"
 
 // The main window as a viewer sees it, recording what the viewer asks of it.
@@ -16,14 +18,14 @@ public:
         painel->setGeometry(0, 100, 1024, 563);
     }
     QWidget *Janela() override { return &janela; }
+    const TContexto &Contexto() const override { return contexto; }
+    TGerenciadorTelas &Telas() override { return telas; }
     void EmbutirTela(QWidget *viewer) override
     {
         viewer->setParent(painel, Qt::Widget);
         viewer->setGeometry(painel->rect());
     }
     void AlternarMenus() override { ++alternancias; }
-    void VoltaPnlInfo1() override {}
-    void FecharDetalhes() override {}
     QRect AreaInformacao() const override { return QRect(painel->mapToGlobal(QPoint(0, 0)), painel->size()); }
     void Detalhar(const TFalha &f, int X, int Y, int sx, int sy) override
     {
@@ -35,10 +37,17 @@ public:
         verificacoes.push_back(v);
         area = QRect(X, Y, sx, sy);
     }
-    void Detalhar(const TComponente &, int, int, int, int) override {}
+    // A component's detail opens as the main window opens it.
+    void Detalhar(const TComponente &c, int X, int Y, int sx, int sy) override
+    {
+        telas.DetalharComponente(c, X, Y, sx, sy);
+    }
 
+    TContexto contexto;
     QWidget janela;
     QWidget *painel;
+    // After the window: the viewers it owns go first.
+    TGerenciadorTelas telas{*this};
     int alternancias = 0;
     std::vector<TFalha> falhas;
     std::vector<TVerificacao> verificacoes;

@@ -18,7 +18,7 @@ QString gFalhaFatal;
 
 QPushButton *botao(const char *nome)
 {
-    return frmPrincipal->findChild<QPushButton *>(nome);
+    return JanelaPrincipal()->findChild<QPushButton *>(nome);
 }
 
 // A tap as the event loop delivers it, so an error travels to the one handler.
@@ -37,8 +37,8 @@ TEST(BancoIncompleto, AnOptionWhoseTableIsMissingSaysSoOnceAndTheOthersKeepWorki
     TratadorErros::MensagensGuardadas erros;
     {
         ArranqueTeste a(inst);
-        ASSERT_TRUE(frmPrincipal->Mostrado());
-        auto *lista = frmPrincipal->findChild<QComboBox *>("scbSelecao");
+        ASSERT_TRUE(JanelaPrincipal()->Mostrado());
+        auto *lista = JanelaPrincipal()->findChild<QComboBox *>("scbSelecao");
         tocar("smbMontadora");
         ASSERT_EQ(lista->count(), 3);
         lista->hidePopup();
@@ -77,7 +77,7 @@ TEST(BancoIncompleto, AnEmptyOrForeignDatabaseStopsTheStart)
         caso.preparar(inst);
         {
             ArranqueTeste a(inst);
-            EXPECT_FALSE(frmPrincipal->Mostrado());
+            EXPECT_FALSE(JanelaPrincipal()->Mostrado());
         }
         EXPECT_TRUE(gFalhaFatal.startsWith("Atenção, instale o Vardex 3. Database não encontrado! "))
             << gFalhaFatal.toStdString();

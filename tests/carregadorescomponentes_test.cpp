@@ -49,7 +49,7 @@ protected:
         gErros.clear();
         exibidorAnterior = KiroApplication::definirExibidorErro([](const QString &m) { gErros << m; });
         arranque = std::make_unique<ArranqueTeste>(inst);
-        janela = frmPrincipal;
+        janela = JanelaPrincipal();
         ASSERT_TRUE(janela->Mostrado());
     }
     void TearDown() override
@@ -106,12 +106,13 @@ protected:
 TEST_F(CarregadoresComponentes, ChoosingASystemShowsItsConnectors)
 {
     escolherSistema("INJEÇÃO (1997 ->)");
-    ASSERT_TRUE(frmConectores);
-    EXPECT_EQ(frmConectores->parentWidget(), pnlMain());
-    EXPECT_TRUE(frmConectores->isVisible());
-    EXPECT_EQ(frmConectores->findChild<TfrmLocalizacao *>()->RecursoExibido(), ":/LOC_GEN_1_3");
+    ASSERT_TRUE(TelaAberta<TfrmConectores>());
+    EXPECT_EQ(TelaAberta<TfrmConectores>()->parentWidget(), pnlMain());
+    EXPECT_TRUE(TelaAberta<TfrmConectores>()->isVisible());
+    EXPECT_EQ(TelaAberta<TfrmConectores>()->findChild<TfrmLocalizacao *>()->RecursoExibido(),
+              ":/LOC_GEN_1_3");
     QStringList adaptadores;
-    for (TfrmAdaptador *a : frmConectores->findChildren<TfrmAdaptador *>())
+    for (TfrmAdaptador *a : TelaAberta<TfrmConectores>()->findChildren<TfrmAdaptador *>())
         adaptadores << a->objectName();
     adaptadores.sort();
     EXPECT_EQ(adaptadores, QStringList({"adp11", "adp13"}));
@@ -123,12 +124,12 @@ TEST_F(CarregadoresComponentes, ComponentsButtonListsTheSystemsComponents)
 {
     escolherSistema("INJEÇÃO (1997 ->)");
     controle("btnComponentes")->click();
-    EXPECT_FALSE(frmConectores); // freed before the list is read
-    ASSERT_TRUE(frmComponentes);
-    EXPECT_EQ(frmComponentes->parentWidget(), pnlMain());
-    EXPECT_TRUE(frmComponentes->isVisible());
-    EXPECT_EQ(frmComponentes->geometry(), pnlMain()->rect());
-    auto *grade = frmComponentes->findChild<QTableWidget *>("stgLista");
+    EXPECT_FALSE(TelaAberta<TfrmConectores>()); // freed before the list is read
+    ASSERT_TRUE(TelaAberta<TfrmComponentes>());
+    EXPECT_EQ(TelaAberta<TfrmComponentes>()->parentWidget(), pnlMain());
+    EXPECT_TRUE(TelaAberta<TfrmComponentes>()->isVisible());
+    EXPECT_EQ(TelaAberta<TfrmComponentes>()->geometry(), pnlMain()->rect());
+    auto *grade = TelaAberta<TfrmComponentes>()->findChild<QTableWidget *>("stgLista");
     ASSERT_EQ(grade->rowCount(), 3);
     // Kind code "1" first, then "2", then the others.
     EXPECT_EQ(grade->item(0, 0)->text(), "Injetor");
@@ -142,26 +143,26 @@ TEST_F(CarregadoresComponentes, DetailOpensOverTheListAndTheNextOptionClosesIt)
 {
     escolherSistema("INJEÇÃO (1997 ->)");
     controle("btnComponentes")->click();
-    ASSERT_TRUE(frmComponentes);
-    frmComponentes->findChild<TBotaoImagem *>("smbDetalhes")->click();
-    ASSERT_TRUE(frmDetalheComponente);
-    EXPECT_TRUE(frmDetalheComponente->isVisible());
-    EXPECT_EQ(frmDetalheComponente->parent(), janela.data());
+    ASSERT_TRUE(TelaAberta<TfrmComponentes>());
+    TelaAberta<TfrmComponentes>()->findChild<TBotaoImagem *>("smbDetalhes")->click();
+    ASSERT_TRUE(TelaAberta<TfrmDetalheComponente>());
+    EXPECT_TRUE(TelaAberta<TfrmDetalheComponente>()->isVisible());
+    EXPECT_EQ(TelaAberta<TfrmDetalheComponente>()->parent(), janela.data());
 
     controle("btnConectores")->click();
-    EXPECT_FALSE(frmDetalheComponente);
-    EXPECT_FALSE(frmComponentes);
-    ASSERT_TRUE(frmConectores);
-    EXPECT_TRUE(frmConectores->isVisible());
+    EXPECT_FALSE(TelaAberta<TfrmDetalheComponente>());
+    EXPECT_FALSE(TelaAberta<TfrmComponentes>());
+    ASSERT_TRUE(TelaAberta<TfrmConectores>());
+    EXPECT_TRUE(TelaAberta<TfrmConectores>()->isVisible());
     EXPECT_TRUE(coloridos().isEmpty()); // the connectors button keeps the normal colour
 }
 
 TEST_F(CarregadoresComponentes, InstrumentPanelSystemEndsWithAdapter76)
 {
     escolherSistema("PAINEL (2003 ->)");
-    ASSERT_TRUE(frmConectores);
+    ASSERT_TRUE(TelaAberta<TfrmConectores>());
     QStringList adaptadores;
-    for (TfrmAdaptador *a : frmConectores->findChildren<TfrmAdaptador *>())
+    for (TfrmAdaptador *a : TelaAberta<TfrmConectores>()->findChildren<TfrmAdaptador *>())
         adaptadores << a->objectName();
     EXPECT_EQ(adaptadores, QStringList({"adp15", "adp76"}));
 }
@@ -172,10 +173,10 @@ TEST_F(CarregadoresComponentes, MissingComponentsTableIsReportedAndTheOtherOptio
     inst.executar("DROP TABLE COMPONENTES");
     tocar("btnComponentes");
     EXPECT_EQ(gErros, QStringList{"A tabela COMPONENTES não existe no banco de dados."});
-    EXPECT_FALSE(frmComponentes);
+    EXPECT_FALSE(TelaAberta<TfrmComponentes>());
     tocar("btnConectores");
-    ASSERT_TRUE(frmConectores);
-    EXPECT_EQ(frmConectores->findChildren<TfrmAdaptador *>().size(), 2);
+    ASSERT_TRUE(TelaAberta<TfrmConectores>());
+    EXPECT_EQ(TelaAberta<TfrmConectores>()->findChildren<TfrmAdaptador *>().size(), 2);
     EXPECT_EQ(gErros.size(), 1);
 }
 
@@ -197,6 +198,6 @@ TEST_F(CarregadoresComponentes, MissingAdaptersTableStillCompletesTheSystemChoic
     EXPECT_FALSE(lista->isVisible());
     EXPECT_TRUE(controle("btnComponentes")->isEnabled());
     tocar("btnComponentes");
-    ASSERT_TRUE(frmComponentes);
-    EXPECT_EQ(frmComponentes->findChild<QTableWidget *>("stgLista")->rowCount(), 3);
+    ASSERT_TRUE(TelaAberta<TfrmComponentes>());
+    EXPECT_EQ(TelaAberta<TfrmComponentes>()->findChild<QTableWidget *>("stgLista")->rowCount(), 3);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/KiroApplication.h"
+#include "app/TextoRico.h"
 #include "app/TfrmPrincipal.h"
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
@@ -61,12 +62,11 @@ protected:
         gErros.clear();
         exibidorAnterior = KiroApplication::definirExibidorErro([](const QString &m) { gErros << m; });
         arranque = std::make_unique<ArranqueTeste>(inst);
-        janela = frmPrincipal;
+        janela = JanelaPrincipal();
         ASSERT_TRUE(janela->Mostrado());
     }
     void TearDown() override
     {
-        delete frmRpt.data();
         arranque.reset();
         KiroApplication::definirExibidorErro(exibidorAnterior);
     }
@@ -110,14 +110,14 @@ TEST_F(CarregadoresDiagramas, CharacteristicsPressedTwiceShowTheTextOnce)
     escolherSistema();
     pressionar("btnCaracteristicas");
     pressionar("btnCaracteristicas");
-    ASSERT_TRUE(frmCarac);
-    EXPECT_EQ(frmCarac->parentWidget(), pnlMain());
-    EXPECT_TRUE(frmCarac->isVisible());
+    ASSERT_TRUE(TelaAberta<TfrmCarac>());
+    EXPECT_EQ(TelaAberta<TfrmCarac>()->parentWidget(), pnlMain());
+    EXPECT_TRUE(TelaAberta<TfrmCarac>()->isVisible());
     // Nothing of the panel is drawn over the page, not even the version label at its corner.
     QWidget *noCanto = pnlMain()->childAt(15, 10);
-    EXPECT_TRUE(noCanto == frmCarac || frmCarac->isAncestorOf(noCanto));
+    EXPECT_TRUE(noCanto == TelaAberta<TfrmCarac>() || TelaAberta<TfrmCarac>()->isAncestorOf(noCanto));
     EXPECT_EQ(controle("btnCaracteristicas")->Cor(), TBotaoImagem::corPressionado());
-    QTextEdit *red = frmCarac->findChild<QTextEdit *>("redCarac");
+    QTextEdit *red = TelaAberta<TfrmCarac>()->findChild<QTextEdit *>("redCarac");
     ASSERT_NE(red, nullptr);
     EXPECT_FALSE(red->isReadOnly());
     const QString texto = red->toPlainText();
@@ -130,7 +130,8 @@ TEST_F(CarregadoresDiagramas, CharacteristicsPressedTwiceShowTheTextOnce)
     // Whatever the box held, and wherever its caret stood, is replaced.
     red->moveCursor(QTextCursor::End);
     red->insertPlainText("anotação do usuário");
-    janela->EscreveTextoParam(red);
+    TContexto &contexto = ArranqueTeste::Atual().contexto();
+    EscreveTextoParam(TextoParam::LerTrechos(contexto.banco.qry, contexto.selecao.Sistema()), red);
     EXPECT_EQ(red->toPlainText(), texto);
     EXPECT_TRUE(gErros.isEmpty()) << gErros.join('\n').toStdString();
 }
@@ -140,8 +141,8 @@ TEST_F(CarregadoresDiagramas, TheTextOpensAtItsBannerWhenLongerThanThePage)
     janela->resize(1024, 500);
     escolherSistema();
     pressionar("btnCaracteristicas");
-    ASSERT_TRUE(frmCarac);
-    QTextEdit *red = frmCarac->findChild<QTextEdit *>("redCarac");
+    ASSERT_TRUE(TelaAberta<TfrmCarac>());
+    QTextEdit *red = TelaAberta<TfrmCarac>()->findChild<QTextEdit *>("redCarac");
     QApplication::processEvents();
     ASSERT_GT(red->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(red->verticalScrollBar()->value(), 0);
@@ -152,8 +153,8 @@ TEST_F(CarregadoresDiagramas, RunsKeepTheirFontSizeColourAndWeight)
 {
     escolherSistema();
     pressionar("btnCaracteristicas");
-    ASSERT_TRUE(frmCarac);
-    const QTextDocument *doc = frmCarac->findChild<QTextEdit *>("redCarac")->document();
+    ASSERT_TRUE(TelaAberta<TfrmCarac>());
+    const QTextDocument *doc = TelaAberta<TfrmCarac>()->findChild<QTextEdit *>("redCarac")->document();
     struct Caso {
         int bloco;
         const char *texto;
@@ -188,7 +189,7 @@ TEST_F(CarregadoresDiagramas, AFailingStatementShowsTheErrorAndNoWindow)
     EXPECT_EQ(gErros.size(), 1);
     EXPECT_TRUE(gErros.value(0).contains("TRADUCAO_ATUADORES", Qt::CaseInsensitive))
         << gErros.join('\n').toStdString();
-    EXPECT_FALSE(frmCarac);
+    EXPECT_FALSE(TelaAberta<TfrmCarac>());
     EXPECT_EQ(pnlMain()->findChild<QTextEdit *>(), nullptr);
 }
 
@@ -196,13 +197,13 @@ TEST_F(CarregadoresDiagramas, WiringDiagramsArePagedFromTheFirst)
 {
     escolherSistema();
     pressionar("btnEsquema");
-    ASSERT_TRUE(frmEsquemaEletrico);
-    EXPECT_EQ(frmEsquemaEletrico->parentWidget(), pnlMain());
-    EXPECT_TRUE(frmEsquemaEletrico->isVisible());
-    EXPECT_EQ(frmEsquemaEletrico->size(), pnlMain()->size());
+    ASSERT_TRUE(TelaAberta<TfrmEsquemaEletrico>());
+    EXPECT_EQ(TelaAberta<TfrmEsquemaEletrico>()->parentWidget(), pnlMain());
+    EXPECT_TRUE(TelaAberta<TfrmEsquemaEletrico>()->isVisible());
+    EXPECT_EQ(TelaAberta<TfrmEsquemaEletrico>()->size(), pnlMain()->size());
     EXPECT_EQ(controle("btnEsquema")->Cor(), TBotaoImagem::corPressionado());
-    auto *player = frmEsquemaEletrico->findChild<TSwfPlayer *>("swfEsqEletrico");
-    auto *proximo = frmEsquemaEletrico->findChild<QPushButton *>("smbProximo");
+    auto *player = TelaAberta<TfrmEsquemaEletrico>()->findChild<TSwfPlayer *>("swfEsqEletrico");
+    auto *proximo = TelaAberta<TfrmEsquemaEletrico>()->findChild<QPushButton *>("smbProximo");
     EXPECT_EQ(player->Movie(), inst.pasta() + "swf/00003/00023/esq_01.swf");
     proximo->click();
     EXPECT_TRUE(player->Movie().isEmpty()); // the missing second file is a page of its own
@@ -211,17 +212,18 @@ TEST_F(CarregadoresDiagramas, WiringDiagramsArePagedFromTheFirst)
     EXPECT_FALSE(proximo->isEnabled());
 
     // Expand hides both menu bars; the viewer grows into the space and lays itself out again.
-    const int altura = frmEsquemaEletrico->height();
-    frmEsquemaEletrico->findChild<QPushButton *>("smbZoom100")->click();
+    const int altura = TelaAberta<TfrmEsquemaEletrico>()->height();
+    TelaAberta<TfrmEsquemaEletrico>()->findChild<QPushButton *>("smbZoom100")->click();
     QApplication::processEvents();
     EXPECT_FALSE(controle<QWidget>("pnlMenuBottom")->isVisible());
-    EXPECT_GT(frmEsquemaEletrico->height(), altura);
-    EXPECT_EQ(frmEsquemaEletrico->findChild<QWidget *>("pnlBotoes")->height(), frmEsquemaEletrico->height());
+    EXPECT_GT(TelaAberta<TfrmEsquemaEletrico>()->height(), altura);
+    EXPECT_EQ(TelaAberta<TfrmEsquemaEletrico>()->findChild<QWidget *>("pnlBotoes")->height(),
+              TelaAberta<TfrmEsquemaEletrico>()->height());
 
     // Another option replaces the viewer.
     controle<QWidget>("pnlMenuBottom")->setVisible(true);
     pressionar("btnCaracteristicas");
-    EXPECT_FALSE(frmEsquemaEletrico);
+    EXPECT_FALSE(TelaAberta<TfrmEsquemaEletrico>());
     EXPECT_EQ(controle("btnEsquema")->Cor(), TBotaoImagem::corFacePadrao());
 }
 
@@ -229,14 +231,14 @@ TEST_F(CarregadoresDiagramas, PrintShowsTheScreenInThePreview)
 {
     escolherSistema();
     pressionar("btnEsquema");
-    ASSERT_TRUE(frmEsquemaEletrico);
-    frmEsquemaEletrico->findChild<QPushButton *>("smbImprime")->click();
-    ASSERT_TRUE(frmRpt);
-    QPrintPreviewDialog *previa = frmRpt->previa();
+    ASSERT_TRUE(TelaAberta<TfrmEsquemaEletrico>());
+    TelaAberta<TfrmEsquemaEletrico>()->findChild<QPushButton *>("smbImprime")->click();
+    ASSERT_TRUE(TelaAberta<TfrmRpt>());
+    QPrintPreviewDialog *previa = TelaAberta<TfrmRpt>()->previa();
     ASSERT_NE(previa, nullptr);
     EXPECT_TRUE(previa->isVisible());
     // The capture holds the main window as it stood, menus included.
-    const QImage captura = frmRpt->img();
+    const QImage captura = TelaAberta<TfrmRpt>()->img();
     ASSERT_FALSE(captura.isNull());
     const QImage janelaDesenhada = janela->grab().toImage();
     const QPoint canto = janela->geometry().topLeft();
@@ -252,10 +254,10 @@ TEST(EscreverRichEdit, InsertsAtTheCaretInPlaceOfTheSelection)
     c.setPosition(1);
     c.setPosition(2, QTextCursor::KeepAnchor); // "b" selected
     red.setTextCursor(c);
-    TfrmPrincipal::EscreverRichEdit("X", Qt::red, "arial", 14, true, true, &red);
+    EscreverRichEdit("X", Qt::red, "arial", 14, true, true, &red);
     EXPECT_EQ(red.toPlainText(), "a\nXc");
     // The caret ends after what was written, so the next write follows it.
-    TfrmPrincipal::EscreverRichEdit("Y", Qt::black, "arial", 9, false, false, &red);
+    EscreverRichEdit("Y", Qt::black, "arial", 9, false, false, &red);
     EXPECT_EQ(red.toPlainText(), "a\nXYc");
     const QTextBlock b = red.document()->findBlockByNumber(1);
     const QTextCharFormat x = b.begin().fragment().charFormat();

@@ -56,7 +56,7 @@ protected:
     }
     template <class T = QPushButton> T *controle(const char *nome)
     {
-        return frmPrincipal->findChild<T *>(QLatin1String(nome));
+        return JanelaPrincipal()->findChild<T *>(QLatin1String(nome));
     }
     // A press delivered as the event loop delivers it, so an error reaches the top-level handler.
     void pressionar(const char *nome)
@@ -80,7 +80,7 @@ protected:
         escolher("smbMontadora", "AURORA");
         escolher("smbModelo", "BRISA");
         escolher("smbSistema", "INJEÇÃO (1997 ->)");
-        ASSERT_TRUE(Selecao->IsSistema());
+        ASSERT_TRUE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
     }
     QColor cor(const char *nome) { return controle<TBotaoImagem>(nome)->Cor(); }
 
@@ -105,14 +105,14 @@ TEST_F(Carregadores, FaultTitlesFollowTheActiveLanguage)
     for (const auto &c : casos) {
         silDispatcher().DefinirIdiomaAtivo(c.idioma);
         pressionar("btnFalhas");
-        ASSERT_TRUE(frmListas) << c.idioma;
+        ASSERT_TRUE(TelaAberta<TfrmListas>()) << c.idioma;
         QStringList titulos;
-        for (const TFalha &f : frmListas->ListaDeFalhas())
+        for (const TFalha &f : TelaAberta<TfrmListas>()->ListaDeFalhas())
             titulos << f.Titulo;
         EXPECT_EQ(titulos, c.titulos) << c.idioma;
-        EXPECT_EQ(frmListas->TipoLista(), TTipoInfo::Falhas);
-        EXPECT_EQ(frmListas->parentWidget(), controle<QWidget>("pnlMain"));
-        EXPECT_TRUE(frmListas->isVisible());
+        EXPECT_EQ(TelaAberta<TfrmListas>()->TipoLista(), TTipoInfo::Falhas);
+        EXPECT_EQ(TelaAberta<TfrmListas>()->parentWidget(), controle<QWidget>("pnlMain"));
+        EXPECT_TRUE(TelaAberta<TfrmListas>()->isVisible());
     }
     EXPECT_TRUE(gErros.isEmpty()) << gErros.join('\n').toStdString();
 }
@@ -133,12 +133,13 @@ TEST_F(Carregadores, EachButtonOpensItsListAndTakesThePressedColour)
     };
     for (const auto &c : casos) {
         pressionar(c.botao);
-        ASSERT_TRUE(frmListas) << c.botao;
-        EXPECT_EQ(frmListas->TipoLista(), c.tipo) << c.botao;
-        const size_t n = c.tipo == TTipoInfo::Sintomas       ? frmListas->ListaDeSintomas().size()
-                         : c.tipo == TTipoInfo::Verificacoes ? frmListas->ListaVerificacoes().size()
-                         : c.tipo == TTipoInfo::Sinais       ? frmListas->ListaDeTerminais().size()
-                                                             : frmListas->ListaDeFalhas().size();
+        ASSERT_TRUE(TelaAberta<TfrmListas>()) << c.botao;
+        EXPECT_EQ(TelaAberta<TfrmListas>()->TipoLista(), c.tipo) << c.botao;
+        const size_t n = c.tipo == TTipoInfo::Sintomas ? TelaAberta<TfrmListas>()->ListaDeSintomas().size()
+                         : c.tipo == TTipoInfo::Verificacoes
+                             ? TelaAberta<TfrmListas>()->ListaVerificacoes().size()
+                         : c.tipo == TTipoInfo::Sinais ? TelaAberta<TfrmListas>()->ListaDeTerminais().size()
+                                                       : TelaAberta<TfrmListas>()->ListaDeFalhas().size();
         EXPECT_EQ(n, c.tamanho) << c.botao;
         for (const char *outro :
              {"btnSintomas", "btnVerificacoes", "btnSinais", "btnFalhas", "btnConectores"})
@@ -146,7 +147,8 @@ TEST_F(Carregadores, EachButtonOpensItsListAndTakesThePressedColour)
                       outro == std::string(c.botao) ? QColor(255, 128, 0) : TBotaoImagem::corFacePadrao())
                 << c.botao << " " << outro;
     }
-    EXPECT_EQ(frmListas->ListaVerificacoes().size(), 0u);       // each press starts from a fresh viewer
+    EXPECT_EQ(TelaAberta<TfrmListas>()->ListaVerificacoes().size(),
+              0u);                                              // each press starts from a fresh viewer
     EXPECT_EQ(QColor(255, 128, 0).rgb() & 0xFFFFFF, 0xFF8000u); // 33023 read as blue-green-red
     EXPECT_TRUE(gErros.isEmpty()) << gErros.join('\n').toStdString();
 }
@@ -156,14 +158,14 @@ TEST_F(Carregadores, SystemCodeZeroOnlyMarksTheFaultButton)
     ArranqueTeste arranque(inst);
     escolherSistema();
     pressionar("btnSintomas");
-    ASSERT_TRUE(frmListas);
-    Selecao->Sistema().setCodigo(0);
+    ASSERT_TRUE(TelaAberta<TfrmListas>());
+    ArranqueTeste::Atual().contexto().selecao.Sistema().setCodigo(0);
     controle("btnFalhas")->setEnabled(true);
     pressionar("btnFalhas");
     EXPECT_EQ(cor("btnFalhas"), QColor(255, 128, 0));
     EXPECT_EQ(cor("btnSintomas"), TBotaoImagem::corFacePadrao());
-    ASSERT_TRUE(frmListas); // the symptom list was not closed
-    EXPECT_EQ(frmListas->TipoLista(), TTipoInfo::Sintomas);
+    ASSERT_TRUE(TelaAberta<TfrmListas>()); // the symptom list was not closed
+    EXPECT_EQ(TelaAberta<TfrmListas>()->TipoLista(), TTipoInfo::Sintomas);
 }
 
 TEST_F(Carregadores, MissingTableReportsOnceAndLeavesTheOtherOptionsWorking)
@@ -174,16 +176,16 @@ TEST_F(Carregadores, MissingTableReportsOnceAndLeavesTheOtherOptionsWorking)
     pressionar("btnFalhas");
     ASSERT_EQ(gErros.size(), 1);
     EXPECT_TRUE(gErros[0].contains("INFO_FALHAS", Qt::CaseInsensitive)) << gErros[0].toStdString();
-    EXPECT_FALSE(frmListas);
+    EXPECT_FALSE(TelaAberta<TfrmListas>());
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == "dlgStatus" && w->isVisible()) << "the status window stayed up";
     pressionar("btnSintomas");
-    ASSERT_TRUE(frmListas);
-    EXPECT_EQ(frmListas->ListaDeSintomas().size(), 1u);
+    ASSERT_TRUE(TelaAberta<TfrmListas>());
+    EXPECT_EQ(TelaAberta<TfrmListas>()->ListaDeSintomas().size(), 1u);
     pressionar("btnVerificacoes");
-    ASSERT_TRUE(frmListas);
-    ASSERT_EQ(frmListas->ListaVerificacoes().size(), 1u);
-    EXPECT_EQ(frmListas->ListaVerificacoes()[0].Sinais.size(), 2u);
+    ASSERT_TRUE(TelaAberta<TfrmListas>());
+    ASSERT_EQ(TelaAberta<TfrmListas>()->ListaVerificacoes().size(), 1u);
+    EXPECT_EQ(TelaAberta<TfrmListas>()->ListaVerificacoes()[0].Sinais.size(), 2u);
     EXPECT_EQ(gErros.size(), 1);
 }
 
@@ -192,13 +194,13 @@ TEST_F(Carregadores, ExpandTwiceRestoresBothMenuBars)
     ArranqueTeste arranque(inst);
     escolherSistema();
     pressionar("btnSintomas");
-    ASSERT_TRUE(frmListas);
+    ASSERT_TRUE(TelaAberta<TfrmListas>());
     auto *topo = controle<QWidget>("pnlMenuTop");
     auto *base = controle<QWidget>("pnlMenuBottom");
-    frmListas->smbZoom100->click();
+    TelaAberta<TfrmListas>()->smbZoom100->click();
     EXPECT_FALSE(topo->isVisible());
     EXPECT_FALSE(base->isVisible());
-    frmListas->smbZoom100->click();
+    TelaAberta<TfrmListas>()->smbZoom100->click();
     EXPECT_TRUE(topo->isVisible());
     EXPECT_TRUE(base->isVisible());
 }

@@ -8,10 +8,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "data/Selecao.h"
+#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
+#include "tests/PrincipalFalso.h"
 #include "tests/TestSupport.h"
 #include "viewers/TfrmComponentes.h"
 #include "viewers/TfrmDetalheComponente.h"
@@ -19,26 +20,6 @@
 
 namespace
 {
-// The main window as the viewers see it: its shape decides their layout.
-class PrincipalFalso : public IPrincipal
-{
-public:
-    QWidget janela;
-    int menusAlternados = 0;
-    QWidget *Janela() override { return &janela; }
-    void EmbutirTela(QWidget *viewer) override { viewer->setParent(&janela); }
-    void AlternarMenus() override { ++menusAlternados; }
-    void VoltaPnlInfo1() override {}
-    void FecharDetalhes() override { delete frmDetalheComponente.data(); }
-    QRect AreaInformacao() const override { return QRect(0, 129, janela.width(), janela.height() - 229); }
-    void Detalhar(const TFalha &, int, int, int, int) override {}
-    void Detalhar(const TVerificacao &, int, int, int, int) override {}
-    void Detalhar(const TComponente &c, int X, int Y, int sx, int sy) override
-    {
-        DetalharComponente(*this, c, X, Y, sx, sy);
-    }
-};
-
 TComponente componente(const QString &titulo, TTipoComp tipo, const QString &imagem, const QString &video,
                        const QString &sinal, const QString &verif)
 {
@@ -62,18 +43,17 @@ protected:
     {
         ASSERT_TRUE(inst.valido());
         TSwfPlayer::desligarMotor(true);
-        PathAplicacao = inst.pasta();
+        principal.contexto.pastaAplicacao = inst.pasta();
         pasta = inst.pasta() + "swf/00002/00022/";
         QDir().mkpath(pasta);
         for (const char *nome :
              {"injetor.swf", "rotacao.swf", "verif_injetor.swf", "sinal_injetor.swf", "foto.swf"})
             gravar(pasta + nome);
         gravar(inst.pasta() + "swf/00002/segredo.swf");
-        Selecao = new TSelecao;
         TSistemaRec rec;
         rec.id_sistema = 1;
         rec.id_grupo_componentes = 22;
-        Selecao->Sistema().Definir("INJEÇÃO", rec, false);
+        principal.contexto.selecao.Sistema().Definir("INJEÇÃO", rec, false);
         principal.janela.resize(1024, 768);
         frm = new TfrmComponentes(principal, &principal.janela);
         frm->resize(1024, 500);
@@ -81,11 +61,8 @@ protected:
     }
     void TearDown() override
     {
-        delete frmDetalheComponente.data();
+        principal.telas.FecharTelas();
         delete frm.data();
-        delete Selecao;
-        Selecao = nullptr;
-        PathAplicacao.clear();
     }
     static void gravar(const QString &arquivo)
     {
@@ -152,7 +129,7 @@ TEST_F(Componentes, VideoAndDetailButtonsFollowTheComponent)
         EXPECT_EQ(botao("smbDetalhes")->isEnabled(), casos[i].comDetalhe) << i;
     }
     botao("smbZoom100")->click();
-    EXPECT_EQ(principal.menusAlternados, 1);
+    EXPECT_EQ(principal.alternancias, 1);
 }
 
 TEST_F(Componentes, MissingPictureKeepsThePreviousOne)
@@ -180,8 +157,8 @@ TEST_F(Componentes, DetailShowsTheCheckAndKeepsTheEarlierSignal)
                           "verif_injetor.swf"),
                componente("Válvula", TTipoComp::Atuador, "", "", "", "verif_valvula.swf")});
     botao("smbDetalhes")->click();
-    ASSERT_TRUE(frmDetalheComponente);
-    TfrmDetalheComponente *d = frmDetalheComponente;
+    ASSERT_TRUE(principal.telas.Tela<TfrmDetalheComponente>());
+    TfrmDetalheComponente *d = principal.telas.Tela<TfrmDetalheComponente>();
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(d->isWindow());
     EXPECT_EQ(d->geometry(), principal.janela.screen()->availableGeometry());
@@ -197,7 +174,7 @@ TEST_F(Componentes, DetailShowsTheCheckAndKeepsTheEarlierSignal)
     // The same window serves the next detail; a component without signal leaves the page alone.
     selecionar(2);
     botao("smbDetalhes")->click();
-    EXPECT_EQ(frmDetalheComponente.data(), d);
+    EXPECT_EQ(principal.telas.Tela<TfrmDetalheComponente>(), d);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(filho<QTextEdit>(d, "redDescricao")->toPlainText(), "Teste de Válvula");
     EXPECT_EQ(filho<TSwfPlayer>(d, "swfFoto")->Movie(), pasta + "verif_valvula.swf");
@@ -210,20 +187,20 @@ TEST_F(Componentes, VideoWindowPlaysTheComponentsVideoAndIsFreedAfterwards)
     bool aberta = false;
     QString filme, texto;
     QTimer::singleShot(0, frm, [&] {
-        if (!frmVideos)
+        if (!principal.telas.Tela<TfrmVideos>())
             return;
-        aberta = frmVideos->isVisible();
-        if (auto *p = frmVideos->findChild<TSwfPlayer *>("swfVideo"))
+        aberta = principal.telas.Tela<TfrmVideos>()->isVisible();
+        if (auto *p = principal.telas.Tela<TfrmVideos>()->findChild<TSwfPlayer *>("swfVideo"))
             filme = p->Movie();
-        if (auto *t = frmVideos->findChild<QTextEdit *>("redDescricao"))
+        if (auto *t = principal.telas.Tela<TfrmVideos>()->findChild<QTextEdit *>("redDescricao"))
             texto = t->toPlainText();
-        frmVideos->reject();
+        principal.telas.Tela<TfrmVideos>()->reject();
     });
     botao("smbVideos")->click();
     EXPECT_TRUE(aberta);
     EXPECT_EQ(filme, pasta + "video_injetor.swf");
     EXPECT_EQ(texto, "Vídeo de Injetor");
-    EXPECT_FALSE(frmVideos);
+    EXPECT_FALSE(principal.telas.Tela<TfrmVideos>());
 }
 
 TEST_F(Componentes, EmptyListShowsNothingAndReadsNothing)
@@ -237,8 +214,8 @@ TEST_F(Componentes, EmptyListShowsNothingAndReadsNothing)
     EXPECT_FALSE(botao("smbDetalhes")->isEnabled());
     frm->smbDetalhesClick();
     frm->smbVideosClick();
-    EXPECT_FALSE(frmDetalheComponente);
-    EXPECT_FALSE(frmVideos);
+    EXPECT_FALSE(principal.telas.Tela<TfrmDetalheComponente>());
+    EXPECT_FALSE(principal.telas.Tela<TfrmVideos>());
 }
 
 TEST_F(Componentes, GridColumnsFollowItsWidth)

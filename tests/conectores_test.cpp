@@ -9,8 +9,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include "data/Selecao.h"
-#include "data/TvBdDiag.h"
+#include "data/Contexto.h"
 #include "support/Globais.h"
 #include "tests/PrincipalFalso.h"
 #include "tests/TestSupport.h"
@@ -49,7 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(inst.valido());
-        PathAplicacao = inst.pasta();
+        principal.contexto.pastaAplicacao = inst.pasta();
         pasta = inst.pasta() + "adaptadores/";
         QDir().mkpath(pasta);
         figura(120, 90, Qt::green).save(pasta + "obd.png");
@@ -61,29 +60,21 @@ protected:
         ASSERT_TRUE(danificado.open(QIODevice::WriteOnly));
         danificado.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, 'x'));
         danificado.close();
-        vBdDiag = new TvBdDiag;
-        vBdDiag->setAliasPath(inst.pasta() + "db");
-        vBdDiag->Conectar();
-        Selecao = new TSelecao;
-        Selecao->Modelo().setCodigo(5);
+        principal.contexto.banco.setAliasPath(inst.pasta() + "db");
+        principal.contexto.banco.Conectar();
+        principal.contexto.selecao.Modelo().setCodigo(5);
         principal.janela.resize(1024, 768);
         frm = new TfrmConectores(principal, &principal.janela);
         frm->resize(826, 600);
         principal.janela.show();
     }
-    void TearDown() override
-    {
-        delete frm.data();
-        delete Selecao;
-        Selecao = nullptr;
-        delete vBdDiag;
-        vBdDiag = nullptr;
-        PathAplicacao.clear();
-    }
+    void TearDown() override { delete frm.data(); }
     void montar(int sistema)
     {
-        Selecao->Sistema().setCodigo(sistema);
-        frm->MontaForm();
+        TContexto &c = principal.contexto;
+        c.selecao.Sistema().setCodigo(sistema);
+        frm->Montar(PlanejarConectores(
+            Conectores::LerConectores(c.banco.nxQry, c.banco.nxQry1, c.selecao.Modelo().Codigo(), sistema)));
         QApplication::processEvents();
     }
     std::vector<TfrmAdaptador *> adaptadores() const

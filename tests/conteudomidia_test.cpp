@@ -1,26 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "support/ConteudoMidia.h"
-#include "support/Globais.h"
-
-namespace
-{
-class CaminhoMidiaTeste : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        anterior = PathAplicacao;
-        PathAplicacao = "/inst/";
-    }
-    void TearDown() override { PathAplicacao = anterior; }
-    QString anterior;
-};
-} // namespace
 
 // The path a player is given and the file lookup share one rule for names from the database,
 // so a name one of them refuses never reaches a file through the other.
-TEST_F(CaminhoMidiaTeste, OnlyBareNamesGiveAPathInsideTheirGroupFolder)
+TEST(CaminhoMidia, OnlyBareNamesGiveAPathInsideTheirGroupFolder)
 {
     struct Caso {
         QString nome;
@@ -39,7 +23,7 @@ TEST_F(CaminhoMidiaTeste, OnlyBareNamesGiveAPathInsideTheirGroupFolder)
     };
     for (const Caso &c : casos) {
         EXPECT_EQ(NomeSimples(c.nome), c.simples) << c.nome.toStdString();
-        EXPECT_EQ(CaminhoMidia(PastaConteudo::DiagramasFalhas, 12, c.nome), c.caminho)
+        EXPECT_EQ(CaminhoMidia("/inst/", PastaConteudo::DiagramasFalhas, 12, c.nome), c.caminho)
             << c.nome.toStdString();
     }
 }

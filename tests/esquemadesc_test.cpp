@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "data/Selecao.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TJanelaStatus.h"
@@ -25,30 +24,26 @@ protected:
     void SetUp() override
     {
         definirPastaInstalacao("/inst/");
-        PathAplicacao = "/inst/";
-        Selecao = new TSelecao;
-        Selecao->Montadora().setNome("AURORA");
-        Selecao->Modelo().setNome("BRISA 1.6");
+        principal.contexto.pastaAplicacao = "/inst/";
+        principal.contexto.selecao.Montadora().setNome("AURORA");
+        principal.contexto.selecao.Modelo().setNome("BRISA 1.6");
         TSistemaRec rec;
         rec.id_sistema = 1;
         rec.id_grupo_info_falhas = 24;
         rec.id_grupo_verificacoes = 27;
         rec.id_grupo_terminais_sinais = 26;
-        Selecao->Sistema().Definir("INJEÇÃO{A}", rec, false);
+        principal.contexto.selecao.Sistema().Definir("INJEÇÃO{A}", rec, false);
         principal.janela.show();
     }
     void TearDown() override
     {
-        delete frmEsquemaDesc.data();
-        delete Selecao;
-        Selecao = nullptr;
-        PathAplicacao.clear();
+        delete principal.telas.Tela<TfrmEsquemaDesc>();
         definirPastaInstalacao({});
     }
     TfrmEsquemaDesc &janela()
     {
-        EXPECT_TRUE(frmEsquemaDesc);
-        return *frmEsquemaDesc;
+        EXPECT_TRUE(principal.telas.Tela<TfrmEsquemaDesc>());
+        return *principal.telas.Tela<TfrmEsquemaDesc>();
     }
     static TVerificacao verificacao(const QString &imagem, const QString &video, int sinais)
     {
@@ -68,7 +63,7 @@ protected:
 
 TEST_F(EsquemaDesc, FaultWithDiagramLoadsItWithTheSevenVariables)
 {
-    DetalharFalha(principal, {300, "P0300", "Falha", "Texto da falha", "ign.swf"}, 0, 0, 1024, 563);
+    principal.telas.DetalharFalha({300, "P0300", "Falha", "Texto da falha", "ign.swf"}, 0, 0, 1024, 563);
     TfrmEsquemaDesc &j = janela();
     EXPECT_TRUE(j.isVisible());
     EXPECT_EQ(j.geometry(), QRect(principal.AreaInformacao().topLeft(), QSize(1024, 563)));
@@ -96,7 +91,7 @@ TEST_F(EsquemaDesc, PictureNamesThatLeaveTheirFolderShowTheTextAlone)
         {"..", true, ""},        {"Falha.SWF", true, "/inst/swf/00004/00024/Falha.SWF"},
     };
     for (const auto &c : casos) {
-        DetalharFalha(principal, {1, "P1", "T", "Texto", c.imagem}, 0, 0, 800, 500);
+        principal.telas.DetalharFalha({1, "P1", "T", "Texto", c.imagem}, 0, 0, 800, 500);
         TfrmEsquemaDesc &j = janela();
         EXPECT_EQ(!j.pnlEsquema->isHidden(), c.area) << c.imagem;
         if (c.area) {
@@ -120,7 +115,7 @@ TEST_F(EsquemaDesc, CheckShowsItsAreaAndEnablesSignalsAndVideoByContent)
         {verificacao("v.swf", "", 1), "/inst/swf/00006/00027/v.swf", true, false},
     };
     for (const auto &c : casos) {
-        DetalharVerificacao(principal, c.v, 0, 0, 800, 500);
+        principal.telas.DetalharVerificacao(c.v, 0, 0, 800, 500);
         TfrmEsquemaDesc &j = janela();
         EXPECT_FALSE(j.pnlEsquema->isHidden());
         EXPECT_EQ(j.swfImagem->Movie(), c.movie);
@@ -133,14 +128,14 @@ TEST_F(EsquemaDesc, CheckShowsItsAreaAndEnablesSignalsAndVideoByContent)
 
 TEST_F(EsquemaDesc, EscHidesAndTheNextShowRecomposes)
 {
-    DetalharFalha(principal, {1, "P1", "T", "Primeiro", "a.swf"}, 0, 0, 800, 500);
+    principal.telas.DetalharFalha({1, "P1", "T", "Primeiro", "a.swf"}, 0, 0, 800, 500);
     TfrmEsquemaDesc &j = janela();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(j.redDetalhes, &esc);
     EXPECT_FALSE(j.isVisible());
-    EXPECT_TRUE(frmEsquemaDesc); // hidden, not freed
-    j._Falha.Texto = "Segundo";
-    j._Falha.Imagem.clear();
+    EXPECT_TRUE(principal.telas.Tela<TfrmEsquemaDesc>()); // hidden, not freed
+    j.vFalha.Texto = "Segundo";
+    j.vFalha.Imagem.clear();
     j.show();
     EXPECT_EQ(j.redDetalhes->toPlainText(), "Segundo");
     EXPECT_TRUE(j.pnlEsquema->isHidden());
@@ -150,7 +145,7 @@ TEST_F(EsquemaDesc, EscHidesAndTheNextShowRecomposes)
 
 TEST_F(EsquemaDesc, ZoomAndCentreButtonsPostTheirKeys)
 {
-    DetalharFalha(principal, {1, "P1", "T", "Texto", "a.swf"}, 0, 0, 800, 500);
+    principal.telas.DetalharFalha({1, "P1", "T", "Texto", "a.swf"}, 0, 0, 800, 500);
     TfrmEsquemaDesc &j = janela();
     j.smbZoomMais->click();
     j.smbZoomMenos->click();
@@ -164,29 +159,29 @@ TEST_F(EsquemaDesc, ZoomAndCentreButtonsPostTheirKeys)
 
 TEST_F(EsquemaDesc, SignalsAndVideoOpenFromTheCheckShown)
 {
-    DetalharVerificacao(principal, verificacao("v.swf", "vid.swf", 3), 0, 0, 800, 500);
+    principal.telas.DetalharVerificacao(verificacao("v.swf", "vid.swf", 3), 0, 0, 800, 500);
     TfrmEsquemaDesc &j = janela();
     QString sinal, video, textoVideo;
     QTimer::singleShot(50, [&] {
-        if (frmSinais) {
-            sinal = frmSinais->swfImagem->Movie();
-            frmSinais->smbClose->click();
+        if (principal.telas.Tela<TfrmSinais>()) {
+            sinal = principal.telas.Tela<TfrmSinais>()->swfImagem->Movie();
+            principal.telas.Tela<TfrmSinais>()->smbClose->click();
         }
     });
     j.smbSinais->click();
     QTimer::singleShot(50, [&] {
-        if (frmVideos) {
-            video = frmVideos->swfVideo->Movie();
-            textoVideo = frmVideos->redDescricao->toPlainText();
-            frmVideos->smbClose->click();
+        if (principal.telas.Tela<TfrmVideos>()) {
+            video = principal.telas.Tela<TfrmVideos>()->swfVideo->Movie();
+            textoVideo = principal.telas.Tela<TfrmVideos>()->redDescricao->toPlainText();
+            principal.telas.Tela<TfrmVideos>()->smbClose->click();
         }
     });
     j.smbVideos->click();
     EXPECT_EQ(sinal, "/inst/swf/00005/00026/s0.swf");
     EXPECT_EQ(video, "/inst/swf/00006/00027/vid.swf");
     EXPECT_EQ(textoVideo, "Como medir");
-    EXPECT_FALSE(frmSinais);
-    EXPECT_FALSE(frmVideos);
+    EXPECT_FALSE(principal.telas.Tela<TfrmSinais>());
+    EXPECT_FALSE(principal.telas.Tela<TfrmVideos>());
 }
 
 namespace
@@ -225,7 +220,7 @@ TEST_F(EsquemaDesc, LongUnbrokenTextsAreKeptAndLaidOutInBoundedLines)
     longo += QString::fromUtf8(" fim \xF0\x9F\x98\x80\xF0\x9F\x98\x80"); // a pair is never split
     ContaEspera espera;
     qApp->installEventFilter(&espera);
-    DetalharFalha(principal, {1, "P0001", "Longa", longo, ""}, 0, 0, 1024, 563);
+    principal.telas.DetalharFalha({1, "P0001", "Longa", longo, ""}, 0, 0, 1024, 563);
     qApp->removeEventFilter(&espera);
     const QString mostrado = janela().redDetalhes->toPlainText();
     EXPECT_EQ(QString(mostrado).remove(QuebraInvisivel), longo);
@@ -242,7 +237,7 @@ TEST_F(EsquemaDesc, LongUnbrokenTextsAreKeptAndLaidOutInBoundedLines)
     // Ordinary texts are shown as stored, without the wait.
     qApp->installEventFilter(&espera);
     janela().hide();
-    DetalharFalha(principal, {2, "P0002", "Curta", "Texto¤da falha", ""}, 0, 0, 1024, 563);
+    principal.telas.DetalharFalha({2, "P0002", "Curta", "Texto¤da falha", ""}, 0, 0, 1024, 563);
     qApp->removeEventFilter(&espera);
     EXPECT_EQ(janela().redDetalhes->toPlainText(), "Texto\nda falha");
     EXPECT_EQ(espera.vezes, 1);

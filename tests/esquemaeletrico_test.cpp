@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
 #include "support/Globais.h"
@@ -10,7 +11,6 @@
 #include "tests/PrincipalFalso.h"
 #include "viewers/LayoutEsquemaEletrico.h"
 #include "viewers/TfrmEsquemaEletrico.h"
-#include "viewers/TfrmRpt.h"
 
 void PrintTo(const QRect &r, std::ostream *os)
 {
@@ -25,15 +25,10 @@ protected:
     static void SetUpTestSuite() { TSwfPlayer::desligarMotor(true); }
     void SetUp() override
     {
-        PathAplicacao = "/inst/";
+        principal.contexto.pastaAplicacao = "/inst/";
         frm = new TfrmEsquemaEletrico(principal, nullptr);
     }
-    void TearDown() override
-    {
-        delete frm;
-        delete frmRpt.data();
-        PathAplicacao.clear();
-    }
+    void TearDown() override { delete frm; }
     TBotaoImagem *botao(const char *nome) const
     {
         auto *b = frm->findChild<TBotaoImagem *>(nome);
@@ -130,10 +125,11 @@ TEST_F(EsquemaEletrico, PrintPutsTheWholeScreenOnThePreview)
     frm->resize(600, 900);
     frm->show();
     botao("smbImprime")->click();
-    ASSERT_TRUE(frmRpt);
+    ASSERT_TRUE(principal.telas.Tela<TfrmRpt>());
     const QSize tela = QGuiApplication::primaryScreen()->size();
-    EXPECT_EQ(frmRpt->img().size(), tela * QGuiApplication::primaryScreen()->devicePixelRatio());
-    QPrintPreviewDialog *previa = frmRpt->previa();
+    EXPECT_EQ(principal.telas.Tela<TfrmRpt>()->img().size(),
+              tela * QGuiApplication::primaryScreen()->devicePixelRatio());
+    QPrintPreviewDialog *previa = principal.telas.Tela<TfrmRpt>()->previa();
     ASSERT_NE(previa, nullptr);
     EXPECT_TRUE(previa->isVisible());
     EXPECT_TRUE(previa->isMaximized());

@@ -147,7 +147,7 @@ protected:
     }
     void SetUp() override
     {
-        PathAplicacao = "/inst/";
+        principal.contexto.pastaAplicacao = "/inst/";
         for (auto *f : {&tocado, &clicado}) {
             *f = new TfrmEsquemaEletrico(principal, nullptr);
             (*f)->resize(800, 600);
@@ -162,7 +162,7 @@ protected:
     {
         delete tocado;
         delete clicado;
-        PathAplicacao.clear();
+        principal.contexto.pastaAplicacao.clear();
     }
     static TSwfPlayer *player(QWidget *w) { return w->findChild<TSwfPlayer *>(); }
     static void pincar(QWidget *w, int de, int ate)
@@ -257,7 +257,7 @@ TEST_F(Gestos, TouchesReachTheContentAndASingleTapIsItsOwn)
 TEST_F(Gestos, TheDetailDiagramZoomsAndCentresByTheKeysOfItsButtons)
 {
     TfrmEsquemaDesc desc(principal, nullptr);
-    desc._Falha = {0, "P0300", "Falha", "Texto", "A.SWF"};
+    desc.vFalha = {0, "P0300", "Falha", "Texto", "A.SWF"};
     desc.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&desc));
     pincar(desc.swfImagem, 100, 130);

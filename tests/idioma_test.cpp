@@ -51,7 +51,7 @@ TEST(OpcaoIdioma, ReadsTheLanguageOrSaysWhyNot)
 
 QString texto(const char *botao)
 {
-    auto *b = frmPrincipal->findChild<QAbstractButton *>(botao);
+    auto *b = JanelaPrincipal()->findChild<QAbstractButton *>(botao);
     return b ? b->text() : QStringLiteral("(no button %1)").arg(botao);
 }
 
@@ -76,15 +76,15 @@ TEST_P(IdiomaDaJanela, CaptionsAndNamedTextsFollowTheLanguageOfTheStart)
     DefinirIdiomaInicial(c.idioma);
     InstalacaoTeste inst;
     ArranqueTeste a(inst);
-    ASSERT_TRUE(frmPrincipal->Mostrado());
+    ASSERT_TRUE(JanelaPrincipal()->Mostrado());
     EXPECT_EQ(silDispatcher().IdiomaAtivo(), c.idioma);
-    EXPECT_EQ(frmPrincipal->windowTitle().toStdString(), c.titulo);
+    EXPECT_EQ(JanelaPrincipal()->windowTitle().toStdString(), c.titulo);
     EXPECT_EQ(texto("btnFalhas").toStdString(), c.falhas);
     EXPECT_EQ(texto("btnClose").toStdString(), c.fechar);
     EXPECT_EQ(texto("smbMontadora").toStdString(), c.montadoras);
     EXPECT_EQ(ConfigMensagem().TextoSim.toStdString(), c.sim);
-    EXPECT_EQ(TraduzTexto(frmPrincipal->silTradutor(), "strDesejaSair").toStdString(), c.sair);
-    EXPECT_EQ(frmPrincipal->findChild<QLabel *>("lblTitulo")->text().toStdString(),
+    EXPECT_EQ(TraduzTexto(JanelaPrincipal()->silTradutor(), "strDesejaSair").toStdString(), c.sair);
+    EXPECT_EQ(JanelaPrincipal()->findChild<QLabel *>("lblTitulo")->text().toStdString(),
               "KIRO"); // kept out of translation
 }
 

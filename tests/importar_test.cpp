@@ -142,7 +142,7 @@ TEST(ImportarCsv, ReadsWindows1252Text)
     QTemporaryDir csv, destino;
     // "Élan", "INJEÇÃO{A}" and a euro sign, as a Portuguese Windows program writes them.
     gravarArquivo(csv.path() + "/montadoras.CSV",
-                "codigo_montadora;nome_montadora;liberado\r\n50;\xc9lan \x80;S\r\n");
+                  "codigo_montadora;nome_montadora;liberado\r\n50;\xc9lan \x80;S\r\n");
     gravarArquivo(csv.path() + "/SISTEMAS.csv", "CODIGO_SISTEMA,NOME_SISTEMA\r\n1,INJE\xc7\xc3O{A}\r\n");
     importarCsv(csv.path(), destino.path(), CodificacaoCsv::Windows1252, TabelasSemArquivo::ManterVazias);
     const auto tabelas = conteudo(caminhoBanco(destino.path()));
@@ -164,11 +164,11 @@ TEST(ImportarCsv, FieldForms)
     // A byte-order mark, quoted separators, doubled quotes, a line break inside quotes, blanks
     // kept, "" as empty text against an empty field as null, a column left out, a blank line.
     gravarArquivo(csv.path() + "/COMPONENTES.csv",
-                "\xEF\xBB\xBFID_GRUPO_COMPONENTES,TIPO_COMPONENTE,TITULO_COMPONENTE,TEXTO_COMPONENTE\n"
-                "22,\" 1 \",\"Injetor, \"\"A\"\"\",\"linha 1\nlinha 2\"\n"
-                "\n"
-                "22,\"\",,Texto\n"
-                " 7 ,2,Sensor,\n");
+                  "\xEF\xBB\xBFID_GRUPO_COMPONENTES,TIPO_COMPONENTE,TITULO_COMPONENTE,TEXTO_COMPONENTE\n"
+                  "22,\" 1 \",\"Injetor, \"\"A\"\"\",\"linha 1\nlinha 2\"\n"
+                  "\n"
+                  "22,\"\",,Texto\n"
+                  " 7 ,2,Sensor,\n");
     importarCsv(csv.path(), destino.path(), CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
     const auto linhas = conteudo(caminhoBanco(destino.path())).value("COMPONENTES");
     ASSERT_EQ(linhas.size(), 3);

@@ -34,7 +34,7 @@ TEST(Inicio, EachStartReplacesTheLogInTheWorkingFolder)
     EXPECT_TRUE(texto.contains("[InfGerais]"));
     EXPECT_TRUE(texto.contains("CaminhoAplicacao="));
     // Everything else stays beside the executable, not in the working folder.
-    EXPECT_EQ(PathAplicacao, inst.pasta());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().pastaAplicacao, inst.pasta());
     EXPECT_FALSE(QFile::exists(inst.pasta() + "data/log/dados.log"));
 }
 
@@ -48,8 +48,8 @@ TEST(Inicio, ALogThatCannotBeWrittenIsShownAndTheStartGoesOn)
     {
         InstalacaoTeste inst;
         ArranqueTeste a(inst, trabalho.path());
-        EXPECT_TRUE(frmPrincipal->Mostrado());
-        EXPECT_TRUE(vBdDiag->Conectado());
+        EXPECT_TRUE(JanelaPrincipal()->Mostrado());
+        EXPECT_TRUE(ArranqueTeste::Atual().contexto().banco.Conectado());
     }
     EXPECT_EQ(erros.mensagens().size(), 1);
 }
@@ -77,7 +77,7 @@ TEST(Inicio, MissingDatabaseShowsTheErrorAndStopsTheStart)
         ArranqueTeste a(inst, trabalho.path());
         QFile::remove(inst.banco());
         a.abrirJanela();
-        EXPECT_FALSE(frmPrincipal->Mostrado());
+        EXPECT_FALSE(JanelaPrincipal()->Mostrado());
     }
     EXPECT_TRUE(gFalha.startsWith("Atenção, instale o Vardex 3. Database não encontrado! "))
         << gFalha.toStdString();

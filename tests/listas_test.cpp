@@ -37,12 +37,11 @@ protected:
     static void SetUpTestSuite() { TSwfPlayer::desligarMotor(true); }
     void SetUp() override
     {
-        frmListas = new TfrmListas(principal, principal.Janela());
-        principal.EmbutirTela(frmListas);
+        principal.telas.Embutida<TfrmListas>();
         principal.janela.show();
     }
-    void TearDown() override { delete frmListas.data(); }
-    TfrmListas &l() { return *frmListas; }
+    void TearDown() override { delete principal.telas.Tela<TfrmListas>(); }
+    TfrmListas &l() { return *principal.telas.Tela<TfrmListas>(); }
     QStringList linhas(int coluna = 0)
     {
         QStringList r;
@@ -186,7 +185,7 @@ TEST_F(Listas, SymptomPaneKeepsTheLastTextAndChecksEnableDetailByText)
     l().stgListas->setCurrentCell(2, 0);
     EXPECT_EQ(l().redDescricao->toPlainText(), "Outro\ntexto");
 
-    delete frmListas.data();
+    delete principal.telas.Tela<TfrmListas>();
     SetUp();
     TVerificacao a, b;
     a.Titulo = "Tensão";
@@ -220,16 +219,16 @@ TEST_F(Listas, SearchInOtherListsFiltersByTitle)
     QString movie;
     int largura = 0;
     QTimer::singleShot(50, [&] {
-        if (frmSinais) {
-            movie = frmSinais->swfImagem->Movie();
-            largura = frmSinais->width();
-            frmSinais->smbClose->click();
+        if (principal.telas.Tela<TfrmSinais>()) {
+            movie = principal.telas.Tela<TfrmSinais>()->swfImagem->Movie();
+            largura = principal.telas.Tela<TfrmSinais>()->width();
+            principal.telas.Tela<TfrmSinais>()->smbClose->click();
         }
     });
     l().smbDetalhar->click();
     EXPECT_TRUE(movie.endsWith("swf/00007/00000/t24.swf")) << movie.toStdString();
     EXPECT_EQ(largura, 340);
-    EXPECT_FALSE(frmSinais); // freed once closed
+    EXPECT_FALSE(principal.telas.Tela<TfrmSinais>()); // freed once closed
 }
 
 TEST(LayoutListas, ColumnsAndTextPaneFollowTheMainWindow)

@@ -60,13 +60,13 @@ TEST_P(ModuloPlayerRuim, TheWindowStartsAndEachMovieFailsWithOneMessage)
     definirArquivoModuloPlayer(GetParam().arquivo(rascunho.path()));
     {
         ArranqueTeste a(inst);
-        EXPECT_TRUE(frmPrincipal->Mostrado());
+        EXPECT_TRUE(JanelaPrincipal()->Mostrado());
         TSwfPlayer::aquecerMotor(); // as the program does once the window shows: quietly
         EXPECT_TRUE(mostradas.isEmpty());
 
         const QString filme = gravar(inst.pasta() + "swf/00004/00001", "quadrado.swf", swfQuadrado());
         for (int i = 0; i < 2; ++i) {
-            TSwfPlayer player(frmPrincipal);
+            TSwfPlayer player(JanelaPrincipal());
             int falhas = 0, quadros = 0;
             QObject::connect(&player, &TSwfPlayer::falhaCarregamento, [&] { ++falhas; });
             QObject::connect(&player, &TSwfPlayer::primeiroQuadro, [&] { ++quadros; });
@@ -82,7 +82,7 @@ TEST_P(ModuloPlayerRuim, TheWindowStartsAndEachMovieFailsWithOneMessage)
         EXPECT_FALSE(erroModuloPlayer().isEmpty());
         EXPECT_TRUE(mostradas[0].contains(erroModuloPlayer()));
         // The rest of the window goes on working.
-        EXPECT_TRUE(frmPrincipal->isVisible());
+        EXPECT_TRUE(JanelaPrincipal()->isVisible());
     }
     definirArquivoModuloPlayer({});
 }

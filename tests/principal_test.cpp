@@ -71,7 +71,7 @@ protected:
         QDir(inst.pasta()).mkpath("glyph");
         ASSERT_TRUE(glifo.save(inst.pasta() + "glyph/confirma_48.bmp"));
         arranque = std::make_unique<ArranqueTeste>(inst);
-        janela = frmPrincipal;
+        janela = JanelaPrincipal();
         ASSERT_TRUE(janela->Mostrado());
     }
     void TearDown() override { arranque.reset(); }
@@ -151,13 +151,13 @@ TEST_F(Principal, MissingLogoStillPlacesTheButtons)
 
 TEST(PrincipalAntesDeMostrar, ResizeBeforeTheFirstShowLaysNothingOut)
 {
-    TfrmPrincipal janela;
+    TContexto contexto;
+    TfrmPrincipal janela(contexto);
     auto *falhas = janela.findChild<QWidget *>("btnFalhas");
     ASSERT_NE(falhas, nullptr);
     const QRect antes = falhas->geometry();
     janela.resize(1024, 768);
     EXPECT_EQ(falhas->geometry(), antes);
-    EXPECT_EQ(Selecao, nullptr);
 }
 
 TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
@@ -167,7 +167,7 @@ TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
         bool pergunta;
     };
     for (const Caso c : {Caso{Qt::ControlModifier, true}, Caso{Qt::ControlModifier | Qt::ShiftModifier, true},
-                         Caso{Qt::NoModifier, false}}) {
+                         Caso{Qt::ControlModifier | Qt::AltModifier, true}, Caso{Qt::NoModifier, false}}) {
         bool perguntou = false;
         QTimer::singleShot(30, janela, [&] {
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -175,8 +175,10 @@ TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
                     perguntou = true;
         });
         responderDialogo(janela, 7);
-        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Q, c.mods);
-        QApplication::sendEvent(controle("smbMontadora"), &tecla);
+        // A shortcut acts in the active window, which the last question's dialog has just left.
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+        QTest::keyClick(controle("smbMontadora"), Qt::Key_Q, c.mods);
         QTest::qWait(100); // both timers are due by then, asked or not
         EXPECT_EQ(perguntou, c.pergunta) << int(c.mods);
         EXPECT_TRUE(janela->isVisible());
@@ -201,7 +203,7 @@ TEST_F(Principal, AutomakerListHoldsReleasedMakersOfCompanyZeroOnly)
 TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
 {
     escolher("smbMontadora", 2);
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
     EXPECT_EQ(controle("smbMontadora")->text(), "ALFA MOTORES");
     EXPECT_TRUE(controle("smbModelo")->isEnabled());
     EXPECT_FALSE(lista()->isVisible());
@@ -209,15 +211,15 @@ TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
     controle("smbModelo")->click();
     EXPECT_EQ(lista()->currentIndex(), 0); // "Voltar" is current in the model list
     tocar(indiceDe("SEDÃ"));
-    EXPECT_EQ(Selecao->Modelo().Codigo(), 10);
-    EXPECT_EQ(Selecao->Modelo().Nome(), "SEDÃ");
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Modelo().Codigo(), 10);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Modelo().Nome(), "SEDÃ");
 
     controle("smbSistema")->click();
     EXPECT_GE(indiceDe("INJEÇÃO (1997 ->)"), 2);
     EXPECT_GE(indiceDe(" (-> - 2005)"), 2); // a name that begins with a brace
     EXPECT_EQ(indiceDe("AIRBAG (2001 - 2005)"), -1);
     tocar(indiceDe("INJEÇÃO (1997 ->)"));
-    const TSistema &s = Selecao->Sistema();
+    const TSistema &s = ArranqueTeste::Atual().contexto().selecao.Sistema();
     EXPECT_EQ(s.Codigo(), 100);
     EXPECT_EQ(s.Nome(), "INJEÇÃO (1997 ->)");
     EXPECT_FALSE(s.DieselPesado());
@@ -231,7 +233,7 @@ TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
     EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, true, false, true, false, true, true}));
 
     escolher("smbSistema", "DIESEL EDC (2001 - 2005)");
-    EXPECT_TRUE(Selecao->Sistema().DieselPesado());
+    EXPECT_TRUE(ArranqueTeste::Atual().contexto().selecao.Sistema().DieselPesado());
     EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({true, true, true, true, true, true, false, false}));
 }
 
@@ -242,21 +244,22 @@ TEST_F(Principal, GoingBackUndoesOnlyTheLevelOfTheList)
     escolher("smbSistema", "INJEÇÃO (1997 ->)");
 
     escolher("smbSistema", 0); // "Voltar" in the system list keeps the model
-    EXPECT_FALSE(Selecao->IsSistema());
-    EXPECT_EQ(Selecao->Modelo().Codigo(), 10);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Modelo().Codigo(), 10);
     EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
     EXPECT_EQ(opcoesHabilitadas(),
               std::vector<bool>({false, false, false, false, true, false, false, false}));
-    EXPECT_EQ(Selecao->Sistema().id_grupo_info_falhas(), 7); // kept from the last system
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Sistema().id_grupo_info_falhas(),
+              7); // kept from the last system
 
     escolher("smbModelo", 1); // the empty entry acts as "Voltar"
-    EXPECT_FALSE(Selecao->IsModelo());
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsModelo());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
     EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
     EXPECT_FALSE(controle("smbSistema")->isEnabled());
 
     escolher("smbMontadora", 0);
-    EXPECT_EQ(Selecao->Montadora().Codigo(), -1);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), -1);
     EXPECT_EQ(controle("smbMontadora")->text(), "MONTADORAS");
     EXPECT_FALSE(controle("smbModelo")->isEnabled());
 }
@@ -267,8 +270,8 @@ TEST_F(Principal, NewAutomakerAfterASystemKeepsTheOptionsOff)
     escolher("smbModelo", "SEDÃ");
     escolher("smbSistema", "DIESEL EDC (2001 - 2005)");
     escolher("smbMontadora", 3);
-    EXPECT_EQ(Selecao->Montadora().Nome(), "BETA");
-    EXPECT_FALSE(Selecao->IsSistema());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Nome(), "BETA");
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
     EXPECT_EQ(opcoesHabilitadas(),
               std::vector<bool>({false, false, false, false, true, false, false, false}));
     EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
@@ -288,8 +291,8 @@ TEST_F(Principal, DismissingTheListChangesNothing)
     escolher("smbMontadora", 2);
     controle("smbModelo")->click();
     lista()->hidePopup();
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
-    EXPECT_FALSE(Selecao->IsModelo());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsModelo());
     EXPECT_EQ(controle("smbMontadora")->text(), "ALFA MOTORES");
     EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
 }
@@ -300,14 +303,14 @@ TEST_F(Principal, FailedListLeavesTheSelectionAndALaterListWorks)
     {
         TratadorErros::MensagensGuardadas erros;
         // The model list of an automaker table that vanished: the statement fails.
-        vBdDiag->close();
+        ArranqueTeste::Atual().contexto().banco.close();
         QMetaObject::invokeMethod(controle("smbModelo"), "click", Qt::QueuedConnection);
         QApplication::processEvents();
         EXPECT_EQ(erros.mensagens().size(), 1);
-        EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+        EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
         EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
     }
-    vBdDiag->Conectar();
+    ArranqueTeste::Atual().contexto().banco.Conectar();
     controle("smbModelo")->click();
     EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Modelo);
     EXPECT_EQ(lista()->count(), 4);
@@ -320,8 +323,7 @@ TEST_F(Principal, AnsweringNoLeavesEverythingAsItWas)
     responderDialogo(janela, 7);
     controle("btnClose")->click();
     EXPECT_TRUE(janela->isVisible());
-    ASSERT_NE(Selecao, nullptr);
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
     responderDialogo(janela, 6);
     controle("btnClose")->click();
     EXPECT_FALSE(janela->isVisible());
@@ -355,12 +357,12 @@ TEST_F(Principal, FailedSystemChoiceHidesTheListAndKeepsTheSelection)
     const int k = indiceDe("DIESEL EDC (2001 - 2005)");
     ASSERT_GE(k, 2);
     TratadorErros::MensagensGuardadas erros;
-    vBdDiag->close(); // the diesel flag cannot be read
+    ArranqueTeste::Atual().contexto().banco.close(); // the diesel flag cannot be read
     EXPECT_NO_THROW(tocar(k));
-    vBdDiag->Conectar();
+    ArranqueTeste::Atual().contexto().banco.Conectar();
     EXPECT_EQ(erros.mensagens().size(), 1);
     EXPECT_FALSE(lista()->isVisible());
-    EXPECT_FALSE(Selecao->IsSistema());
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
     EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
 }
 
@@ -381,8 +383,8 @@ TEST_F(Principal, DismissedListCannotBeWorkedFromTheKeyboard)
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(lista(), &roda);
     EXPECT_EQ(lista()->focusPolicy(), Qt::NoFocus);
-    EXPECT_FALSE(Selecao->IsModelo());
-    EXPECT_EQ(Selecao->Montadora().Codigo(), 1);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsModelo());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
     EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
 }
 

@@ -3,10 +3,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "data/Selecao.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
-#include "viewers/IPrincipal.h"
+#include "tests/PrincipalFalso.h"
 #include "viewers/TfrmSinais.h"
 #include "viewers/TfrmVideos.h"
 
@@ -18,25 +17,19 @@ protected:
     static void SetUpTestSuite() { TSwfPlayer::desligarMotor(true); }
     void SetUp() override
     {
-        PathAplicacao = "/inst/";
-        Selecao = new TSelecao;
+        principal.contexto.pastaAplicacao = "/inst/";
         TSistemaRec rec;
         rec.id_grupo_terminais_sinais = 26;
-        Selecao->Sistema().Definir("INJEÇÃO", rec, false);
+        principal.contexto.selecao.Sistema().Definir("INJEÇÃO", rec, false);
     }
-    void TearDown() override
-    {
-        delete Selecao;
-        Selecao = nullptr;
-        PathAplicacao.clear();
-    }
+    void TearDown() override {}
     // Runs acao on the shown window, then closes it.
-    static void enquantoAberta(std::function<void(TfrmSinais &)> acao)
+    void enquantoAberta(std::function<void(TfrmSinais &)> acao)
     {
-        QTimer::singleShot(50, [acao] {
-            if (frmSinais) {
-                acao(*frmSinais);
-                frmSinais->smbClose->click();
+        QTimer::singleShot(50, [this, acao] {
+            if (principal.telas.Tela<TfrmSinais>()) {
+                acao(*principal.telas.Tela<TfrmSinais>());
+                principal.telas.Tela<TfrmSinais>()->smbClose->click();
             }
         });
     }
@@ -49,6 +42,7 @@ protected:
         return {s.swfImagem->Movie(), s.redDetalhes->toPlainText(), s.smbAnterior->isVisible(),
                 s.smbProximo->isVisible()};
     }
+    PrincipalFalso principal;
 };
 
 TListaSinais sinais(int n)
@@ -65,12 +59,12 @@ TEST_F(Sinais, OneSignalHidesBothPagingButtons)
     const TListaSinais lista = sinais(1);
     Estado e{};
     enquantoAberta([&](TfrmSinais &s) { e = estado(s); });
-    ExibirModal(frmSinais, nullptr, [&](TfrmSinais &s) { return s.ShowModal(lista); });
+    principal.telas.ExibirSinais(lista, nullptr);
     EXPECT_EQ(e.movie, "/inst/swf/00005/00026/s0.swf");
     EXPECT_EQ(e.texto, "Texto 0");
     EXPECT_FALSE(e.anterior);
     EXPECT_FALSE(e.proximo);
-    EXPECT_FALSE(frmSinais);
+    EXPECT_FALSE(principal.telas.Tela<TfrmSinais>());
 }
 
 TEST_F(Sinais, ThreeSignalsPageForwardAndBack)
@@ -90,7 +84,7 @@ TEST_F(Sinais, ThreeSignalsPageForwardAndBack)
         s.smbAnterior->click();
         passos.push_back(estado(s));
     });
-    ExibirModal(frmSinais, nullptr, [&](TfrmSinais &s) { return s.ShowModal(lista); });
+    principal.telas.ExibirSinais(lista, nullptr);
     ASSERT_EQ(passos.size(), 5u);
     const struct {
         const char *movie;
@@ -126,7 +120,7 @@ TEST_F(Sinais, SingleSignalIsNarrowerAndComesFromTheTerminalFolder)
             larguraPlayer = s.swfImagem->width();
             larguraArea = s.pnlEsquema->width();
         });
-        ExibirModal(frmSinais, nullptr, [&](TfrmSinais &s) { return s.ShowModal(c.sinal); });
+        principal.telas.ExibirSinal(c.sinal, nullptr);
         EXPECT_EQ(e.movie, c.movie);
         EXPECT_EQ(e.texto, c.sinal.Texto);
         EXPECT_FALSE(e.anterior);
@@ -141,18 +135,16 @@ TEST_F(Sinais, VideoWindowPlaysTheFileGivenWithItsText)
 {
     QString movie, texto;
     QTimer::singleShot(50, [&] {
-        if (frmVideos) {
-            movie = frmVideos->swfVideo->Movie();
-            texto = frmVideos->redDescricao->toPlainText();
-            EXPECT_EQ(frmVideos->swfVideo->size(), QSize(320, 275));
-            frmVideos->smbClose->click();
+        if (principal.telas.Tela<TfrmVideos>()) {
+            movie = principal.telas.Tela<TfrmVideos>()->swfVideo->Movie();
+            texto = principal.telas.Tela<TfrmVideos>()->redDescricao->toPlainText();
+            EXPECT_EQ(principal.telas.Tela<TfrmVideos>()->swfVideo->size(), QSize(320, 275));
+            principal.telas.Tela<TfrmVideos>()->smbClose->click();
         }
     });
-    const int r = ExibirModal(frmVideos, nullptr, [](TfrmVideos &v) {
-        return v.ShowModal("/inst/swf/00006/00027/v.swf", "Como¤medir");
-    });
+    const int r = principal.telas.ExibirVideo("/inst/swf/00006/00027/v.swf", "Como¤medir", nullptr);
     EXPECT_EQ(r, int(QDialog::Rejected));
     EXPECT_EQ(movie, "/inst/swf/00006/00027/v.swf");
     EXPECT_EQ(texto, "Como\nmedir");
-    EXPECT_FALSE(frmVideos);
+    EXPECT_FALSE(principal.telas.Tela<TfrmVideos>());
 }

@@ -50,16 +50,15 @@ protected:
     {
         qunsetenv("KIRO_TECLADO_TELA");
         TTecladoTela::EsquecerTeclaFisica();
-        frmListas = new TfrmListas(principal, principal.Janela());
-        principal.EmbutirTela(frmListas);
+        principal.telas.Embutida<TfrmListas>();
         principal.janela.show();
         l().PreparaFalhas(falhas());
         l().show();
         teclado = tecladoDe(l().edtPesquisar);
         ASSERT_NE(teclado, nullptr);
     }
-    void TearDown() override { delete frmListas.data(); }
-    TfrmListas &l() { return *frmListas; }
+    void TearDown() override { delete principal.telas.Tela<TfrmListas>(); }
+    TfrmListas &l() { return *principal.telas.Tela<TfrmListas>(); }
     QStringList linhas()
     {
         QStringList r;
@@ -231,7 +230,7 @@ TEST_F(Teclado, FollowsTheWindowAndGoesWithItsBox)
     l().hide();
     EXPECT_FALSE(teclado->isVisible());
     QPointer<TTecladoTela> vivo = teclado;
-    delete frmListas.data();
+    delete principal.telas.Tela<TfrmListas>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(vivo.isNull());
 }

@@ -57,8 +57,8 @@ TEST(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
 
     ArranqueTeste arranque(inst);
     TSwfPlayer::aquecerMotor();
-    auto controle = [](const char *nome) { return frmPrincipal->findChild<QPushButton *>(nome); };
-    auto *lista = frmPrincipal->findChild<QComboBox *>("scbSelecao");
+    auto controle = [](const char *nome) { return JanelaPrincipal()->findChild<QPushButton *>(nome); };
+    auto *lista = JanelaPrincipal()->findChild<QComboBox *>("scbSelecao");
     for (auto [botao, texto] :
          {std::pair{"smbMontadora", "AURORA"}, {"smbModelo", "BRISA"}, {"smbSistema", "INJEÇÃO (1997 ->)"}}) {
         controle(botao)->click();
@@ -69,29 +69,32 @@ TEST(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
     }
     ASSERT_TRUE(controle("btnFalhas")->isEnabled());
     controle("btnFalhas")->click();
-    ASSERT_TRUE(frmListas);
-    ASSERT_TRUE(esperar([] { return frmListas->focusWidget() == frmListas->edtPesquisar; }, 30000));
+    ASSERT_TRUE(TelaAberta<TfrmListas>());
+    ASSERT_TRUE(esperar(
+        [] { return TelaAberta<TfrmListas>()->focusWidget() == TelaAberta<TfrmListas>()->edtPesquisar; },
+        30000));
 
-    frmListas->edtPesquisar->setText("ignição");
+    TelaAberta<TfrmListas>()->edtPesquisar->setText("ignição");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(frmListas->edtPesquisar, &enter);
-    ASSERT_EQ(frmListas->ListaExibida().size(), 1u);
-    ASSERT_TRUE(frmListas->smbDetalhar->isEnabled());
+    QApplication::sendEvent(TelaAberta<TfrmListas>()->edtPesquisar, &enter);
+    ASSERT_EQ(TelaAberta<TfrmListas>()->ListaExibida().size(), 1u);
+    ASSERT_TRUE(TelaAberta<TfrmListas>()->smbDetalhar->isEnabled());
 
     QStringList traces;
     bool quadro = false;
     QMetaObject::Connection ligacao;
     // The detail window is created by the press; its player loads on the next turn of the loop.
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(frmEsquemaDesc);
-        ligacao = QObject::connect(frmEsquemaDesc->swfImagem, &TSwfPlayer::traceRecebido,
+        ASSERT_TRUE(TelaAberta<TfrmEsquemaDesc>());
+        ligacao = QObject::connect(TelaAberta<TfrmEsquemaDesc>()->swfImagem, &TSwfPlayer::traceRecebido,
                                    [&](const QString &l) { traces << l; });
-        QObject::connect(frmEsquemaDesc->swfImagem, &TSwfPlayer::primeiroQuadro, [&] { quadro = true; });
+        QObject::connect(TelaAberta<TfrmEsquemaDesc>()->swfImagem, &TSwfPlayer::primeiroQuadro,
+                         [&] { quadro = true; });
     });
-    frmListas->smbDetalhar->click();
-    ASSERT_TRUE(frmEsquemaDesc);
-    EXPECT_TRUE(frmEsquemaDesc->isVisible());
-    EXPECT_EQ(frmEsquemaDesc->redDetalhes->toPlainText(), "Verifique as velas");
+    TelaAberta<TfrmListas>()->smbDetalhar->click();
+    ASSERT_TRUE(TelaAberta<TfrmEsquemaDesc>());
+    EXPECT_TRUE(TelaAberta<TfrmEsquemaDesc>()->isVisible());
+    EXPECT_EQ(TelaAberta<TfrmEsquemaDesc>()->redDetalhes->toPlainText(), "Verifique as velas");
     ASSERT_TRUE(esperar([&] { return linhas(traces).size() >= 8 && quadro; }, 30000))
         << traces.join('|').toStdString();
     EXPECT_EQ(linhas(traces).mid(0, 8).join('\n').toStdString(),
@@ -107,10 +110,10 @@ TEST(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
               }
                    .join('\n')
                    .toStdString()));
-    EXPECT_TRUE(frmEsquemaDesc->swfImagem->exibindoFilme());
+    EXPECT_TRUE(TelaAberta<TfrmEsquemaDesc>()->swfImagem->exibindoFilme());
 
     // "Voltar p/ Lista" uncovers the list as it was.
-    frmEsquemaDesc->smbVoltar->click();
-    EXPECT_FALSE(frmEsquemaDesc->isVisible());
-    EXPECT_EQ(frmListas->ListaExibida().size(), 1u);
+    TelaAberta<TfrmEsquemaDesc>()->smbVoltar->click();
+    EXPECT_FALSE(TelaAberta<TfrmEsquemaDesc>()->isVisible());
+    EXPECT_EQ(TelaAberta<TfrmListas>()->ListaExibida().size(), 1u);
 }

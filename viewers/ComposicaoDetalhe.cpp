@@ -4,23 +4,24 @@
 #include "support/ConteudoMidia.h"
 #include "support/Traducao.h"
 
-ComposicaoDetalhe ComporFalha(const TFalha &falha, const TSelecao &selecao)
+ComposicaoDetalhe ComporFalha(const TFalha &falha, const TSelecao &selecao, const QString &pastaAplicacao)
 {
     ComposicaoDetalhe c;
     c.esquemaVisivel = !falha.Imagem.isEmpty();
     if (c.esquemaVisivel)
-        c.movie = CaminhoMidia(PastaConteudo::DiagramasFalhas, selecao.Sistema().id_grupo_info_falhas(),
-                               falha.Imagem);
+        c.movie = CaminhoMidia(pastaAplicacao, PastaConteudo::DiagramasFalhas,
+                               selecao.Sistema().id_grupo_info_falhas(), falha.Imagem);
     c.texto = falha.Texto;
     return c;
 }
 
-ComposicaoDetalhe ComporVerificacao(const TVerificacao &verificacao, const TSelecao &selecao)
+ComposicaoDetalhe ComporVerificacao(const TVerificacao &verificacao, const TSelecao &selecao,
+                                    const QString &pastaAplicacao)
 {
     ComposicaoDetalhe c;
     c.esquemaVisivel = true; // also without a picture: the area then stays empty
-    c.movie = CaminhoMidia(PastaConteudo::Verificacoes, selecao.Sistema().id_grupo_verificacoes(),
-                           verificacao.Imagem);
+    c.movie = CaminhoMidia(pastaAplicacao, PastaConteudo::Verificacoes,
+                           selecao.Sistema().id_grupo_verificacoes(), verificacao.Imagem);
     c.texto = verificacao.Texto;
     c.videos = !verificacao.Video.isEmpty();
     c.sinais = !verificacao.Sinais.empty();
@@ -40,8 +41,9 @@ QVector<QPair<QString, QString>> VariaveisDiagrama(const TSelecao &selecao, cons
     };
 }
 
-QString CaminhoVideoVerificacao(const TVerificacao &verificacao, const TSelecao &selecao)
+QString CaminhoVideoVerificacao(const TVerificacao &verificacao, const TSelecao &selecao,
+                                const QString &pastaAplicacao)
 {
-    return CaminhoMidia(PastaConteudo::Verificacoes, selecao.Sistema().id_grupo_verificacoes(),
-                        verificacao.Video);
+    return CaminhoMidia(pastaAplicacao, PastaConteudo::Verificacoes,
+                        selecao.Sistema().id_grupo_verificacoes(), verificacao.Video);
 }

@@ -17,11 +17,14 @@ struct ComposicaoDetalhe {
     bool sinais = false, videos = false;
 };
 
-ComposicaoDetalhe ComporFalha(const TFalha &falha, const TSelecao &selecao);
-ComposicaoDetalhe ComporVerificacao(const TVerificacao &verificacao, const TSelecao &selecao);
+// pastaAplicacao: the installation folder the media paths start from.
+ComposicaoDetalhe ComporFalha(const TFalha &falha, const TSelecao &selecao, const QString &pastaAplicacao);
+ComposicaoDetalhe ComporVerificacao(const TVerificacao &verificacao, const TSelecao &selecao,
+                                    const QString &pastaAplicacao);
 
 // The seven variables every diagram takes, in the order they are passed.
 QVector<QPair<QString, QString>> VariaveisDiagrama(const TSelecao &selecao, const TsiLang &tradutor);
 
 // The video of a check, as the videos window is given it.
-QString CaminhoVideoVerificacao(const TVerificacao &verificacao, const TSelecao &selecao);
+QString CaminhoVideoVerificacao(const TVerificacao &verificacao, const TSelecao &selecao,
+                                const QString &pastaAplicacao);

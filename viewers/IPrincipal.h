@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
 #include "data/Registros.h"
+
+struct TContexto;
+class TGerenciadorTelas;
 
 // What an information window may ask of the main window. The main window implements it;
 // viewers never see its class, and a viewer test hands in a fake.
@@ -15,12 +17,14 @@ public:
 
     // The window that owns the viewers and their dialogs.
     virtual QWidget *Janela() = 0;
+    // The run's choice, database and installation folder.
+    virtual const TContexto &Contexto() const = 0;
+    // The viewers' owner: every viewer and dialog is opened through it.
+    virtual TGerenciadorTelas &Telas() = 0;
     // Makes the central panel the parent of an embedded viewer, filling it.
     virtual void EmbutirTela(QWidget *viewer) = 0;
     // The expand button of every viewer: hides or shows both menu bars together.
     virtual void AlternarMenus() = 0;
-    virtual void VoltaPnlInfo1() = 0;
-    virtual void FecharDetalhes() = 0;
     // The central panel's rectangle in screen coordinates; detail windows are laid over it.
     virtual QRect AreaInformacao() const = 0;
 
@@ -30,26 +34,3 @@ public:
     virtual void Detalhar(const TVerificacao &verificacao, int X, int Y, int sx, int sy) = 0;
     virtual void Detalhar(const TComponente &componente, int X, int Y, int sx, int sy) = 0;
 };
-
-// The window in janela, created with the main window as owner when the variable is null, then
-// embedded in the central panel.
-template <class T> T &AbrirEmbutida(QPointer<T> &janela, IPrincipal &principal)
-{
-    if (!janela)
-        janela = new T(principal, principal.Janela());
-    principal.EmbutirTela(janela);
-    return *janela;
-}
-
-// A modal window the caller creates when its variable is null, shows, and frees afterwards,
-// also when an error passes through.
-template <class T, class Exibir> int ExibirModal(QPointer<T> &janela, QWidget *dono, Exibir &&exibir)
-{
-    if (!janela)
-        janela = new T(dono);
-    struct Liberar {
-        QPointer<T> &j;
-        ~Liberar() { delete j.data(); }
-    } liberar{janela};
-    return exibir(*janela);
-}

@@ -2,10 +2,9 @@
 
 #include <QDir>
 
-#include "data/Selecao.h"
+#include "data/Contexto.h"
 #include "player/PlayerRecursos.h"
 #include "support/ConteudoMidia.h"
-#include "support/Globais.h"
 
 QString ArquivoNaPasta(const QString &pasta, const QString &nome)
 {
@@ -14,20 +13,14 @@ QString ArquivoNaPasta(const QString &pasta, const QString &nome)
     return resolverArquivoPermitido(QDir::cleanPath(pasta) + '/' + nome, {pasta});
 }
 
-namespace
+QString MidiaComponente(const TContexto &contexto, const QString &arquivo)
 {
-int grupoComponentes()
-{
-    return Selecao ? Selecao->Sistema().id_grupo_componentes() : 0;
-}
-} // namespace
-
-QString MidiaComponente(const QString &arquivo)
-{
-    return CaminhoMidia(PastaConteudo::Componentes, grupoComponentes(), arquivo);
+    return CaminhoMidia(contexto.pastaAplicacao, PastaConteudo::Componentes,
+                        contexto.selecao.Sistema().id_grupo_componentes(), arquivo);
 }
 
-QString ArquivoComponente(const QString &arquivo)
+QString ArquivoComponente(const TContexto &contexto, const QString &arquivo)
 {
-    return ResolverConteudo(PathAplicacao, PastaConteudo::Componentes, grupoComponentes(), arquivo);
+    return ResolverConteudo(contexto.pastaAplicacao, PastaConteudo::Componentes,
+                            contexto.selecao.Sistema().id_grupo_componentes(), arquivo);
 }

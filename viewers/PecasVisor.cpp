@@ -95,11 +95,11 @@ BarraBotoesVisor CriarBarraBotoes(QWidget *janela)
 {
     using namespace EstiloViewers;
     BarraBotoesVisor barra{};
-    barra.painel = painel("pnlBotoes", janela, QColor(18, 34, 60));
+    barra.painel = Estilo::Painel("pnlBotoes", janela, Estilo::CorBarras);
     barra.fundo = new QLabel(barra.painel);
     barra.fundo->setObjectName("imgFundoBotoes");
     barra.fundo->setScaledContents(true);
-    barra.fundo->setPixmap(icone("fundo_menu"));
+    barra.fundo->setPixmap(Estilo::Icone("fundo_menu"));
     barra.sair = acima(BotaoVisor("smbClose", "Sair", "sair", barra.painel));
     return barra;
 }

@@ -5,8 +5,6 @@
 
 #include "support/Traducao.h"
 
-QPointer<TfrmCarac> frmCarac;
-
 TfrmCarac::TfrmCarac(IPrincipal &principal, QWidget *owner)
     : QWidget(owner), FPrincipal(principal), FsilTradutor(std::make_unique<TsiLang>("TfrmCarac"))
 {

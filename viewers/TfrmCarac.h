@@ -26,5 +26,3 @@ private:
     QTextEdit *FredCarac;
     std::unique_ptr<TsiLang> FsilTradutor;
 };
-
-extern QPointer<TfrmCarac> frmCarac;

@@ -7,19 +7,18 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/GestosDiagrama.h"
 #include "viewers/LayoutComponentes.h"
 #include "viewers/MidiaVisor.h"
 #include "viewers/PecasVisor.h"
-#include "viewers/TfrmVideos.h"
-
-QPointer<TfrmComponentes> frmComponentes;
 
 namespace
 {
@@ -40,7 +39,8 @@ QString TextoTipoComponente(const TsiLang &tradutor, TTipoComp tipo)
 }
 
 TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), silTradutor(std::make_unique<TsiLang>("TfrmComponentes"))
+    : TJanelaProtegida(owner), FPrincipal(principal),
+      silTradutor(std::make_unique<TsiLang>("TfrmComponentes"))
 {
     setObjectName("frmComponentes");
     setFont(Estilo::FontePixels("Arial", 12, true));
@@ -85,7 +85,7 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     smbDetalhes->setEnabled(false);
     connect(smbVideos, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::smbVideosClick));
     connect(smbDetalhes, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::smbDetalhesClick));
-    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::smbZoom100Click));
+    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmComponentes::AlternarMenusClick));
 
     silTradutor->Vincular(this);
     FormResize();
@@ -93,10 +93,10 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
 
 TfrmComponentes::~TfrmComponentes() = default;
 
-void TfrmComponentes::Show(TListaComponentes _Componentes)
+void TfrmComponentes::Show(TListaComponentes componentes)
 {
     show();
-    FListaDeComponentes = std::move(_Componentes);
+    FListaDeComponentes = std::move(componentes);
     stgLista->setHorizontalHeaderLabels(
         {TraduzTexto(*silTradutor, "strDescricao"), TraduzTexto(*silTradutor, "strTipoComponente")});
     const QSignalBlocker bloqueio(stgLista);
@@ -121,7 +121,7 @@ void TfrmComponentes::ExibeComponente(int linha)
     const TComponente &c = FListaDeComponentes[size_t(linha - 1)];
     MostrarTextoGuardado(redDescricao, c.Texto);
     // A picture that is missing leaves the previous one in place.
-    const QString imagem = ArquivoComponente(c.Imagem);
+    const QString imagem = ArquivoComponente(FPrincipal.Contexto(), c.Imagem);
     if (!imagem.isEmpty())
         swfImagem->setMovie(imagem);
     smbVideos->setEnabled(!c.Video.isEmpty());
@@ -147,8 +147,7 @@ void TfrmComponentes::smbVideosClick()
     const TComponente *c = selecionado();
     if (!c || c->Video.isEmpty())
         return;
-    ExibirModal(frmVideos, this,
-                [c](TfrmVideos &v) { return v.ShowModal(MidiaComponente(c->Video), c->Texto_Video); });
+    FPrincipal.Telas().ExibirVideo(MidiaComponente(FPrincipal.Contexto(), c->Video), c->Texto_Video, this);
 }
 
 void TfrmComponentes::smbDetalhesClick()
@@ -157,14 +156,13 @@ void TfrmComponentes::smbDetalhesClick()
         FPrincipal.Detalhar(*c, x(), y(), width(), height());
 }
 
-void TfrmComponentes::smbZoom100Click()
+void TfrmComponentes::AlternarMenusClick()
 {
     FPrincipal.AlternarMenus();
 }
 
-void TfrmComponentes::resizeEvent(QResizeEvent *e)
+void TfrmComponentes::aoRedimensionar()
 {
-    QWidget::resizeEvent(e);
     FormResize();
 }
 
@@ -181,11 +179,11 @@ void TfrmComponentes::FormResize()
     smbZoom100->setGeometry(LayoutComponentes::aDireita(w, LarguraProjeto, 591), 2, 52, 52);
 }
 
-bool TfrmComponentes::eventFilter(QObject *obj, QEvent *e)
+bool TfrmComponentes::aoFiltrar(QObject *obj, QEvent *e)
 {
     if (obj == stgLista && e->type() == QEvent::Resize)
         stgListaResize();
-    return QWidget::eventFilter(obj, e);
+    return false;
 }
 
 void TfrmComponentes::stgListaResize()

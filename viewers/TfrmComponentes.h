@@ -6,6 +6,7 @@
 
 #include "data/Registros.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/JanelaProtegida.h"
 
 class QTabWidget;
 class QTableWidget;
@@ -19,7 +20,7 @@ QString TextoTipoComponente(const TsiLang &tradutor, TTipoComp tipo);
 
 // The components list, embedded in the main window: a grid of the components, and the selected
 // one's description and picture with buttons for its video and its detail.
-class TfrmComponentes : public QWidget
+class TfrmComponentes : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
@@ -27,18 +28,18 @@ public:
     ~TfrmComponentes() override;
 
     // Shows the window with the list and selects its first component.
-    void Show(TListaComponentes _Componentes);
+    void Show(TListaComponentes componentes);
     // Shows the component of grid row linha (from 1); a row outside the list changes nothing.
     void ExibeComponente(int linha);
     int LinhaSelecionada() const { return vLinhaSelecionada; }
 
     void smbVideosClick();
     void smbDetalhesClick();
-    void smbZoom100Click();
+    void AlternarMenusClick();
 
 protected:
-    void resizeEvent(QResizeEvent *e) override;
-    bool eventFilter(QObject *obj, QEvent *e) override;
+    void aoRedimensionar() override;
+    bool aoFiltrar(QObject *obj, QEvent *e) override;
 
 private:
     void FormResize();
@@ -58,5 +59,3 @@ private:
     TSwfPlayer *swfImagem;
     TBotaoImagem *smbVideos, *smbDetalhes, *smbZoom100;
 };
-
-extern QPointer<TfrmComponentes> frmComponentes;

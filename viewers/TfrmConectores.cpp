@@ -3,15 +3,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "data/Selecao.h"
-#include "data/TvBdDiag.h"
-#include "support/Globais.h"
+#include "data/Contexto.h"
 #include "support/Traducao.h"
 #include "viewers/MidiaVisor.h"
 #include "viewers/TfrmAdaptador.h"
 #include "viewers/TfrmLocalizacao.h"
-
-QPointer<TfrmConectores> frmConectores;
 
 TfrmConectores::TfrmConectores(IPrincipal &principal, QWidget *owner)
     : QWidget(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmConectores"))
@@ -31,13 +27,6 @@ TfrmConectores::TfrmConectores(IPrincipal &principal, QWidget *owner)
 
 TfrmConectores::~TfrmConectores() = default;
 
-void TfrmConectores::MontaForm()
-{
-    const DadosConectores dados = Conectores::LerConectores(
-        vBdDiag->nxQry, vBdDiag->nxQry1, Selecao->Modelo().Codigo(), Selecao->Sistema().Codigo());
-    Montar(PlanejarConectores(dados));
-}
-
 void TfrmConectores::Montar(const PlanoConectores &plano)
 {
     delete ScrollBox->takeWidget();
@@ -53,7 +42,7 @@ void TfrmConectores::Montar(const PlanoConectores &plano)
     else
         local->ExibirImagem(RecursoLocalizacao(plano.codigoLocalizacao));
 
-    const QString pastaAdaptadores = PathAplicacao + "adaptadores/";
+    const QString pastaAdaptadores = FPrincipal.Contexto().pastaAplicacao + "adaptadores/";
     for (const PainelAdaptador &p : plano.adaptadores) {
         auto *adp = new TfrmAdaptador(FConteudo);
         adp->move(p.esquerda, 0);

@@ -19,9 +19,7 @@ public:
     TfrmConectores(IPrincipal &principal, QWidget *owner);
     ~TfrmConectores() override;
 
-    // Reads the location and the adapters of the selected model and system and builds their panels.
-    void MontaForm();
-    // Builds the panels of a plan into the empty scroll box.
+    // Builds the panels of a plan, read by the connectors loader, into the empty scroll box.
     void Montar(const PlanoConectores &plano);
 
 private:
@@ -30,5 +28,3 @@ private:
     QScrollArea *ScrollBox;
     QWidget *FConteudo = nullptr;
 };
-
-extern QPointer<TfrmConectores> frmConectores;

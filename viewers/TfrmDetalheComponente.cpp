@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
 #include "support/Protegido.h"
@@ -16,15 +17,14 @@
 #include "viewers/MidiaVisor.h"
 #include "viewers/PecasVisor.h"
 
-QPointer<TfrmDetalheComponente> frmDetalheComponente;
-
 namespace
 {
 constexpr int LarguraProjeto = 580;
 } // namespace
 
 TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), siLang1(std::make_unique<TsiLang>("TfrmDetalheComponente"))
+    : TJanelaProtegida(owner), FPrincipal(principal),
+      siLang1(std::make_unique<TsiLang>("TfrmDetalheComponente"))
 {
     setObjectName("frmDetalheComponente");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -54,7 +54,7 @@ TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *own
     smbZoom100 = BotaoVisor("smbZoom100", {}, "zoom100", pnlBotoes);
     connect(smbVoltar, &QPushButton::clicked, this, Protegido(this, &TfrmDetalheComponente::smbVoltarClick));
     connect(smbZoom100, &QPushButton::clicked, this,
-            Protegido(this, &TfrmDetalheComponente::smbZoom100Click));
+            Protegido(this, &TfrmDetalheComponente::AlternarMenusClick));
 
     siLang1->Vincular(this, {"redDescricao"});
     FormResize();
@@ -62,7 +62,7 @@ TfrmDetalheComponente::TfrmDetalheComponente(IPrincipal &principal, QWidget *own
 
 TfrmDetalheComponente::~TfrmDetalheComponente() = default;
 
-void TfrmDetalheComponente::Show(const TComponente &_Componente)
+void TfrmDetalheComponente::Show(const TComponente &componente)
 {
     // Without a parent the window fills the screen's work area.
     if (QScreen *tela = FPrincipal.Janela() ? FPrincipal.Janela()->screen() : screen())
@@ -70,10 +70,11 @@ void TfrmDetalheComponente::Show(const TComponente &_Componente)
     show();
     raise();
     tapImagens->setCurrentIndex(0);
-    MostrarTextoGuardado(redDescricao, _Componente.Texto_Verif);
-    swfFoto->setMovie(MidiaComponente(_Componente.Imagem_Verif));
-    if (!_Componente.Sinal.isEmpty())
-        swfSinal->setMovie(MidiaComponente(_Componente.Sinal));
+    const TContexto &contexto = FPrincipal.Contexto();
+    MostrarTextoGuardado(redDescricao, componente.Texto_Verif);
+    swfFoto->setMovie(MidiaComponente(contexto, componente.Imagem_Verif));
+    if (!componente.Sinal.isEmpty())
+        swfSinal->setMovie(MidiaComponente(contexto, componente.Sinal));
     FormResize();
 }
 
@@ -82,14 +83,13 @@ void TfrmDetalheComponente::smbVoltarClick()
     close(); // only hides it: the list beneath keeps its selection
 }
 
-void TfrmDetalheComponente::smbZoom100Click()
+void TfrmDetalheComponente::AlternarMenusClick()
 {
     FPrincipal.AlternarMenus();
 }
 
-void TfrmDetalheComponente::resizeEvent(QResizeEvent *e)
+void TfrmDetalheComponente::aoRedimensionar()
 {
-    QWidget::resizeEvent(e);
     FormResize();
 }
 
@@ -103,14 +103,4 @@ void TfrmDetalheComponente::FormResize()
     const int w = d.botoes.width();
     smbVoltar->setGeometry(LayoutComponentes::aDireita(w, LarguraProjeto, 393), 5, 125, 52);
     smbZoom100->setGeometry(LayoutComponentes::aDireita(w, LarguraProjeto, 524), 5, 52, 52);
-}
-
-void DetalharComponente(IPrincipal &principal, const TComponente &_Componente, int X, int Y, int sx, int sy)
-{
-    const TComponente copia = _Componente;
-    if (!frmDetalheComponente)
-        frmDetalheComponente = new TfrmDetalheComponente(principal, principal.Janela());
-    const QRect area = principal.AreaInformacao();
-    frmDetalheComponente->setGeometry(area.left() + X, area.top() + Y, sx, sy);
-    frmDetalheComponente->Show(copia);
 }

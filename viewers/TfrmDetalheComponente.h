@@ -6,6 +6,7 @@
 
 #include "data/Registros.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/JanelaProtegida.h"
 
 class QTabWidget;
 class QTextEdit;
@@ -15,7 +16,7 @@ class TsiLang;
 
 // One component's test picture, signal and test text, laid over the screen until the user goes
 // back to the list. Reused for every detail opened from the same list.
-class TfrmDetalheComponente : public QWidget
+class TfrmDetalheComponente : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
@@ -23,13 +24,13 @@ public:
     ~TfrmDetalheComponente() override;
 
     // Shows the component; a component without signal leaves the signal page as it was.
-    void Show(const TComponente &_Componente);
+    void Show(const TComponente &componente);
 
     void smbVoltarClick();
-    void smbZoom100Click();
+    void AlternarMenusClick();
 
 protected:
-    void resizeEvent(QResizeEvent *e) override;
+    void aoRedimensionar() override;
 
 private:
     void FormResize();
@@ -42,9 +43,3 @@ private:
     QTextEdit *redDescricao;
     TBotaoImagem *smbVoltar, *smbZoom100;
 };
-
-extern QPointer<TfrmDetalheComponente> frmDetalheComponente;
-
-// The main window's detail of a component: the window is created when its variable is null,
-// placed over the asking window (X, Y inside the central panel), and shows a copy of the record.
-void DetalharComponente(IPrincipal &principal, const TComponente &_Componente, int X, int Y, int sx, int sy);

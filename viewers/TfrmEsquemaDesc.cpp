@@ -1,34 +1,32 @@
 #include "viewers/TfrmEsquemaDesc.h"
 
-#include "data/Selecao.h"
+#include "data/Contexto.h"
 #include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/ComposicaoDetalhe.h"
 #include "viewers/EstiloViewers.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/GestosDiagrama.h"
 #include "viewers/LayoutEsquemaDesc.h"
 #include "viewers/PecasVisor.h"
 #include "viewers/PreviaTeclas.h"
-#include "viewers/TfrmSinais.h"
-#include "viewers/TfrmVideos.h"
-
-QPointer<TfrmEsquemaDesc> frmEsquemaDesc;
 
 using namespace EstiloViewers;
 
 TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), silTradutor(std::make_unique<TsiLang>("TfrmEsquemaDesc"))
+    : TJanelaProtegida(owner), FPrincipal(principal),
+      silTradutor(std::make_unique<TsiLang>("TfrmEsquemaDesc"))
 {
     setObjectName("frmEsquemaDesc");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFont(Estilo::FontePixels("Arial", 12, true));
     resize(560, 660);
 
-    Panel2 = painel("Panel2", this, QColor(18, 34, 60));
-    pnlEsquema = painel("pnlEsquema", Panel2, Qt::white);
-    Panel1 = painel("Panel1", pnlEsquema, Qt::white);
+    Panel2 = Estilo::Painel("Panel2", this, Estilo::CorBarras);
+    pnlEsquema = Estilo::Painel("pnlEsquema", Panel2, Qt::white);
+    Panel1 = Estilo::Painel("Panel1", pnlEsquema, Qt::white);
     swfImagem = new TSwfPlayer(Panel1);
     swfImagem->setObjectName("swfImagem");
     LigarGestos(swfImagem, {[this] { smbZoomMaisClick(); },
@@ -36,7 +34,7 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
                             [this] { smbCentralizaClick(); },
                             {},
                             {}});
-    pnlControles = painel("pnlControles", pnlEsquema, QColor(18, 34, 60));
+    pnlControles = Estilo::Painel("pnlControles", pnlEsquema, Estilo::CorBarras);
     smbZoomMais = BotaoVisor("smbZoomMais", QString(), "zoom_mais", pnlControles);
     smbZoomMenos = BotaoVisor("smbZoomMenos", QString(), "zoom_menos", pnlControles);
     smbCentraliza = BotaoVisor("smbCentraliza", QString(), "centraliza", pnlControles);
@@ -44,9 +42,9 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
     smbZoomMenos->setGeometry(65, 6, 52, 52);
     smbCentraliza->setGeometry(123, 6, 52, 52);
 
-    pnlDescricao = painel("pnlDescricao", Panel2, Qt::white);
+    pnlDescricao = Estilo::Painel("pnlDescricao", Panel2, Qt::white);
     redDetalhes = semBorda(TextoVisor("redDetalhes", Estilo::FontePixels("Tahoma", 16, false), pnlDescricao));
-    pnlBotoes = painel("pnlBotoes", pnlDescricao, QColor(18, 34, 60));
+    pnlBotoes = Estilo::Painel("pnlBotoes", pnlDescricao, Estilo::CorBarras);
     smbSinais = BotaoVisor("smbSinais", "Sinais", "sinais", pnlBotoes);
     smbVideos = BotaoVisor("smbVideos", "Vídeo", "video", pnlBotoes);
     smbVoltar = BotaoVisor("smbVoltar", "Voltar p/ Lista", "voltar", pnlBotoes);
@@ -62,7 +60,7 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
     connect(smbSinais, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbSinaisClick));
     connect(smbVideos, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbVideosClick));
     connect(smbVoltar, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbVoltarClick));
-    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbZoom100Click));
+    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::AlternarMenusClick));
 
     silTradutor->Vincular(this, {"TfrmEsquemaDesc"});
     FPrevia = new TPreviaTeclas(this, [this](QKeyEvent *k) { return FormKeyDown(k); });
@@ -70,23 +68,22 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
 
 TfrmEsquemaDesc::~TfrmEsquemaDesc() = default;
 
-void TfrmEsquemaDesc::showEvent(QShowEvent *e)
+void TfrmEsquemaDesc::aoMostrar()
 {
-    QWidget::showEvent(e);
-    Proteger([this] { FormShow(); });
+    FormShow();
 }
 
 void TfrmEsquemaDesc::FormShow()
 {
-    const TSelecao vazia;
-    const TSelecao &selecao = Selecao ? *Selecao : vazia;
+    const TContexto &contexto = FPrincipal.Contexto();
+    const TSelecao &selecao = contexto.selecao;
     ComposicaoDetalhe c;
     if (FTipoInfo == TTipoInfo::Falhas) {
-        c = ComporFalha(_Falha, selecao);
+        c = ComporFalha(vFalha, selecao, contexto.pastaAplicacao);
     } else {
         FTipoInfo = TTipoInfo::Verificacoes;
-        vVerificacaoInfo = _Verificacao;
-        c = ComporVerificacao(_Verificacao, selecao);
+        vVerificacaoInfo = vVerificacao;
+        c = ComporVerificacao(vVerificacao, selecao, contexto.pastaAplicacao);
     }
     smbVideos->setEnabled(c.videos);
     smbSinais->setEnabled(c.sinais);
@@ -101,9 +98,8 @@ void TfrmEsquemaDesc::FormShow()
     redDetalhes->setFocus();
 }
 
-void TfrmEsquemaDesc::resizeEvent(QResizeEvent *e)
+void TfrmEsquemaDesc::aoRedimensionar()
 {
-    QWidget::resizeEvent(e);
     FormResize();
 }
 
@@ -138,31 +134,31 @@ bool TfrmEsquemaDesc::FormKeyDown(QKeyEvent *k)
 
 void TfrmEsquemaDesc::smbZoomMaisClick()
 {
-    swfImagem->PostarTecla(0x6B);
+    swfImagem->PostarTecla(TeclaVirtual::NumericoMais);
 }
 
 void TfrmEsquemaDesc::smbZoomMenosClick()
 {
-    swfImagem->PostarTecla(0x6D);
+    swfImagem->PostarTecla(TeclaVirtual::NumericoMenos);
 }
 
 void TfrmEsquemaDesc::smbCentralizaClick()
 {
-    swfImagem->PostarTecla(0x62);
-    swfImagem->PostarTecla(0x61);
+    swfImagem->PostarTecla(TeclaVirtual::Numerico2);
+    swfImagem->PostarTecla(TeclaVirtual::Numerico1);
 }
 
 void TfrmEsquemaDesc::smbSinaisClick()
 {
-    ExibirModal(frmSinais, this, [&](TfrmSinais &s) { return s.ShowModal(vVerificacaoInfo.Sinais); });
+    FPrincipal.Telas().ExibirSinais(vVerificacaoInfo.Sinais, this);
 }
 
 void TfrmEsquemaDesc::smbVideosClick()
 {
-    const TSelecao vazia;
-    const QString video = CaminhoVideoVerificacao(vVerificacaoInfo, Selecao ? *Selecao : vazia);
-    ExibirModal(frmVideos, this,
-                [&](TfrmVideos &v) { return v.ShowModal(video, vVerificacaoInfo.Texto_Video); });
+    const TContexto &contexto = FPrincipal.Contexto();
+    const QString video =
+        CaminhoVideoVerificacao(vVerificacaoInfo, contexto.selecao, contexto.pastaAplicacao);
+    FPrincipal.Telas().ExibirVideo(video, vVerificacaoInfo.Texto_Video, this);
 }
 
 void TfrmEsquemaDesc::smbVoltarClick()
@@ -170,49 +166,8 @@ void TfrmEsquemaDesc::smbVoltarClick()
     close();
 }
 
-void TfrmEsquemaDesc::smbZoom100Click()
+void TfrmEsquemaDesc::AlternarMenusClick()
 {
     FPrincipal.AlternarMenus();
     repaint();
-}
-
-namespace
-{
-TfrmEsquemaDesc &abrirSobre(IPrincipal &principal, int X, int Y, int sx, int sy)
-{
-    if (!frmEsquemaDesc)
-        frmEsquemaDesc = new TfrmEsquemaDesc(principal, principal.Janela());
-    const QRect area = principal.AreaInformacao();
-    frmEsquemaDesc->setGeometry(area.left() + X, area.top() + Y, sx, sy);
-    return *frmEsquemaDesc;
-}
-
-void mostrar(TfrmEsquemaDesc &janela)
-{
-    // Already on screen, it composes now: a show only composes when it makes the window visible.
-    if (janela.isVisible())
-        janela.FormShow();
-    else
-        janela.show();
-    janela.raise();
-    janela.activateWindow();
-}
-} // namespace
-
-void DetalharFalha(IPrincipal &principal, const TFalha &falha, int X, int Y, int sx, int sy)
-{
-    const TFalha copia = falha;
-    TfrmEsquemaDesc &janela = abrirSobre(principal, X, Y, sx, sy);
-    janela._Falha = copia;
-    janela.FTipoInfo = TTipoInfo::Falhas;
-    mostrar(janela);
-}
-
-void DetalharVerificacao(IPrincipal &principal, const TVerificacao &verificacao, int X, int Y, int sx, int sy)
-{
-    const TVerificacao copia = verificacao;
-    TfrmEsquemaDesc &janela = abrirSobre(principal, X, Y, sx, sy);
-    janela._Verificacao = copia;
-    janela.FTipoInfo = TTipoInfo::Verificacoes;
-    mostrar(janela);
 }

@@ -8,13 +8,14 @@
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/JanelaProtegida.h"
 
 class TsiLang;
 class TPreviaTeclas;
 
 // One fault or check with its diagram, laid over the list area. Every show composes it anew
 // from the record it holds; "Voltar p/ Lista" and Esc only hide it.
-class TfrmEsquemaDesc : public QWidget
+class TfrmEsquemaDesc : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
@@ -22,8 +23,8 @@ public:
     ~TfrmEsquemaDesc() override;
 
     TTipoInfo FTipoInfo = TTipoInfo::Falhas;
-    TFalha _Falha;
-    TVerificacao _Verificacao;
+    TFalha vFalha;
+    TVerificacao vVerificacao;
 
     // Controls, by their names.
     QWidget *Panel2, *pnlEsquema, *pnlControles, *Panel1, *pnlDescricao, *pnlBotoes;
@@ -38,13 +39,13 @@ public:
     void smbSinaisClick();
     void smbVideosClick();
     void smbVoltarClick();
-    void smbZoom100Click();
+    void AlternarMenusClick();
     // Composes the window from FTipoInfo and the record held; every show runs it.
     void FormShow();
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    void aoMostrar() override;
+    void aoRedimensionar() override;
 
 private:
     void FormResize();
@@ -55,11 +56,3 @@ private:
     TPreviaTeclas *FPrevia;
     TVerificacao vVerificacaoInfo;
 };
-
-extern QPointer<TfrmEsquemaDesc> frmEsquemaDesc;
-
-// The main window's Detalhar: the record copied into the detail window (created when there is
-// none), laid over the asking window's area X, Y, sx, sy of the central panel, and shown.
-void DetalharFalha(IPrincipal &principal, const TFalha &falha, int X, int Y, int sx, int sy);
-void DetalharVerificacao(IPrincipal &principal, const TVerificacao &verificacao, int X, int Y, int sx,
-                         int sy);

@@ -3,26 +3,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
-#include "support/Globais.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/GestosDiagrama.h"
 #include "viewers/LayoutEsquemaEletrico.h"
-#include "viewers/TfrmRpt.h"
-
-QPointer<TfrmEsquemaEletrico> frmEsquemaEletrico;
-
-namespace
-{
-// Key codes the diagrams zoom by (numeric keypad plus and minus).
-constexpr int TeclaZoomMais = 0x6B;
-constexpr int TeclaZoomMenos = 0x6D;
-} // namespace
+#include "viewers/Paginacao.h"
 
 TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal)
+    : TJanelaProtegida(owner), FPrincipal(principal)
 {
     setObjectName("frmEsquemaEletrico");
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -42,7 +34,7 @@ TfrmEsquemaEletrico::TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner)
         {&smbProximo, "smbProximo", "proximo", &TfrmEsquemaEletrico::smbProximoClick},
         {&smbZoomMais, "smbZoomMais", "zoom_mais", &TfrmEsquemaEletrico::smbZoomMaisClick},
         {&smbZoomMenos, "smbZoomMenos", "zoom_menos", &TfrmEsquemaEletrico::smbZoomMenosClick},
-        {&smbZoom100, "smbZoom100", "zoom100", &TfrmEsquemaEletrico::smbZoom100Click},
+        {&smbZoom100, "smbZoom100", "zoom100", &TfrmEsquemaEletrico::AlternarMenusClick},
         {&smbImprime, "smbImprime", "imprime", &TfrmEsquemaEletrico::smbImprimeClick},
     };
     for (const Def &d : defs) {
@@ -86,29 +78,22 @@ std::array<TBotaoImagem *, 6> TfrmEsquemaEletrico::botoes() const
     return {smbAnterior, smbProximo, smbZoomMais, smbZoomMenos, smbZoom100, smbImprime};
 }
 
-void TfrmEsquemaEletrico::CarregaEsquemas(const TArrayStr &_Lista)
+void TfrmEsquemaEletrico::CarregaEsquemas(const TArrayStr &lista)
 {
-    vListaEsquemas = _Lista;
+    vListaEsquemas = lista;
 }
 
-void TfrmEsquemaEletrico::LerSwf(int _Ind)
+void TfrmEsquemaEletrico::LerSwf(int indice)
 {
     const int n = int(vListaEsquemas.size());
-    vIndAtual = _Ind;
-    if (_Ind == n - 1 && n > 1) {
-        smbAnterior->setEnabled(true);
-        smbProximo->setEnabled(false);
-    } else if (_Ind == 0) {
-        smbAnterior->setEnabled(false);
-        smbProximo->setEnabled(n > 1);
-    } else {
-        smbAnterior->setEnabled(true);
-        smbProximo->setEnabled(true);
-    }
-    if (_Ind < 0 || _Ind >= n)
+    vIndAtual = indice;
+    const TPaginacao p = Paginacao(indice, n);
+    smbAnterior->setEnabled(p.anterior);
+    smbProximo->setEnabled(p.proximo);
+    if (indice < 0 || indice >= n)
         return; // an empty list has no entry to read
-    const QString &entrada = vListaEsquemas.at(_Ind);
-    swfEsqEletrico->setMovie(entrada.isEmpty() ? QString() : PathAplicacao + entrada);
+    const QString &entrada = vListaEsquemas.at(indice);
+    swfEsqEletrico->setMovie(entrada.isEmpty() ? QString() : FPrincipal.Contexto().pastaAplicacao + entrada);
 }
 
 void TfrmEsquemaEletrico::smbAnteriorClick()
@@ -125,16 +110,16 @@ void TfrmEsquemaEletrico::smbProximoClick()
 void TfrmEsquemaEletrico::smbZoomMaisClick()
 {
     swfEsqEletrico->Zoom(80);
-    swfEsqEletrico->PostarTecla(TeclaZoomMais);
+    swfEsqEletrico->PostarTecla(TeclaVirtual::NumericoMais);
 }
 
 void TfrmEsquemaEletrico::smbZoomMenosClick()
 {
-    swfEsqEletrico->PostarTecla(TeclaZoomMenos);
+    swfEsqEletrico->PostarTecla(TeclaVirtual::NumericoMenos);
     swfEsqEletrico->Zoom(180);
 }
 
-void TfrmEsquemaEletrico::smbZoom100Click()
+void TfrmEsquemaEletrico::AlternarMenusClick()
 {
     FPrincipal.AlternarMenus();
 }
@@ -143,16 +128,11 @@ void TfrmEsquemaEletrico::smbImprimeClick()
 {
     QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
     const QImage captura = tela ? tela->grabWindow(0).toImage() : QImage();
-    if (!frmRpt)
-        frmRpt = new TfrmRpt;
-    frmRpt->setImg(captura);
-    frmRpt->Prepare();
-    frmRpt->Preview();
+    FPrincipal.Telas().Imprimir(captura);
 }
 
-void TfrmEsquemaEletrico::showEvent(QShowEvent *e)
+void TfrmEsquemaEletrico::aoMostrar()
 {
-    QWidget::showEvent(e);
     FormShow();
 }
 
@@ -161,9 +141,8 @@ void TfrmEsquemaEletrico::FormShow()
     FormResize();
 }
 
-void TfrmEsquemaEletrico::resizeEvent(QResizeEvent *e)
+void TfrmEsquemaEletrico::aoRedimensionar()
 {
-    QWidget::resizeEvent(e);
     FormResize();
 }
 

@@ -6,33 +6,34 @@
 
 #include "data/Registros.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/JanelaProtegida.h"
 
 class TBotaoImagem;
 class TSwfPlayer;
 
 // Pages through the wiring diagrams, embedded in the main window: one diagram at a time in a
 // player that fills the window, and a strip of six picture buttons.
-class TfrmEsquemaEletrico : public QWidget
+class TfrmEsquemaEletrico : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
     TfrmEsquemaEletrico(IPrincipal &principal, QWidget *owner);
 
     // Entries are paths relative to the installation folder; an empty one is a page without a diagram.
-    void CarregaEsquemas(const TArrayStr &_Lista);
-    void LerSwf(int _Ind);
+    void CarregaEsquemas(const TArrayStr &lista);
+    void LerSwf(int indice);
     int indiceAtual() const { return vIndAtual; }
 
     void smbAnteriorClick();
     void smbProximoClick();
     void smbZoomMaisClick();
     void smbZoomMenosClick();
-    void smbZoom100Click();
+    void AlternarMenusClick();
     void smbImprimeClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    void aoMostrar() override;
+    void aoRedimensionar() override;
 
 private:
     void FormShow();
@@ -48,5 +49,3 @@ private:
     TBotaoImagem *smbAnterior, *smbProximo, *smbZoomMais, *smbZoomMenos, *smbZoom100, *smbImprime;
     std::array<TBotaoImagem *, 6> botoes() const;
 };
-
-extern QPointer<TfrmEsquemaEletrico> frmEsquemaEletrico;

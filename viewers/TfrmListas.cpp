@@ -13,14 +13,11 @@
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/LayoutListas.h"
 #include "viewers/PecasVisor.h"
 #include "viewers/PesquisaListas.h"
 #include "viewers/PreviaTeclas.h"
-#include "viewers/TfrmEsquemaDesc.h"
-#include "viewers/TfrmSinais.h"
-
-QPointer<TfrmListas> frmListas;
 
 namespace
 {
@@ -60,17 +57,14 @@ public:
 } // namespace
 
 TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmListas"))
+    : TJanelaProtegida(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmListas"))
 {
     setObjectName("frmListas");
     setWindowFlags(Qt::Widget);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 102, 204)); // the system's hot-track colour
-    setPalette(pal);
+    Estilo::PintarFundo(this, Estilo::CorListas);
     setFont(Estilo::FontePixels("Arial", 12, true));
 
-    Panel1 = painel("Panel1", this, QColor(0, 102, 204));
+    Panel1 = Estilo::Painel("Panel1", this, Estilo::CorListas);
     lblPesquisa = new QLabel("Pesquisar", Panel1);
     lblPesquisa->setObjectName("lblPesquisa");
     lblPesquisa->setStyleSheet("color: white;");
@@ -87,7 +81,7 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
     smbTeclado->setGeometry(660, 6, 110, 52);
     TTecladoTela::Vincular(edtPesquisar, smbTeclado);
 
-    pnlFundo = painel("pnlFundo", this, Qt::white);
+    pnlFundo = Estilo::Painel("pnlFundo", this, Qt::white);
     stgListas = new QTableWidget(pnlFundo);
     stgListas->setObjectName("stgListas");
     stgListas->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -113,13 +107,13 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
 
     redDescricao = semBorda(TextoVisor("redDescricao", Estilo::FontePixels("Arial", 13, true), pnlFundo));
 
-    pnlBotoes = painel("pnlBotoes", this, QColor(0, 102, 204));
+    pnlBotoes = Estilo::Painel("pnlBotoes", this, Estilo::CorListas);
     smbDetalhar = BotaoVisor("smbDetalhar", "Detalhar", "detalhar", pnlBotoes);
     smbDetalhar->resize(125, 52);
     smbZoom100 = BotaoVisor("smbZoom100", QString(), "zoom100", pnlBotoes);
     smbZoom100->resize(52, 52);
     connect(smbDetalhar, &QPushButton::clicked, this, Protegido(this, &TfrmListas::smbDetalharClick));
-    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmListas::smbZoom100Click));
+    connect(smbZoom100, &QPushButton::clicked, this, Protegido(this, &TfrmListas::AlternarMenusClick));
 
     tmrShow = new QTimer(this);
     tmrShow->setObjectName("tmrShow");
@@ -161,10 +155,10 @@ void TfrmListas::escreverLinhas(const std::vector<QStringList> &linhas)
         stgListas->setCurrentCell(0, 0);
 }
 
-void TfrmListas::PreparaFalhas(TListaFalhas _Falhas)
+void TfrmListas::PreparaFalhas(TListaFalhas falhas)
 {
     FTipoLista = TTipoInfo::Falhas;
-    FListaDeFalhas = std::move(_Falhas);
+    FListaDeFalhas = std::move(falhas);
     mostrarPaineis(false, true);
     prepararGrade({TraduzTexto(*FTradutor, "strCodigo"), TraduzTexto(*FTradutor, "strDescricao")});
     FListaExibida.clear();
@@ -172,30 +166,30 @@ void TfrmListas::PreparaFalhas(TListaFalhas _Falhas)
     stgListas->setRowCount(FListaDeFalhas.empty() ? 0 : 1);
 }
 
-void TfrmListas::PreparaSintomas(TListaSintomas _Sintomas)
+void TfrmListas::PreparaSintomas(TListaSintomas sintomas)
 {
     FTipoLista = TTipoInfo::Sintomas;
-    FListaDeSintomas = std::move(_Sintomas);
+    FListaDeSintomas = std::move(sintomas);
     mostrarPaineis(true, false);
     vLinhaSelecionada = 1;
     prepararGrade({TraduzTexto(*FTradutor, "strDescricao")});
     FiltraLista(QString());
 }
 
-void TfrmListas::PreparaVerificacoes(TListaVerificacoes _Verificacoes)
+void TfrmListas::PreparaVerificacoes(TListaVerificacoes verificacoes)
 {
     FTipoLista = TTipoInfo::Verificacoes;
-    FListaVerificacoes = std::move(_Verificacoes);
+    FListaVerificacoes = std::move(verificacoes);
     mostrarPaineis(false, true);
     vLinhaSelecionada = 1;
     prepararGrade({TraduzTexto(*FTradutor, "strDescricao")});
     FiltraLista(QString());
 }
 
-void TfrmListas::PreparaTerminais(TListaTerminais _Terminais)
+void TfrmListas::PreparaTerminais(TListaTerminais terminais)
 {
     FTipoLista = TTipoInfo::Sinais;
-    FListaTerminais = std::move(_Terminais);
+    FListaTerminais = std::move(terminais);
     mostrarPaineis(false, true);
     smbDetalhar->setEnabled(true);
     vLinhaSelecionada = 1;
@@ -302,15 +296,13 @@ void TfrmListas::smbDetalharClick()
         break;
     case TTipoInfo::Verificacoes:
         if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0) {
-            if (!frmEsquemaDesc)
-                frmEsquemaDesc = new TfrmEsquemaDesc(FPrincipal, this);
+            FPrincipal.Telas().EsquemaDesc(this); // a check's detail goes with this list
             FPrincipal.Detalhar(FListaVerificacoes[i], x(), y(), width(), height());
         }
         break;
     case TTipoInfo::Sinais:
         if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0) {
-            const TSinal sinal = FListaTerminais[i].Sinal;
-            ExibirModal(frmSinais, this, [&](TfrmSinais &s) { return s.ShowModal(sinal); });
+            FPrincipal.Telas().ExibirSinal(FListaTerminais[i].Sinal, this);
         }
         break;
     case TTipoInfo::Sintomas:
@@ -318,7 +310,7 @@ void TfrmListas::smbDetalharClick()
     }
 }
 
-void TfrmListas::smbZoom100Click()
+void TfrmListas::AlternarMenusClick()
 {
     FPrincipal.AlternarMenus();
     repaint();
@@ -337,10 +329,9 @@ bool TfrmListas::FormKeyDown(QKeyEvent *k)
 
 // ---- Showing and layout
 
-void TfrmListas::showEvent(QShowEvent *e)
+void TfrmListas::aoMostrar()
 {
-    QWidget::showEvent(e);
-    Proteger([this] { FormShow(); });
+    FormShow();
 }
 
 void TfrmListas::FormShow()
@@ -360,9 +351,8 @@ void TfrmListas::tmrShowTimer()
         edtPesquisar->setFocus();
 }
 
-void TfrmListas::resizeEvent(QResizeEvent *e)
+void TfrmListas::aoRedimensionar()
 {
-    QWidget::resizeEvent(e);
     FormResize();
 }
 

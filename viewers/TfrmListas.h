@@ -12,23 +12,24 @@
 
 #include "support/TBotaoImagem.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/JanelaProtegida.h"
 
 class TsiLang;
 class TPreviaTeclas;
 
 // Lists of faults, symptoms, checks and terminals, embedded in the main window. Faults are
 // found by searching; the other lists are shown whole and a search filters them by title.
-class TfrmListas : public QWidget
+class TfrmListas : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
     TfrmListas(IPrincipal &principal, QWidget *owner);
     ~TfrmListas() override;
 
-    void PreparaFalhas(TListaFalhas _Falhas);
-    void PreparaSintomas(TListaSintomas _Sintomas);
-    void PreparaVerificacoes(TListaVerificacoes _Verificacoes);
-    void PreparaTerminais(TListaTerminais _Terminais);
+    void PreparaFalhas(TListaFalhas falhas);
+    void PreparaSintomas(TListaSintomas sintomas);
+    void PreparaVerificacoes(TListaVerificacoes verificacoes);
+    void PreparaTerminais(TListaTerminais terminais);
 
     TTipoInfo TipoLista() const { return FTipoLista; }
     const TListaFalhas &ListaDeFalhas() const { return FListaDeFalhas; }
@@ -50,12 +51,12 @@ public:
     // Handlers.
     void btnPesquisarClick();
     void smbDetalharClick();
-    void smbZoom100Click();
+    void AlternarMenusClick();
     void SelecionaLinha(int row);
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    void aoMostrar() override;
+    void aoRedimensionar() override;
 
 private:
     void FormShow();
@@ -81,5 +82,3 @@ private:
     std::vector<int> FIndicesExibidos; // symptoms, checks, terminals: list position of each row
     int vLinhaSelecionada = 1;
 };
-
-extern QPointer<TfrmListas> frmListas;

@@ -18,8 +18,6 @@
 #include "viewers/DescobertaImpressora.h"
 #include "viewers/PaginaImpressao.h"
 
-QPointer<TfrmRpt> frmRpt;
-
 namespace
 {
 QString escolherArquivoPdf(QWidget *dono)

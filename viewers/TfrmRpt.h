@@ -42,5 +42,3 @@ private:
     QPointer<QPrintPreviewDialog> FPrevia;
     EscolhaArquivo FEscolhaArquivo;
 };
-
-extern QPointer<TfrmRpt> frmRpt;

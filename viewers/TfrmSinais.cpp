@@ -3,16 +3,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "data/Selecao.h"
+#include "data/Contexto.h"
 #include "support/ConteudoMidia.h"
 #include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
+#include "viewers/Paginacao.h"
 #include "viewers/PecasVisor.h"
-
-QPointer<TfrmSinais> frmSinais;
 
 using namespace EstiloViewers;
 
@@ -20,11 +19,6 @@ namespace
 {
 constexpr int Largura = 406, LarguraSinal = 340, Altura = 580;
 constexpr int AlturaEsquema = 339, AlturaBotoes = 76, Borda = 5;
-
-int grupoSinais()
-{
-    return Selecao ? Selecao->Sistema().id_grupo_terminais_sinais() : 0;
-}
 } // namespace
 
 // Centres a modal window on the screen it will show on.
@@ -35,15 +29,16 @@ static void centrar(QWidget *janela)
         janela->move(tela->availableGeometry().center() - janela->rect().center());
 }
 
-TfrmSinais::TfrmSinais(QWidget *owner) : QDialog(owner), silTradutor(std::make_unique<TsiLang>("TfrmSinais"))
+TfrmSinais::TfrmSinais(const TContexto &contexto, QWidget *owner)
+    : TJanelaProtegida(owner), FContexto(contexto), silTradutor(std::make_unique<TsiLang>("TfrmSinais"))
 {
     setObjectName("frmSinais");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(Estilo::FontePixels("Arial", 12, true));
     resize(Largura, Altura);
 
-    Panel1 = painel("Panel1", this, Qt::gray);
-    pnlEsquema = painel("pnlEsquema", Panel1, Qt::white);
+    Panel1 = Estilo::Painel("Panel1", this, Qt::gray);
+    pnlEsquema = Estilo::Painel("pnlEsquema", Panel1, Qt::white);
     swfImagem = new TSwfPlayer(pnlEsquema);
     swfImagem->setObjectName("swfImagem");
     redDetalhes = semBorda(TextoVisor("redDetalhes", Estilo::FontePixels("Arial", 13, true), Panel1));
@@ -80,10 +75,9 @@ int TfrmSinais::ShowModal(const TSinal &sinal)
     return exec();
 }
 
-void TfrmSinais::showEvent(QShowEvent *e)
+void TfrmSinais::aoMostrar()
 {
-    QDialog::showEvent(e);
-    Proteger([this] { FormShow(); });
+    FormShow();
 }
 
 void TfrmSinais::FormShow()
@@ -94,9 +88,8 @@ void TfrmSinais::FormShow()
     ExibeSinal(0);
 }
 
-void TfrmSinais::resizeEvent(QResizeEvent *e)
+void TfrmSinais::aoRedimensionar()
 {
-    QDialog::resizeEvent(e);
     dispor();
 }
 
@@ -118,8 +111,10 @@ void TfrmSinais::dispor()
 
 void TfrmSinais::ExibeSinal(int i)
 {
+    const QString &pasta = FContexto.pastaAplicacao;
+    const int grupo = FContexto.selecao.Sistema().id_grupo_terminais_sinais();
     if (vTipoSinal == TTipoSinal::Sinal) {
-        swfImagem->setMovie(CaminhoMidia(PastaConteudo::SinaisTerminais, grupoSinais(), vSinal.Imagem));
+        swfImagem->setMovie(CaminhoMidia(pasta, PastaConteudo::SinaisTerminais, grupo, vSinal.Imagem));
         MostrarTextoGuardado(redDetalhes, vSinal.Texto);
         smbAnterior->hide();
         smbProximo->hide();
@@ -138,13 +133,11 @@ void TfrmSinais::ExibeSinal(int i)
         return;
     vIndiceSinalSelecionado = i;
     const TSinal &s = (*vListaSinais)[i];
-    swfImagem->setMovie(CaminhoMidia(PastaConteudo::SinaisVerificacoes, grupoSinais(), s.Imagem));
+    swfImagem->setMovie(CaminhoMidia(pasta, PastaConteudo::SinaisVerificacoes, grupo, s.Imagem));
     redDetalhes->setPlainText(TextoComQuebras(s.Texto));
-    if (i == n - 1)
-        smbProximo->hide();
-    else if (n > 1)
-        smbProximo->show();
-    smbAnterior->setVisible(i > 0);
+    const TPaginacao p = Paginacao(i, n);
+    smbAnterior->setVisible(p.anterior);
+    smbProximo->setVisible(p.proximo);
 }
 
 void TfrmSinais::smbAnteriorClick()

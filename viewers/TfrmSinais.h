@@ -9,17 +9,19 @@
 #include "data/Registros.h"
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/JanelaProtegida.h"
 
 class TsiLang;
+struct TContexto;
 
 enum class TTipoSinal { Lista, Sinal };
 
 // Modal window with the signal traces of a check or of one terminal.
-class TfrmSinais : public QDialog
+class TfrmSinais : public TJanelaProtegida<QDialog>
 {
     Q_OBJECT
 public:
-    explicit TfrmSinais(QWidget *owner = nullptr);
+    TfrmSinais(const TContexto &contexto, QWidget *owner);
     ~TfrmSinais() override;
 
     // Pages through a check's signals; the list must outlive the call.
@@ -44,18 +46,17 @@ public:
     void smbCloseClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    void aoMostrar() override;
+    void aoRedimensionar() override;
 
 private:
     void ExibeSinal(int i);
     void dispor();
 
+    const TContexto &FContexto;
     std::unique_ptr<TsiLang> silTradutor;
     const TListaSinais *vListaSinais = nullptr;
     int vIndiceSinalSelecionado = 0;
     TSinal vSinal;
     TTipoSinal vTipoSinal = TTipoSinal::Lista;
 };
-
-extern QPointer<TfrmSinais> frmSinais;

@@ -10,8 +10,6 @@
 #include "viewers/EstiloViewers.h"
 #include "viewers/PecasVisor.h"
 
-QPointer<TfrmVideos> frmVideos;
-
 using namespace EstiloViewers;
 
 namespace
@@ -20,16 +18,17 @@ constexpr int Largura = 332, Altura = 580, AlturaBotoes = 76, Borda = 5;
 constexpr int LarguraVideo = 320, AlturaVideo = 275;
 } // namespace
 
-TfrmVideos::TfrmVideos(QWidget *owner) : QDialog(owner), silTradutor(std::make_unique<TsiLang>("TfrmVideos"))
+TfrmVideos::TfrmVideos(QWidget *owner)
+    : TJanelaProtegida(owner), silTradutor(std::make_unique<TsiLang>("TfrmVideos"))
 {
     setObjectName("frmVideos");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(Estilo::FontePixels("Arial", 12, true));
     resize(Largura, Altura);
 
-    pnlBorda = painel("pnlBorda", this, Qt::gray);
-    pnlFundoBranco = painel("pnlFundoBranco", pnlBorda, Qt::white);
-    pnlVideo = painel("pnlVideo", pnlFundoBranco, Qt::white);
+    pnlBorda = Estilo::Painel("pnlBorda", this, Qt::gray);
+    pnlFundoBranco = Estilo::Painel("pnlFundoBranco", pnlBorda, Qt::white);
+    pnlVideo = Estilo::Painel("pnlVideo", pnlFundoBranco, Qt::white);
     swfVideo = new TSwfPlayer(pnlVideo);
     swfVideo->setObjectName("swfVideo");
     redDescricao =
@@ -53,10 +52,9 @@ int TfrmVideos::ShowModal(const QString &video, const QString &texto)
     return exec();
 }
 
-void TfrmVideos::showEvent(QShowEvent *e)
+void TfrmVideos::aoMostrar()
 {
-    QDialog::showEvent(e);
-    Proteger([this] { FormShow(); });
+    FormShow();
 }
 
 void TfrmVideos::FormShow()

@@ -8,11 +8,12 @@
 
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
+#include "viewers/JanelaProtegida.h"
 
 class TsiLang;
 
 // Modal window that plays one video with its text.
-class TfrmVideos : public QDialog
+class TfrmVideos : public TJanelaProtegida<QDialog>
 {
     Q_OBJECT
 public:
@@ -33,11 +34,9 @@ public:
     void smbCloseClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void aoMostrar() override;
 
 private:
     std::unique_ptr<TsiLang> silTradutor;
     QString vTexto;
 };
-
-extern QPointer<TfrmVideos> frmVideos;
