@@ -1093,8 +1093,8 @@ void escreverCarga(EscritorBanco &banco, QList<midia::Pedido> &midias)
               {kInfoG, scanner, QStringLiteral("Explicação da falha %1.¤Verifique o chicote.").arg(pc),
                QStringLiteral("falha_%1.swf").arg(f % 50)});
         if (f < 50) // the rows share fifty diagrams
-            c.arquivo(PastaConteudo::DiagramasFalhas, kInfoG, QStringLiteral("falha_%1.swf").arg(f), midia::Tipo::DiagramaFalha,
-                      QStringLiteral("Falha de carga %1").arg(f), f);
+            c.arquivo(PastaConteudo::DiagramasFalhas, kInfoG, QStringLiteral("falha_%1.swf").arg(f),
+                      midia::Tipo::DiagramaFalha, QStringLiteral("Falha de carga %1").arg(f), f);
     }
     for (int v = 0; v < 1000; ++v) {
         linha("VERIFICACOES",
@@ -1112,16 +1112,16 @@ void escreverCarga(EscritorBanco &banco, QList<midia::Pedido> &midias)
                           midia::Tipo::Video, QStringLiteral("Vídeo de carga %1").arg(v % 10), v);
         }
         if (v < 3) // a check's signals lie in the terminal group of its system
-            c.arquivo(PastaConteudo::SinaisVerificacoes, kTermG, QStringLiteral("s_%1.swf").arg(v), midia::Tipo::Sinal,
-                      QStringLiteral("Sinal de carga %1").arg(v), v);
+            c.arquivo(PastaConteudo::SinaisVerificacoes, kTermG, QStringLiteral("s_%1.swf").arg(v),
+                      midia::Tipo::Sinal, QStringLiteral("Sinal de carga %1").arg(v), v);
     }
     for (int t = 0; t < 200; ++t)
         linha("TERMINAIS_SINAIS", {kTermG, QString::number(t + 1), QStringLiteral("Terminal %1").arg(t + 1),
                                    QStringLiteral("Sinal esperado no terminal %1.").arg(t + 1),
                                    QStringLiteral("t_%1.swf").arg(t % 10)});
     for (int t = 0; t < 10; ++t)
-        c.arquivo(PastaConteudo::SinaisTerminais, kTermG, QStringLiteral("t_%1.swf").arg(t), midia::Tipo::Sinal,
-                  QStringLiteral("Terminal de carga %1").arg(t), t);
+        c.arquivo(PastaConteudo::SinaisTerminais, kTermG, QStringLiteral("t_%1.swf").arg(t),
+                  midia::Tipo::Sinal, QStringLiteral("Terminal de carga %1").arg(t), t);
 }
 
 } // namespace dados_demo
