@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "support/Traducao.h"
 #include "support/ImagemArquivo.h"
+#include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/PainelConector.h"
 #include "viewers/PlanoConectores.h"
