@@ -172,9 +172,13 @@ function kiroCarregar(token, url, variaveis, ajustes) {
     if (atual === registro)
       el.ruffle().traceObserver = (m) => avisar('trace', token, m);
   }).catch((e) => falhar(registro, String(e)));
+  return instancias();
 }
 
-function kiroLimpar() { limpar(); escala = 1; }
+// The engine instances the page holds: one per element, gone with it.
+function instancias() { return document.querySelectorAll('ruffle-player').length; }
+
+function kiroLimpar() { limpar(); escala = 1; return instancias(); }
 
 function kiroZoom(novaEscala) {
   escala = novaEscala;

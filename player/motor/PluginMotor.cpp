@@ -33,11 +33,17 @@ public:
 };
 AmbienteVazio gAmbienteVazio;
 IAmbienteMotor *gAmbiente = nullptr;
+PrazosMotor gPrazos;
 } // namespace
 
 IAmbienteMotor &ambienteMotor()
 {
     return gAmbiente ? *gAmbiente : gAmbienteVazio;
+}
+
+const PrazosMotor &prazosMotor()
+{
+    return gPrazos;
 }
 
 bool TPluginMotor::iniciar(IAmbienteMotor *ambiente, QString &erro)
@@ -81,4 +87,16 @@ ISessaoMotor *TPluginMotor::novaSessao(QWidget *pai, IOuvinteMotor *ouvinte)
     if (!gAmbiente || !ouvinte)
         return nullptr;
     return new TSessaoMotor(pai, ouvinte);
+}
+
+ContagemMotor TPluginMotor::contagem() const
+{
+    ContagemMotor c = gAmbiente ? TMotorPlayer::instancia().contagem() : ContagemMotor{};
+    c.sessoes = TSessaoMotor::vivas();
+    return c;
+}
+
+void TPluginMotor::definirPrazos(const PrazosMotor &prazos)
+{
+    gPrazos = prazos;
 }

@@ -6,6 +6,7 @@
 
 // The folders the program gave the engine, asked again at every request.
 IAmbienteMotor &ambienteMotor();
+const PrazosMotor &prazosMotor();
 
 // The engine plugin: Ruffle inside Qt WebEngine behind the player's interface.
 class TPluginMotor : public QObject, public IMotorPlayer
@@ -18,4 +19,6 @@ public:
     void aquecer(int paginas) override;
     int paginasProntas() const override;
     ISessaoMotor *novaSessao(QWidget *pai, IOuvinteMotor *ouvinte) override;
+    ContagemMotor contagem() const override;
+    void definirPrazos(const PrazosMotor &prazos) override;
 };
