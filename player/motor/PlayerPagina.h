@@ -11,7 +11,8 @@
 class QWebEngineProfile;
 
 // The HTML of the player page: the fetch shim, the engine and the functions called from C++.
-QByteArray htmlPaginaPlayer();
+// Without WebGL the engine goes straight to its canvas renderer.
+QByteArray htmlPaginaPlayer(bool webgl);
 
 // One web page that runs the engine. It warms itself (loads the engine and runs an empty movie)
 // before it says it is ready, so that a movie given to it later starts at once. A page that has

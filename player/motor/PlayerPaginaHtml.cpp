@@ -1,9 +1,9 @@
 #include "player/motor/PlayerPagina.h"
 
 // Kept in the program rather than beside it: the page is part of the player, not content.
-QByteArray htmlPaginaPlayer()
+QByteArray htmlPaginaPlayer(bool webgl)
 {
-    return QByteArrayLiteral(R"KIRO(<!doctype html>
+    QByteArray html = QByteArrayLiteral(R"KIRO(<!doctype html>
 <html><head><meta charset="utf-8"><link rel="icon" href="data:,">
 <style>
 html, body { margin: 0; padding: 0; width: 100%; height: 100%; overflow: hidden; background: #fff; }
@@ -12,6 +12,7 @@ html, body { margin: 0; padding: 0; width: 100%; height: 100%; overflow: hidden;
 </style>
 <script>
 'use strict';
+const WEBGL = @WEBGL@;
 const MARCA = '\u0001kiro\u0001';
 function avisar(tipo, token, dado) {
   console.log(MARCA + tipo + '\u0001' + token + '\u0001' + (dado === undefined ? '' : String(dado)));
@@ -89,12 +90,9 @@ const AJUSTES = {
   socketProxy: [], fontSources: [], polyfills: false, warnOnUnsupportedContent: false,
   showSwfDownload: false, logLevel: 'error', publicPath: 'kiro://app/ruffle/'
 };
-// Where the GPU gives no WebGL (blocklisted, a virtual display), go straight to the canvas
-// renderer instead of failing through the others at every load.
-(function () {
-  const c = document.createElement('canvas');
-  if (!c.getContext('webgl2') && !c.getContext('webgl')) AJUSTES.preferredRenderer = 'canvas';
-})();
+// Where the GPU gives no WebGL (a software rasteriser, a virtual display), go straight to the
+// canvas renderer instead of failing through the others at every load.
+if (!WEBGL) AJUSTES.preferredRenderer = 'canvas';
 window.RufflePlayer = { config: { polyfills: false, publicPath: AJUSTES.publicPath } };
 
 let atual = null;
@@ -222,4 +220,5 @@ function aquecer() {
 <script>aquecer();</script>
 </body></html>
 )KIRO");
+    return html.replace("@WEBGL@", webgl ? "true" : "false");
 }

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QWebEngineUrlScheme>
 
 #include "player/PlayerRecursos.h"
@@ -15,14 +17,39 @@ void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace
 {
+bool gWebgl = false;
+
+// The web engine refuses WebGL on a software rasteriser (a virtual display, no GPU driver), and
+// logs an error line each time a page asks. Told here, the page does not ask.
+bool glDeHardware(QOpenGLContext *contexto)
+{
+    if (!contexto || !contexto->isValid())
+        return false;
+    QOffscreenSurface superficie;
+    superficie.setFormat(contexto->format());
+    superficie.create();
+    if (!superficie.isValid() || !contexto->makeCurrent(&superficie))
+        return false;
+    const auto *texto = reinterpret_cast<const char *>(contexto->functions()->glGetString(GL_RENDERER));
+    const QString renderizador = QString::fromLatin1(texto ? texto : "").toLower();
+    contexto->doneCurrent();
+    if (renderizador.isEmpty())
+        return false;
+    for (const char *software : {"llvmpipe", "softpipe", "swrast", "swiftshader", "software"})
+        if (renderizador.contains(QLatin1String(software)))
+            return false;
+    return true;
+}
+
 void criarContextoCompartilhado()
 {
-    if (QOpenGLContext::globalShareContext())
-        return;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    auto *contexto = new QOpenGLContext; // lives as long as the process, like Qt's own
-    contexto->create();
-    qt_gl_set_global_share_context(contexto);
+    if (!QOpenGLContext::globalShareContext()) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        auto *contexto = new QOpenGLContext; // lives as long as the process, like Qt's own
+        contexto->create();
+        qt_gl_set_global_share_context(contexto);
+    }
+    gWebgl = glDeHardware(QOpenGLContext::globalShareContext());
 }
 
 class AmbienteVazio : public IAmbienteMotor
@@ -39,6 +66,11 @@ PrazosMotor gPrazos;
 IAmbienteMotor &ambienteMotor()
 {
     return gAmbiente ? *gAmbiente : gAmbienteVazio;
+}
+
+bool webglDisponivel()
+{
+    return gWebgl;
 }
 
 const PrazosMotor &prazosMotor()

@@ -7,6 +7,8 @@
 // The folders the program gave the engine, asked again at every request.
 IAmbienteMotor &ambienteMotor();
 const PrazosMotor &prazosMotor();
+// Whether the engine's pages may try WebGL; false on a software rasteriser.
+bool webglDisponivel();
 
 // The engine plugin: Ruffle inside Qt WebEngine behind the player's interface.
 class TPluginMotor : public QObject, public IMotorPlayer

@@ -17,6 +17,7 @@ namespace
 {
 constexpr int MaximoTentativasFoco = 25;
 constexpr int IntervaloFocoMs = 8;
+constexpr int MaximoTrocasSemFilme = 2;
 int gVivas = 0;
 
 QJsonObject ajustesDoFilme(const FilmeMotor &f)
@@ -64,8 +65,15 @@ void TSessaoMotor::ligarPagina(TPaginaPlayer *p)
             FOuvinte->eventoMotor(0, IOuvinteMotor::Evento::Pronta, {});
     });
     connect(p, &TPaginaPlayer::morta, this, [this] {
-        if (!FLiberada)
-            FOuvinte->eventoMotor(FToken, IOuvinteMotor::Evento::Perdida, {});
+        if (FLiberada)
+            return;
+        // A page that dies before it holds a movie is only replaced, a few times at most.
+        if (!FComFilme && FTrocasSemFilme < MaximoTrocasSemFilme) {
+            ++FTrocasSemFilme;
+            trocarPagina(FReenviar);
+            return;
+        }
+        FOuvinte->eventoMotor(FToken, IOuvinteMotor::Evento::Perdida, {});
     });
     connect(p, &TPaginaPlayer::mensagemFilme, this,
             [this](int token, MensagemPagina::Tipo tipo, const QString &dado) {
@@ -104,6 +112,7 @@ void TSessaoMotor::trocarPagina(bool reenviar)
     TPaginaPlayer *nova = TMotorPlayer::instancia().tomarPagina();
     ligarPagina(nova); // unbinds the old page from the view
     TMotorPlayer::instancia().descartarPagina(velha);
+    FComFilme = false;
     FReenviar = reenviar;
     if (reenviar && nova->estado() == TPaginaPlayer::Estado::Pronta)
         enviarAPagina();
@@ -143,6 +152,8 @@ void TSessaoMotor::enviarAPagina()
     FReenviar = false;
     if (!FPagina || !FPagina->viva())
         return;
+    FComFilme = true;
+    FTrocasSemFilme = 0;
     FPagina->carregarFilme(FFilme.token, urlArquivoPlayer(FFilme.arquivo), FFilme.variaveis,
                            ajustesDoFilme(FFilme));
     if (FFilme.escala != 1.0)
@@ -153,6 +164,7 @@ void TSessaoMotor::limpar()
 {
     FToken = 0;
     FReenviar = false;
+    FComFilme = false;
     FTeclas.clear();
     if (FPagina)
         FPagina->limparFilme();

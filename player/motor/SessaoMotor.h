@@ -40,6 +40,8 @@ private:
     QPointer<QWebEngineView> FVisao;
     FilmeMotor FFilme;
     bool FReenviar = false;
+    bool FComFilme = false; // the page was handed the movie
+    int FTrocasSemFilme = 0;
     int FToken = 0;
     bool FEsquema = false;
     bool FFocando = false;
