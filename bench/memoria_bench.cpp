@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -123,7 +124,25 @@ bool abrirListaEDetalhe(int ciclo)
         std::fprintf(stderr, "memoria_bench: the fault list did not open (cycle %d)\n", ciclo);
         return false;
     }
-    detalhar->click();
+    // The first row whose fault has a diagram, found once.
+    static int linha = -1;
+    auto *tabela = frmListas->findChild<QTableWidget *>("stgListas");
+    auto temDiagrama = [] {
+        auto *p = frmEsquemaDesc ? frmEsquemaDesc->findChild<TSwfPlayer *>("swfImagem") : nullptr;
+        return p && !p->Movie().isEmpty();
+    };
+    for (int r = linha < 0 ? 1 : linha; tabela && r < tabela->rowCount(); ++r) {
+        tabela->setCurrentCell(r, 0);
+        detalhar->click();
+        if (temDiagrama() || linha >= 0) {
+            linha = r;
+            break;
+        }
+    }
+    if (!temDiagrama()) {
+        std::fprintf(stderr, "memoria_bench: no fault in the list has a diagram (cycle %d)\n", ciclo);
+        return false;
+    }
     if (!frmEsquemaDesc || !filmeRodando(frmEsquemaDesc)) {
         std::fprintf(
             stderr,

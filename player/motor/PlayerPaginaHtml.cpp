@@ -110,10 +110,25 @@ function ajustarEscala(el) {
   el.style.transform = resto === 1 ? '' : 'scale(' + resto + ')';
 }
 
+// An instance destroyed at once still gets called by its sound (the engine's audio chain answers
+// "closure invoked after being dropped" and builds nodes on a closed context): it is paused
+// first, hidden, and removed once its sound has stopped. Removing it destroys it.
+const saindo = new Set();
+const PausaAntesDeRemoverMs = 250;
+function retirar(el) {
+  try { el.ruffle().suspend(); } catch (e) { /* not built yet */ }
+  el.style.visibility = 'hidden';
+  saindo.add(el);
+  setTimeout(() => {
+    el.remove();
+    saindo.delete(el);
+  }, PausaAntesDeRemoverMs);
+}
+
 function limpar() {
   if (!atual) return;
   atual.observador.disconnect();
-  atual.el.remove();
+  retirar(atual.el);
   atual = null;
 }
 
@@ -169,12 +184,20 @@ function kiroCarregar(token, url, variaveis, ajustes) {
   el.ruffle().load({ url: url, parameters: parametros }).then(() => {
     if (atual === registro)
       el.ruffle().traceObserver = (m) => avisar('trace', token, m);
+    else if (el.isConnected) {
+      // Cleared while the engine was still building it: it came up playing, and goes paused.
+      el.ruffle().suspend();
+    } else {
+      // Already gone when it came up, where nothing would ever destroy it.
+      document.body.appendChild(el);
+      retirar(el);
+    }
   }).catch((e) => falhar(registro, String(e)));
   return instancias();
 }
 
 // The engine instances the page holds: one per element, gone with it.
-function instancias() { return document.querySelectorAll('ruffle-player').length; }
+function instancias() { return document.querySelectorAll('ruffle-player').length - saindo.size; }
 
 function kiroLimpar() { limpar(); escala = 1; return instancias(); }
 

@@ -20,19 +20,21 @@ namespace
 bool gWebgl = false;
 
 // The web engine refuses WebGL on a software rasteriser (a virtual display, no GPU driver), and
-// logs an error line each time a page asks. Told here, the page does not ask.
-bool glDeHardware(QOpenGLContext *contexto)
+// logs an error line each time a page asks. Told here, the page does not ask. A context of its
+// own: the one shared with the web engine is left as the engine expects it.
+bool glDeHardware()
 {
-    if (!contexto || !contexto->isValid())
-        return false;
+    QOpenGLContext contexto;
     QOffscreenSurface superficie;
-    superficie.setFormat(contexto->format());
-    superficie.create();
-    if (!superficie.isValid() || !contexto->makeCurrent(&superficie))
+    if (!contexto.create())
         return false;
-    const auto *texto = reinterpret_cast<const char *>(contexto->functions()->glGetString(GL_RENDERER));
+    superficie.setFormat(contexto.format());
+    superficie.create();
+    if (!superficie.isValid() || !contexto.makeCurrent(&superficie))
+        return false;
+    const auto *texto = reinterpret_cast<const char *>(contexto.functions()->glGetString(GL_RENDERER));
     const QString renderizador = QString::fromLatin1(texto ? texto : "").toLower();
-    contexto->doneCurrent();
+    contexto.doneCurrent();
     if (renderizador.isEmpty())
         return false;
     for (const char *software : {"llvmpipe", "softpipe", "swrast", "swiftshader", "software"})
@@ -49,7 +51,7 @@ void criarContextoCompartilhado()
         contexto->create();
         qt_gl_set_global_share_context(contexto);
     }
-    gWebgl = glDeHardware(QOpenGLContext::globalShareContext());
+    gWebgl = glDeHardware();
 }
 
 class AmbienteVazio : public IAmbienteMotor
