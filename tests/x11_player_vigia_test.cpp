@@ -93,7 +93,8 @@ TEST_F(Vigia, AMovieInALongScriptDoesNotHoldUpTheNextDiagram)
             proximo = outro.get();
         }
         proximo->carregar(diagrama("DepoisDoOcupado"));
-        EXPECT_TRUE(proximo->esperarQuadro()) << c.nome;
+        // A fresh page may have to warm first, beside a renderer still spinning in the script.
+        EXPECT_TRUE(esperar([&] { return proximo->quadros > 0; }, 60000)) << c.nome;
         EXPECT_TRUE(proximo->esperarTrace("diagram DepoisDoOcupado")) << c.nome;
         EXPECT_NE(proximo->player.pidRenderizador(), pidOcupado) << c.nome << ": the busy page was reused";
         EXPECT_FALSE(proximo->traces.contains("busy done")) << c.nome;
@@ -123,7 +124,7 @@ TEST_F(Vigia, AStoppedRendererIsReplacedAndEnded)
             proximo = outro.get();
         }
         proximo->carregar(diagrama("DepoisDoParado"));
-        EXPECT_TRUE(proximo->esperarQuadro()) << c.nome;
+        EXPECT_TRUE(esperar([&] { return proximo->quadros > 0; }, 60000)) << c.nome;
         EXPECT_TRUE(proximo->esperarTrace("diagram DepoisDoParado")) << c.nome;
         EXPECT_NE(proximo->player.pidRenderizador(), pid) << c.nome;
         EXPECT_TRUE(esperar([&] { return !processoVivo(pid); }))

@@ -97,17 +97,15 @@ void TMotorPlayer::aquecer(int quantas)
 
 TPaginaPlayer *TMotorPlayer::tomarPagina()
 {
-    // The page given back last first: it has run a movie most recently. Then one being cleared,
-    // which is ready within milliseconds unless its movie is still in a script (then it dies and
-    // the session takes another), then one still warming.
+    // The page given back last first: it has run a movie most recently. Then one still warming;
+    // never one that has not yet answered its clearing, as its movie may still be in a script.
     TPaginaPlayer *escolhida = nullptr;
     for (auto it = FOciosas.crbegin(); it != FOciosas.crend() && !escolhida; ++it)
         if ((*it)->estado() == TPaginaPlayer::Estado::Pronta)
             escolhida = *it;
-    for (auto estado : {TPaginaPlayer::Estado::Limpando, TPaginaPlayer::Estado::Carregando})
-        for (auto it = FOciosas.cbegin(); it != FOciosas.cend() && !escolhida; ++it)
-            if ((*it)->estado() == estado)
-                escolhida = *it;
+    for (auto it = FOciosas.cbegin(); it != FOciosas.cend() && !escolhida; ++it)
+        if ((*it)->estado() == TPaginaPlayer::Estado::Carregando)
+            escolhida = *it;
     if (escolhida)
         FOciosas.removeOne(escolhida);
     else
