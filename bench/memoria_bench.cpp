@@ -226,7 +226,8 @@ int main(int argc, char **argv)
                 mib(depois.rssKiB - depoisDoPrimeiro.rssKiB),
                 mib(depois.pssRaizKiB - depoisDoPrimeiro.pssRaizKiB),
                 mib(depois.rssRaizKiB - depoisDoPrimeiro.rssRaizKiB), ciclos - 1);
-    std::printf("cycle: wiring diagram (first frame drawn each time); lists viewer with its first fault detailed\n");
+    std::printf(
+        "cycle: wiring diagram (first frame drawn each time); lists viewer with its first fault detailed\n");
 
     delete frmPrincipal;
     return 0;
