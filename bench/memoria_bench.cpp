@@ -17,6 +17,7 @@
 #include "app/KiroApplication.h"
 #include "app/TfrmPrincipal.h"
 #include "data/Contexto.h"
+#include "player/ModuloPlayer.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
@@ -27,9 +28,8 @@
 
 namespace
 {
-// Up to this long for a movie's first frame; once one never came, the loads get a fixed time.
-int gEsperaMs = 20000;
-bool gSemQuadro = false;
+// Up to this long for a movie's first frame; a cycle without it ends the run with an error.
+constexpr int EsperaQuadroMs = 30000;
 
 double mib(qint64 kib)
 {
@@ -100,35 +100,66 @@ bool filmeRodando(QWidget *janela)
         return false;
     };
     if (!rodando())
-        rodarLaco(gEsperaMs, players);
+        rodarLaco(EsperaQuadroMs, players);
     return rodando();
 }
 
-bool abrirDiagrama()
+// The wiring diagram with its first frame drawn; false, with the reason, otherwise.
+bool abrirDiagrama(int ciclo)
 {
     controle("btnEsquema")->click();
     QPointer<QWidget> janela = aberta<TfrmEsquemaEletrico>();
-    if (!janela)
+    if (!janela) {
+        std::fprintf(stderr, "memoria_bench: the wiring diagram did not open (cycle %d)\n", ciclo);
         return false;
-    if (!filmeRodando(janela) && !gSemQuadro) {
-        std::fprintf(stderr, "memoria_bench: no first frame reported; each load now gets 2 s\n");
-        gSemQuadro = true;
-        gEsperaMs = 2000;
     }
-    return janela;
+    if (!filmeRodando(janela)) {
+        std::fprintf(
+            stderr, "memoria_bench: FAILED: the wiring diagram drew no first frame within %d ms (cycle %d)\n",
+            EsperaQuadroMs, ciclo);
+        return false;
+    }
+    return true;
 }
 
-// The lists viewer with its first fault detailed, when the program has them.
-bool abrirListaEDetalhe()
+// The lists viewer with its first fault detailed and the fault's diagram drawn.
+bool abrirListaEDetalhe(int ciclo)
 {
     controle("btnFalhas")->click();
-    if (!aberta<TfrmListas>())
+    auto *detalhar =
+        aberta<TfrmListas>() ? aberta<TfrmListas>()->findChild<TBotaoImagem *>("smbDetalhar") : nullptr;
+    if (!detalhar) {
+        std::fprintf(stderr, "memoria_bench: the fault list did not open (cycle %d)\n", ciclo);
         return false;
-    if (auto *detalhar = aberta<TfrmListas>()->findChild<TBotaoImagem *>("smbDetalhar"))
-        detalhar->click();
-    if (aberta<TfrmEsquemaDesc>() && !filmeRodando(aberta<TfrmEsquemaDesc>()))
-        std::fprintf(stderr, "memoria_bench: the fault's diagram did not start\n");
+    }
+    detalhar->click();
+    rodarLaco(20);
+    auto *p =
+        aberta<TfrmEsquemaDesc>() ? aberta<TfrmEsquemaDesc>()->findChild<TSwfPlayer *>("swfImagem") : nullptr;
+    if (!p || p->Movie().isEmpty()) {
+        static bool avisado = false;
+        if (!avisado)
+            std::fprintf(stderr,
+                         "memoria_bench: the detailed fault shows no diagram; the cycles open the lists "
+                         "viewer without one\n");
+        avisado = true;
+        return true;
+    }
+    if (!aberta<TfrmEsquemaDesc>() || !filmeRodando(aberta<TfrmEsquemaDesc>())) {
+        std::fprintf(
+            stderr,
+            "memoria_bench: FAILED: the fault's diagram drew no first frame within %d ms (cycle %d)\n",
+            EsperaQuadroMs, ciclo);
+        return false;
+    }
     return true;
+}
+
+void imprimirContagem(const char *nome)
+{
+    const ContagemPlayer c = contagemPlayer();
+    std::printf("%-34s players %d, sessions %d, pages %d, engine instances %d, renderers %d\n", nome,
+                c.players, c.motor.sessoes, c.motor.paginas, c.motor.instancias, c.motor.renderizadores);
 }
 } // namespace
 
@@ -162,6 +193,7 @@ int main(int argc, char **argv)
     rodarLaco(3000);
     assentar();
     imprimir("started, engine warmed", medirArvore(pid));
+    imprimirContagem("player started");
 
     if (!escolher("smbMontadora", "Aurora") || !escolher("smbModelo", "Brisa 1.6") ||
         !escolher("smbSistema", "INJE")) {
@@ -173,43 +205,41 @@ int main(int argc, char **argv)
     QTimer amostrador;
     QObject::connect(&amostrador, &QTimer::timeout, [&] { pico.amostrar(pid); });
     amostrador.start(50);
-    if (!abrirDiagrama()) {
-        std::fprintf(stderr, "memoria_bench: the wiring diagram did not open\n");
+    if (!abrirDiagrama(0))
         return 1;
-    }
     rodarLaco(2000);
     amostrador.stop();
     imprimir("peak with a wiring diagram open", pico.pico);
     std::printf("%-34s %d samples, 50 ms apart\n", "", pico.amostras);
     principal.FecharTelas();
 
-    bool comListas = true;
     MemoriaArvore depoisDoPrimeiro;
     for (int i = 1; i <= ciclos; ++i) {
-        if (!abrirDiagrama()) {
-            std::fprintf(stderr, "memoria_bench: the wiring diagram did not open in cycle %d\n", i);
+        if (!abrirDiagrama(i))
             return 1;
-        }
         principal.FecharTelas();
-        comListas = abrirListaEDetalhe() && comListas;
+        if (!abrirListaEDetalhe(i))
+            return 1;
         principal.FecharTelas();
         if (i == 1) {
             assentar();
             depoisDoPrimeiro = medirArvore(pid);
             imprimir("after cycle 1", depoisDoPrimeiro);
+            imprimirContagem("player after cycle 1");
         }
     }
     assentar();
     const MemoriaArvore depois = medirArvore(pid);
     imprimir(QStringLiteral("after cycle %1").arg(ciclos).toUtf8().constData(), depois);
-    std::printf("%-34s tree PSS %+.1f MiB, program alone PSS %+.1f MiB over %d cycles\n", "growth",
-                mib(depois.pssKiB - depoisDoPrimeiro.pssKiB),
-                mib(depois.pssRaizKiB - depoisDoPrimeiro.pssRaizKiB), ciclos - 1);
-    if (gSemQuadro)
-        std::printf("note: the player reported no first frame; figures are with the movies loading\n");
-    std::printf("cycle: %s\n", comListas
-                                   ? "wiring diagram; lists viewer with a fault's detail"
-                                   : "wiring diagram only (the fault list does not open in this build)");
+    imprimirContagem(QStringLiteral("player after cycle %1").arg(ciclos).toUtf8().constData());
+    std::printf("%-34s tree PSS %+.1f MiB, RSS %+.1f MiB; program alone PSS %+.1f MiB, RSS %+.1f MiB over %d "
+                "cycles\n",
+                "growth", mib(depois.pssKiB - depoisDoPrimeiro.pssKiB),
+                mib(depois.rssKiB - depoisDoPrimeiro.rssKiB),
+                mib(depois.pssRaizKiB - depoisDoPrimeiro.pssRaizKiB),
+                mib(depois.rssRaizKiB - depoisDoPrimeiro.rssRaizKiB), ciclos - 1);
+    std::printf(
+        "cycle: wiring diagram (first frame drawn each time); lists viewer with its first fault detailed\n");
 
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "player/MotorPlayer.h"
 #include "player/PlayerAmbiente.h"
+#include "player/TSwfPlayer.h"
 #include "support/TratadorErros.h"
 
 namespace
@@ -113,4 +114,19 @@ int paginasProntasPlayer()
 {
     IMotorPlayer *motor = modulo().motor;
     return motor ? motor->paginasProntas() : 0;
+}
+
+ContagemPlayer contagemPlayer()
+{
+    ContagemPlayer c;
+    c.players = TSwfPlayer::vivos();
+    if (IMotorPlayer *motor = modulo().motor)
+        c.motor = motor->contagem();
+    return c;
+}
+
+void definirPrazosPlayer(const PrazosMotor &prazos)
+{
+    if (IMotorPlayer *motor = motorPlayer())
+        motor->definirPrazos(prazos);
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class IMotorPlayer;
+#include "player/MotorPlayer.h"
 
 // The player's engine is a plugin in the installation's plugins/ folder, loaded on first need
 // and kept for the run; the programs that embed the player never link the web engine.
@@ -20,3 +20,14 @@ void avisarFalhaModuloPlayer();
 
 // Idle engine pages warmed and ready now; 0 without the engine.
 int paginasProntasPlayer();
+
+// What the player holds at the moment: players alive and the engine's share (sessions, pages,
+// engine instances, renderers). Diagnostics, and the tests of a cycle that must give it all back.
+struct ContagemPlayer {
+    int players = 0;
+    ContagemMotor motor;
+};
+ContagemPlayer contagemPlayer();
+
+// The engine's time-outs (tests make them short).
+void definirPrazosPlayer(const PrazosMotor &prazos);

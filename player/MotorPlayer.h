@@ -79,6 +79,22 @@ protected:
     virtual ~IAmbienteMotor() = default;
 };
 
+// What the engine holds at the moment, for diagnostics and tests: a cycle of opening and closing
+// players must bring these back to where they were.
+struct ContagemMotor {
+    int sessoes = 0;        // players' shares alive
+    int paginas = 0;        // pages alive, in use, idle or being cleaned
+    int instancias = 0;     // engine instances the pages held at their last answer
+    int renderizadores = 0; // distinct renderer processes behind the pages
+};
+
+// How long a page may take: to answer a call (past it the page counts as hung and a fresh one
+// takes its place), and from a movie handed over to its first frame (past it the movie failed).
+struct PrazosMotor {
+    int respostaMs = 3000;
+    int cargaMs = 20000;
+};
+
 class IMotorPlayer
 {
 public:
@@ -89,7 +105,9 @@ public:
     virtual void aquecer(int paginas) = 0;
     virtual int paginasProntas() const = 0;
     virtual ISessaoMotor *novaSessao(QWidget *pai, IOuvinteMotor *ouvinte) = 0;
+    virtual ContagemMotor contagem() const = 0;
+    virtual void definirPrazos(const PrazosMotor &prazos) = 0;
 };
 
-#define KIRO_IID_MOTOR_PLAYER "kiro.MotorPlayer/1"
+#define KIRO_IID_MOTOR_PLAYER "kiro.MotorPlayer/2"
 Q_DECLARE_INTERFACE(IMotorPlayer, KIRO_IID_MOTOR_PLAYER)

@@ -11,6 +11,7 @@
 namespace
 {
 int gUltimoToken = 0;
+int gVivos = 0;
 #ifdef KIRO_SANITIZADO
 bool gMotorDesligado = true;
 #else
@@ -85,6 +86,7 @@ bool teclaDoCodigoVirtual(int vk, TeclaPlayer &t)
 
 TSwfPlayer::TSwfPlayer(QWidget *parent, Variante v) : QWidget(parent), FVariante(v)
 {
+    ++gVivos;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(true);
@@ -95,7 +97,13 @@ TSwfPlayer::TSwfPlayer(QWidget *parent, Variante v) : QWidget(parent), FVariante
 
 TSwfPlayer::~TSwfPlayer()
 {
+    --gVivos;
     perderSessao();
+}
+
+int TSwfPlayer::vivos()
+{
+    return gVivos;
 }
 
 void TSwfPlayer::aquecerMotor()

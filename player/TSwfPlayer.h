@@ -54,6 +54,7 @@ public:
     // With the engine off, players keep what they are told (movie, variables, zoom, keys) and
     // show nothing: viewer tests without a display use it.
     static void desligarMotor(bool desligado);
+    static int vivos();
 
     // What the player was told since the last movie was set.
     const VariaveisFilme &variaveis() const { return FVariaveis; }

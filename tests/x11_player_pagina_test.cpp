@@ -4,10 +4,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTcpServer>
+#include <QTemporaryFile>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "player/ModuloPlayer.h"
 #include "player/TSwfPlayer.h"
 #include "tests/PalcoPlayer.h"
 
@@ -96,4 +100,55 @@ TEST(Player, WiringDiagramVariantHasItsContextMenuOff)
                              " c.allowNetworking].join(' '); })()");
         EXPECT_EQ(cfg, QStringLiteral("%1 %2 showAll high on internal").arg(c.menu, c.telaCheia));
     }
+}
+
+namespace
+{
+// What the process and the engine's processes write on the console meanwhile.
+class SaidaErro
+{
+public:
+    SaidaErro()
+    {
+        std::fflush(stderr);
+        FAnterior = ::dup(STDERR_FILENO);
+        FArquivo.open();
+        ::dup2(FArquivo.handle(), STDERR_FILENO);
+    }
+    ~SaidaErro() { restaurar(); }
+    QString texto()
+    {
+        restaurar();
+        FArquivo.seek(0);
+        return QString::fromLocal8Bit(FArquivo.readAll());
+    }
+
+private:
+    void restaurar()
+    {
+        if (FAnterior < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(FAnterior, STDERR_FILENO);
+        ::close(FAnterior);
+        FAnterior = -1;
+    }
+    QTemporaryFile FArquivo;
+    int FAnterior = -1;
+};
+} // namespace
+
+TEST(Player, AFreshPageAndItsMoviePrintNothingOnTheConsole)
+{
+    SaidaErro saida;
+    {
+        // A page warmed now, as at start-up, and a movie in it.
+        Palco palco;
+        palco.carregar(gravarConteudo("quadrado.swf", swfQuadrado()));
+        ASSERT_TRUE(palco.esperarQuadro());
+        ASSERT_TRUE(esperar([] { return paginasProntasPlayer() > 0; }));
+    }
+    esperar([] { return false; }, 1000);
+    const QString texto = saida.texto();
+    EXPECT_FALSE(texto.contains("ERROR")) << texto.toStdString();
 }

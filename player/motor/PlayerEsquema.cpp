@@ -17,7 +17,7 @@ void TManipuladorEsquemaPlayer::requestStarted(QWebEngineUrlRequestJob *pedido)
     const PedidoPlayer p = interpretarUrlPlayer(pedido->requestUrl());
     if (p.tipo == PedidoPlayer::Tipo::Pagina) {
         auto *buffer = new QBuffer(pedido);
-        buffer->setData(htmlPaginaPlayer());
+        buffer->setData(htmlPaginaPlayer(webglDisponivel()));
         buffer->open(QIODevice::ReadOnly);
         pedido->reply("text/html", buffer);
         return;

@@ -1,8 +1,10 @@
 #include "player/motor/PlayerMotor.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QTimer>
 #include <QWebEngineProfile>
+#include <signal.h>
 
 #include "player/PlayerRecursos.h"
 #include "player/motor/PlayerEsquema.h"
@@ -11,7 +13,6 @@
 namespace
 {
 TMotorPlayer *gMotor = nullptr;
-constexpr int MaximoOciosas = 3;
 // Refill the reserve a little later, so a page warming does not compete with the movie that
 // has just been started.
 constexpr int AtrasoReservaMs = 400;
@@ -64,9 +65,27 @@ TPaginaPlayer *TMotorPlayer::novaPagina()
 void TMotorPlayer::esquecer(TPaginaPlayer *pagina)
 {
     if (FOciosas.removeOne(pagina)) {
-        pagina->deleteLater();
+        descartarPagina(pagina);
         completarReserva();
     }
+}
+
+void TMotorPlayer::descartarPagina(TPaginaPlayer *pagina)
+{
+    if (!pagina)
+        return;
+    FOciosas.removeOne(pagina);
+    disconnect(pagina, nullptr, this, nullptr);
+    // A stopped renderer would outlive its page: the web engine only asks it to end. It is ended
+    // here unless another page still draws through it.
+    const qint64 pid = pagina->renderProcessPid();
+    bool compartilhado = false;
+    const auto paginas = findChildren<TPaginaPlayer *>(Qt::FindDirectChildrenOnly);
+    for (TPaginaPlayer *p : paginas)
+        compartilhado = compartilhado || (p != pagina && p->renderProcessPid() == pid);
+    if (pid > 0 && !compartilhado && pagina->renderizadorVivo())
+        ::kill(pid_t(pid), SIGKILL);
+    pagina->deleteLater();
 }
 
 void TMotorPlayer::aquecer(int quantas)
@@ -78,13 +97,15 @@ void TMotorPlayer::aquecer(int quantas)
 
 TPaginaPlayer *TMotorPlayer::tomarPagina()
 {
-    // The page given back last first: it has run a movie most recently.
+    // The page given back last first: it has run a movie most recently. Then one still warming;
+    // never one that has not yet answered its clearing, as its movie may still be in a script.
     TPaginaPlayer *escolhida = nullptr;
     for (auto it = FOciosas.crbegin(); it != FOciosas.crend() && !escolhida; ++it)
         if ((*it)->estado() == TPaginaPlayer::Estado::Pronta)
             escolhida = *it;
-    if (!escolhida && !FOciosas.isEmpty())
-        escolhida = FOciosas.first();
+    for (auto it = FOciosas.cbegin(); it != FOciosas.cend() && !escolhida; ++it)
+        if ((*it)->estado() == TPaginaPlayer::Estado::Carregando)
+            escolhida = *it;
     if (escolhida)
         FOciosas.removeOne(escolhida);
     else
@@ -97,8 +118,10 @@ void TMotorPlayer::devolverPagina(TPaginaPlayer *pagina)
 {
     if (!pagina)
         return;
-    if (!pagina->viva() || FOciosas.size() >= qMax(FAlvo, MaximoOciosas)) {
-        pagina->deleteLater();
+    // Only as many idle pages as were asked for: a page that ran movies has grown its engine's
+    // memory, which the engine never gives back, so it goes when a fresh one waits already.
+    if (!pagina->viva() || FOciosas.size() >= qMax(FAlvo, 1)) {
+        descartarPagina(pagina);
         return;
     }
     pagina->limparFilme();
@@ -129,4 +152,19 @@ int TMotorPlayer::paginasProntas() const
         if (p->estado() == TPaginaPlayer::Estado::Pronta)
             ++n;
     return n;
+}
+
+ContagemMotor TMotorPlayer::contagem() const
+{
+    ContagemMotor c;
+    QSet<qint64> pids;
+    const auto paginas = findChildren<TPaginaPlayer *>(Qt::FindDirectChildrenOnly);
+    for (TPaginaPlayer *p : paginas) {
+        ++c.paginas;
+        c.instancias += p->instancias();
+        if (p->renderProcessPid() > 0)
+            pids.insert(p->renderProcessPid());
+    }
+    c.renderizadores = int(pids.size());
+    return c;
 }

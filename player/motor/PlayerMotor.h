@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "player/MotorPlayer.h"
+
 class QWebEngineProfile;
 class TPaginaPlayer;
 class TManipuladorEsquemaPlayer;
@@ -23,8 +25,12 @@ public:
 
     // A page for a new movie: a warmed one if there is one, else one that is still warming.
     TPaginaPlayer *tomarPagina();
-    // A page a player no longer needs: kept for the next player while it works.
+    // A page a player no longer needs: kept for the next player once it has answered the call
+    // that clears it.
     void devolverPagina(TPaginaPlayer *pagina);
+    // A page that is hung or busy beyond its time: it goes, and its renderer with it.
+    void descartarPagina(TPaginaPlayer *pagina);
+    ContagemMotor contagem() const;
 
     int paginasOciosas() const;
     int paginasProntas() const;

@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
 #include "player/PlayerRecursos.h"
+#include "player/motor/PluginMotor.h"
 
 namespace
 {
@@ -15,6 +17,9 @@ QString chamadaJs(const char *funcao, const QJsonArray &argumentos)
     const QByteArray json = QJsonDocument(argumentos).toJson(QJsonDocument::Compact);
     return QStringLiteral("%1(...%2)").arg(QLatin1String(funcao), QString::fromUtf8(json));
 }
+
+// A page warms in well under a second; a loaded machine starting several at once took 8 s.
+constexpr int PrazoAquecimentoMs = 60000;
 } // namespace
 
 TPaginaPlayer::TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent) : QWebEnginePage(perfil, parent)
@@ -34,11 +39,17 @@ TPaginaPlayer::TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent) : QWebE
     s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     setBackgroundColor(Qt::white);
 
-    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] { morrer(); });
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        FRenderizadorTerminou = true;
+        morrer();
+    });
     connect(this, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         if (!ok && FEstado == Estado::Carregando)
             morrer();
     });
+    FVigia.setSingleShot(true);
+    connect(&FVigia, &QTimer::timeout, this, [this] { prazoEsgotado(); });
+    vigiar(Espera::Aquecimento, PrazoAquecimentoMs);
     load(urlPaginaPlayer());
 }
 
@@ -47,22 +58,77 @@ void TPaginaPlayer::morrer()
     if (FEstado == Estado::Morta)
         return;
     FEstado = Estado::Morta;
+    FVigia.stop();
+    FEspera = Espera::Nada;
     emit morta();
 }
 
+void TPaginaPlayer::vigiar(Espera espera, int ms)
+{
+    FEspera = espera;
+    FVigia.start(ms);
+}
+
+void TPaginaPlayer::prazoEsgotado()
+{
+    const Espera espera = FEspera;
+    FEspera = Espera::Nada;
+    switch (espera) {
+    case Espera::Aquecimento:
+    case Espera::Limpeza:
+        qCInfo(lcPlayer) << "a player page did not answer; it is replaced";
+        morrer();
+        return;
+    case Espera::Resposta:
+        emit semResposta(FTokenCarga);
+        return;
+    case Espera::Quadro:
+        emit cargaEsgotada(FTokenCarga);
+        return;
+    case Espera::Nada:
+        return;
+    }
+}
+
+// The page's answers are numbers; a call still pending when the page goes is answered empty.
 void TPaginaPlayer::carregarFilme(int token, const QUrl &url, const VariaveisFilme &variaveis,
                                   const QJsonObject &ajustes)
 {
     QJsonArray pares;
     for (const auto &[nome, valor] : variaveis)
         pares.append(QJsonArray{nome, valor});
-    runJavaScript(chamadaJs("kiroCarregar", {token, url.toString(QUrl::FullyEncoded), pares, ajustes}));
+    FTokenCarga = token;
+    vigiar(Espera::Resposta, prazosMotor().respostaMs);
+    QPointer<TPaginaPlayer> eu(this);
+    runJavaScript(chamadaJs("kiroCarregar", {token, url.toString(QUrl::FullyEncoded), pares, ajustes}),
+                  [eu, token](const QVariant &v) {
+                      if (!v.isValid() || !eu || eu->FTokenCarga != token || !eu->viva())
+                          return;
+                      eu->FInstancias = v.toInt();
+                      if (eu->FEspera == Espera::Resposta)
+                          eu->vigiar(Espera::Quadro, prazosMotor().cargaMs);
+                  });
 }
 
 void TPaginaPlayer::limparFilme()
 {
-    if (viva())
-        runJavaScript(QStringLiteral("kiroLimpar()"));
+    if (!viva())
+        return;
+    FTokenCarga = 0;
+    if (FEstado == Estado::Pronta) {
+        FEstado = Estado::Limpando;
+        vigiar(Espera::Limpeza, prazosMotor().respostaMs);
+    }
+    QPointer<TPaginaPlayer> eu(this);
+    runJavaScript(QStringLiteral("kiroLimpar()"), [eu](const QVariant &v) {
+        if (!v.isValid() || !eu || eu->FEstado != Estado::Limpando)
+            return;
+        eu->FInstancias = v.toInt();
+        eu->FVigia.stop();
+        eu->FEspera = Espera::Nada;
+        eu->FEstado = Estado::Pronta;
+        emit eu->pronta();
+    });
 }
 
 void TPaginaPlayer::aplicarZoom(double escala)
@@ -85,9 +151,19 @@ void TPaginaPlayer::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel
         return;
     case MensagemPagina::Tipo::Pronta:
         if (FEstado == Estado::Carregando) {
+            FVigia.stop();
+            FEspera = Espera::Nada;
             FEstado = Estado::Pronta;
             emit pronta();
         }
+        return;
+    case MensagemPagina::Tipo::Quadro:
+    case MensagemPagina::Tipo::Falha:
+        if (m.token == FTokenCarga && (FEspera == Espera::Quadro || FEspera == Espera::Resposta)) {
+            FVigia.stop();
+            FEspera = Espera::Nada;
+        }
+        emit mensagemFilme(m.token, m.tipo, m.dado);
         return;
     default:
         emit mensagemFilme(m.token, m.tipo, m.dado);

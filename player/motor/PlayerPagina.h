@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <functional>
 
@@ -10,20 +11,24 @@
 class QWebEngineProfile;
 
 // The HTML of the player page: the fetch shim, the engine and the functions called from C++.
-QByteArray htmlPaginaPlayer();
+// Without WebGL the engine goes straight to its canvas renderer.
+QByteArray htmlPaginaPlayer(bool webgl);
 
 // One web page that runs the engine. It warms itself (loads the engine and runs an empty movie)
-// before it says it is ready, so that a movie given to it later starts at once.
+// before it says it is ready, so that a movie given to it later starts at once. A page that has
+// run a movie is ready again only once it has answered the call that clears it: a movie still
+// inside a script, or a stopped renderer, never answers, and such a page dies instead.
 class TPaginaPlayer : public QWebEnginePage
 {
     Q_OBJECT
 public:
-    enum class Estado { Carregando, Pronta, Morta };
+    enum class Estado { Carregando, Pronta, Limpando, Morta };
 
     TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent);
 
     Estado estado() const { return FEstado; }
     bool viva() const { return FEstado != Estado::Morta; }
+    bool renderizadorVivo() const { return !FRenderizadorTerminou; }
 
     // Each movie carries a token that comes back with its messages, so a stale message of an
     // earlier movie is never taken for the current one's.
@@ -33,11 +38,17 @@ public:
     void aplicarZoom(double escala);
     // Focuses the movie inside the page; depois learns whether it holds the focus now.
     void focarFilme(std::function<void(bool)> depois);
+    // Engine instances in the page at its last answer.
+    int instancias() const { return FInstancias; }
 
 signals:
     void pronta();
     void morta();
     void mensagemFilme(int token, MensagemPagina::Tipo tipo, const QString &dado);
+    // The page did not take the movie within the answer time: it is busy or hung.
+    void semResposta(int token);
+    // The page took the movie but drew no first frame within the load time.
+    void cargaEsgotada(int token);
 
 protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel, const QString &mensagem, int linha,
@@ -45,7 +56,15 @@ protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType tipo, bool principal) override;
 
 private:
+    enum class Espera { Nada, Aquecimento, Limpeza, Resposta, Quadro };
     void morrer();
+    void vigiar(Espera espera, int ms);
+    void prazoEsgotado();
 
     Estado FEstado = Estado::Carregando;
+    Espera FEspera = Espera::Nada;
+    QTimer FVigia;
+    int FTokenCarga = 0;
+    int FInstancias = 0;
+    bool FRenderizadorTerminou = false;
 };

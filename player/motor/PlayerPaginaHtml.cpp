@@ -1,9 +1,9 @@
 #include "player/motor/PlayerPagina.h"
 
 // Kept in the program rather than beside it: the page is part of the player, not content.
-QByteArray htmlPaginaPlayer()
+QByteArray htmlPaginaPlayer(bool webgl)
 {
-    return QByteArrayLiteral(R"KIRO(<!doctype html>
+    QByteArray html = QByteArrayLiteral(R"KIRO(<!doctype html>
 <html><head><meta charset="utf-8"><link rel="icon" href="data:,">
 <style>
 html, body { margin: 0; padding: 0; width: 100%; height: 100%; overflow: hidden; background: #fff;
@@ -13,6 +13,7 @@ html, body { margin: 0; padding: 0; width: 100%; height: 100%; overflow: hidden;
 </style>
 <script>
 'use strict';
+const WEBGL = @WEBGL@;
 const MARCA = '\u0001kiro\u0001';
 function avisar(tipo, token, dado) {
   console.log(MARCA + tipo + '\u0001' + token + '\u0001' + (dado === undefined ? '' : String(dado)));
@@ -90,12 +91,9 @@ const AJUSTES = {
   socketProxy: [], fontSources: [], polyfills: false, warnOnUnsupportedContent: false,
   showSwfDownload: false, logLevel: 'error', publicPath: 'kiro://app/ruffle/'
 };
-// Where the GPU gives no WebGL (blocklisted, a virtual display), go straight to the canvas
-// renderer instead of failing through the others at every load.
-(function () {
-  const c = document.createElement('canvas');
-  if (!c.getContext('webgl2') && !c.getContext('webgl')) AJUSTES.preferredRenderer = 'canvas';
-})();
+// Where the GPU gives no WebGL (a software rasteriser, a virtual display), go straight to the
+// canvas renderer instead of failing through the others at every load.
+if (!WEBGL) AJUSTES.preferredRenderer = 'canvas';
 window.RufflePlayer = { config: { polyfills: false, publicPath: AJUSTES.publicPath } };
 
 let atual = null;
@@ -113,10 +111,25 @@ function ajustarEscala(el) {
   el.style.transform = resto === 1 ? '' : 'scale(' + resto + ')';
 }
 
+// An instance destroyed at once still gets called by its sound (the engine's audio chain answers
+// "closure invoked after being dropped" and builds nodes on a closed context): it is paused
+// first, hidden, and removed once its sound has stopped. Removing it destroys it.
+const saindo = new Set();
+const PausaAntesDeRemoverMs = 250;
+function retirar(el) {
+  try { el.ruffle().suspend(); } catch (e) { /* not built yet */ }
+  el.style.visibility = 'hidden';
+  saindo.add(el);
+  setTimeout(() => {
+    el.remove();
+    saindo.delete(el);
+  }, PausaAntesDeRemoverMs);
+}
+
 function limpar() {
   if (!atual) return;
   atual.observador.disconnect();
-  atual.el.remove();
+  retirar(atual.el);
   atual = null;
 }
 
@@ -172,10 +185,22 @@ function kiroCarregar(token, url, variaveis, ajustes) {
   el.ruffle().load({ url: url, parameters: parametros }).then(() => {
     if (atual === registro)
       el.ruffle().traceObserver = (m) => avisar('trace', token, m);
+    else if (el.isConnected) {
+      // Cleared while the engine was still building it: it came up playing, and goes paused.
+      el.ruffle().suspend();
+    } else {
+      // Already gone when it came up, where nothing would ever destroy it.
+      document.body.appendChild(el);
+      retirar(el);
+    }
   }).catch((e) => falhar(registro, String(e)));
+  return instancias();
 }
 
-function kiroLimpar() { limpar(); escala = 1; }
+// The engine instances the page holds: one per element, gone with it.
+function instancias() { return document.querySelectorAll('ruffle-player').length - saindo.size; }
+
+function kiroLimpar() { limpar(); escala = 1; return instancias(); }
 
 function kiroZoom(novaEscala) {
   escala = novaEscala;
@@ -219,4 +244,5 @@ function aquecer() {
 <script>aquecer();</script>
 </body></html>
 )KIRO");
+    return html.replace("@WEBGL@", webgl ? "true" : "false");
 }

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QWebEngineUrlScheme>
 
 #include "player/PlayerRecursos.h"
@@ -15,14 +17,41 @@ void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace
 {
+bool gWebgl = false;
+
+// The web engine refuses WebGL on a software rasteriser (a virtual display, no GPU driver), and
+// logs an error line each time a page asks. Told here, the page does not ask. A context of its
+// own: the one shared with the web engine is left as the engine expects it.
+bool glDeHardware()
+{
+    QOpenGLContext contexto;
+    QOffscreenSurface superficie;
+    if (!contexto.create())
+        return false;
+    superficie.setFormat(contexto.format());
+    superficie.create();
+    if (!superficie.isValid() || !contexto.makeCurrent(&superficie))
+        return false;
+    const auto *texto = reinterpret_cast<const char *>(contexto.functions()->glGetString(GL_RENDERER));
+    const QString renderizador = QString::fromLatin1(texto ? texto : "").toLower();
+    contexto.doneCurrent();
+    if (renderizador.isEmpty())
+        return false;
+    for (const char *software : {"llvmpipe", "softpipe", "swrast", "swiftshader", "software"})
+        if (renderizador.contains(QLatin1String(software)))
+            return false;
+    return true;
+}
+
 void criarContextoCompartilhado()
 {
-    if (QOpenGLContext::globalShareContext())
-        return;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    auto *contexto = new QOpenGLContext; // lives as long as the process, like Qt's own
-    contexto->create();
-    qt_gl_set_global_share_context(contexto);
+    if (!QOpenGLContext::globalShareContext()) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        auto *contexto = new QOpenGLContext; // lives as long as the process, like Qt's own
+        contexto->create();
+        qt_gl_set_global_share_context(contexto);
+    }
+    gWebgl = glDeHardware();
 }
 
 class AmbienteVazio : public IAmbienteMotor
@@ -33,11 +62,22 @@ public:
 };
 AmbienteVazio gAmbienteVazio;
 IAmbienteMotor *gAmbiente = nullptr;
+PrazosMotor gPrazos;
 } // namespace
 
 IAmbienteMotor &ambienteMotor()
 {
     return gAmbiente ? *gAmbiente : gAmbienteVazio;
+}
+
+bool webglDisponivel()
+{
+    return gWebgl;
+}
+
+const PrazosMotor &prazosMotor()
+{
+    return gPrazos;
 }
 
 bool TPluginMotor::iniciar(IAmbienteMotor *ambiente, QString &erro)
@@ -81,4 +121,16 @@ ISessaoMotor *TPluginMotor::novaSessao(QWidget *pai, IOuvinteMotor *ouvinte)
     if (!gAmbiente || !ouvinte)
         return nullptr;
     return new TSessaoMotor(pai, ouvinte);
+}
+
+ContagemMotor TPluginMotor::contagem() const
+{
+    ContagemMotor c = gAmbiente ? TMotorPlayer::instancia().contagem() : ContagemMotor{};
+    c.sessoes = TSessaoMotor::vivas();
+    return c;
+}
+
+void TPluginMotor::definirPrazos(const PrazosMotor &prazos)
+{
+    gPrazos = prazos;
 }

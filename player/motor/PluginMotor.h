@@ -6,6 +6,9 @@
 
 // The folders the program gave the engine, asked again at every request.
 IAmbienteMotor &ambienteMotor();
+const PrazosMotor &prazosMotor();
+// Whether the engine's pages may try WebGL; false on a software rasteriser.
+bool webglDisponivel();
 
 // The engine plugin: Ruffle inside Qt WebEngine behind the player's interface.
 class TPluginMotor : public QObject, public IMotorPlayer
@@ -18,4 +21,6 @@ public:
     void aquecer(int paginas) override;
     int paginasProntas() const override;
     ISessaoMotor *novaSessao(QWidget *pai, IOuvinteMotor *ouvinte) override;
+    ContagemMotor contagem() const override;
+    void definirPrazos(const PrazosMotor &prazos) override;
 };

@@ -17,6 +17,8 @@ namespace
 {
 constexpr int MaximoTentativasFoco = 25;
 constexpr int IntervaloFocoMs = 8;
+constexpr int MaximoTrocasSemFilme = 2;
+int gVivas = 0;
 
 QJsonObject ajustesDoFilme(const FilmeMotor &f)
 {
@@ -42,21 +44,36 @@ IOuvinteMotor::Evento eventoDaMensagem(MensagemPagina::Tipo tipo, bool &conhecid
 
 TSessaoMotor::TSessaoMotor(QWidget *pai, IOuvinteMotor *ouvinte) : FOuvinte(ouvinte)
 {
-    TPaginaPlayer *p = TMotorPlayer::instancia().tomarPagina();
-    FPagina = p;
+    ++gVivas;
     FVisao = new QWebEngineView(pai);
     // The engine installs its accessibility factory with its first view; ours must come after.
     ProtegerAcessibilidadeWeb();
     FVisao->setContextMenuPolicy(Qt::NoContextMenu);
-    FVisao->setPage(p);
+    ligarPagina(TMotorPlayer::instancia().tomarPagina());
+}
 
+void TSessaoMotor::ligarPagina(TPaginaPlayer *p)
+{
+    FPagina = p;
+    FVisao->setPage(p);
     connect(p, &TPaginaPlayer::pronta, this, [this] {
-        if (!FLiberada)
+        if (FLiberada)
+            return;
+        if (FReenviar)
+            enviarAPagina();
+        else
             FOuvinte->eventoMotor(0, IOuvinteMotor::Evento::Pronta, {});
     });
     connect(p, &TPaginaPlayer::morta, this, [this] {
-        if (!FLiberada)
-            FOuvinte->eventoMotor(FToken, IOuvinteMotor::Evento::Perdida, {});
+        if (FLiberada)
+            return;
+        // A page that dies before it holds a movie is only replaced, a few times at most.
+        if (!FComFilme && FTrocasSemFilme < MaximoTrocasSemFilme) {
+            ++FTrocasSemFilme;
+            trocarPagina(FReenviar);
+            return;
+        }
+        FOuvinte->eventoMotor(FToken, IOuvinteMotor::Evento::Perdida, {});
     });
     connect(p, &TPaginaPlayer::mensagemFilme, this,
             [this](int token, MensagemPagina::Tipo tipo, const QString &dado) {
@@ -65,6 +82,18 @@ TSessaoMotor::TSessaoMotor(QWidget *pai, IOuvinteMotor *ouvinte) : FOuvinte(ouvi
                 if (conhecido && !FLiberada && token == FToken)
                     FOuvinte->eventoMotor(token, e, dado);
             });
+    // Still inside an earlier movie's script, or its renderer stopped: the movie goes to a fresh
+    // page rather than wait behind it.
+    connect(p, &TPaginaPlayer::semResposta, this, [this](int token) {
+        if (!FLiberada && token == FToken)
+            trocarPagina(true);
+    });
+    connect(p, &TPaginaPlayer::cargaEsgotada, this, [this](int token) {
+        if (FLiberada || token != FToken)
+            return;
+        trocarPagina(false);
+        FOuvinte->eventoMotor(token, IOuvinteMotor::Evento::Falha, QStringLiteral("time-out"));
+    });
     connect(p, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest pedido) {
         if (FEsquema)
             pedido.accept();
@@ -73,7 +102,31 @@ TSessaoMotor::TSessaoMotor(QWidget *pai, IOuvinteMotor *ouvinte) : FOuvinte(ouvi
     });
 }
 
-TSessaoMotor::~TSessaoMotor() = default;
+void TSessaoMotor::trocarPagina(bool reenviar)
+{
+    TPaginaPlayer *velha = FPagina;
+    if (velha)
+        disconnect(velha, nullptr, this, nullptr);
+    soltarFoco();
+    FFocando = false;
+    TPaginaPlayer *nova = TMotorPlayer::instancia().tomarPagina();
+    ligarPagina(nova); // unbinds the old page from the view
+    TMotorPlayer::instancia().descartarPagina(velha);
+    FComFilme = false;
+    FReenviar = reenviar;
+    if (reenviar && nova->estado() == TPaginaPlayer::Estado::Pronta)
+        enviarAPagina();
+}
+
+int TSessaoMotor::vivas()
+{
+    return gVivas;
+}
+
+TSessaoMotor::~TSessaoMotor()
+{
+    --gVivas;
+}
 
 QWidget *TSessaoMotor::visao()
 {
@@ -87,20 +140,31 @@ bool TSessaoMotor::pronta() const
 
 void TSessaoMotor::carregar(const FilmeMotor &filme)
 {
+    FFilme = filme;
     FToken = filme.token;
     FEsquema = filme.esquemaEletrico;
     FTeclas.clear();
+    enviarAPagina();
+}
+
+void TSessaoMotor::enviarAPagina()
+{
+    FReenviar = false;
     if (!FPagina || !FPagina->viva())
         return;
-    FPagina->carregarFilme(filme.token, urlArquivoPlayer(filme.arquivo), filme.variaveis,
-                           ajustesDoFilme(filme));
-    if (filme.escala != 1.0)
-        FPagina->aplicarZoom(filme.escala);
+    FComFilme = true;
+    FTrocasSemFilme = 0;
+    FPagina->carregarFilme(FFilme.token, urlArquivoPlayer(FFilme.arquivo), FFilme.variaveis,
+                           ajustesDoFilme(FFilme));
+    if (FFilme.escala != 1.0)
+        FPagina->aplicarZoom(FFilme.escala);
 }
 
 void TSessaoMotor::limpar()
 {
     FToken = 0;
+    FReenviar = false;
+    FComFilme = false;
     FTeclas.clear();
     if (FPagina)
         FPagina->limparFilme();
@@ -108,6 +172,7 @@ void TSessaoMotor::limpar()
 
 void TSessaoMotor::aplicarZoom(double escala)
 {
+    FFilme.escala = escala;
     if (FPagina && FPagina->viva())
         FPagina->aplicarZoom(escala);
 }

@@ -24,15 +24,24 @@ public:
     void enviarTeclas(const QList<TeclaPlayer> &teclas) override;
     qint64 pidRenderizador() const override;
     void liberar() override;
+    static int vivas();
 
 private:
     ~TSessaoMotor() override;
+    void ligarPagina(TPaginaPlayer *p);
+    // Gives up a page that does not answer for a fresh one; the movie goes there when resend.
+    void trocarPagina(bool reenviar);
+    void enviarAPagina();
     void soltarFoco();
     void focarEEnviarTeclas(int tentativa);
 
     IOuvinteMotor *FOuvinte;
     QPointer<TPaginaPlayer> FPagina;
     QPointer<QWebEngineView> FVisao;
+    FilmeMotor FFilme;
+    bool FReenviar = false;
+    bool FComFilme = false; // the page was handed the movie
+    int FTrocasSemFilme = 0;
     int FToken = 0;
     bool FEsquema = false;
     bool FFocando = false;

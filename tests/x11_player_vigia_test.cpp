@@ -1,0 +1,188 @@
+// The player's engine when a page is busy or hung (a movie inside a long script, a stopped
+// renderer), and what a cycle of players gives back.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <memory>
+#include <signal.h>
+
+#include "player/ModuloPlayer.h"
+#include "player/TSwfPlayer.h"
+#include "tests/PalcoPlayer.h"
+#include "tools/swf/SwfActions.h"
+#include "tools/swf/SwfWriter.h"
+
+namespace
+{
+const auto *gAmbiente = ::testing::AddGlobalTestEnvironment(new AmbientePlayer);
+
+// Pushes the wall clock in milliseconds: new Date().getTime(). (The movie's own timer does not
+// move inside a script here.)
+swf::Actions &agora(swf::Actions &a)
+{
+    return a.push({0, 0, QStringLiteral("Date")})
+        .action(swf::op::NewObject)
+        .push(QStringLiteral("getTime"))
+        .callMethod();
+}
+
+// Its first frame's script traces "busy start", keeps the engine busy for ms milliseconds and
+// traces "busy done".
+QByteArray swfOcupado(int ms)
+{
+    swf::Movie filme(100, 100, 12, swf::rgb(0xFFFFFF));
+    swf::Actions a;
+    a.push(QStringLiteral("busy start")).trace();
+    a.push(QStringLiteral("fim"));
+    agora(a).push(ms).add2().action(swf::op::SetVariable);
+    a.label("laco");
+    agora(a).getVariable("fim").action(swf::op::Less2).ifTrue("laco");
+    a.push(QStringLiteral("busy done")).trace();
+    filme.root().doAction(a);
+    filme.root().showFrame();
+    return filme.bytes();
+}
+
+bool processoVivo(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+// Frees what was deleted later and waits until the engine holds what it held before.
+bool voltaA(const ContagemPlayer &antes)
+{
+    return esperar([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const ContagemPlayer c = contagemPlayer();
+        return c.players == antes.players && c.motor.sessoes == antes.motor.sessoes &&
+               c.motor.paginas == antes.motor.paginas && c.motor.instancias == antes.motor.instancias;
+    });
+}
+
+class Vigia : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        // A renderer stopped by a test and not ended by the player must not linger.
+        for (qint64 pid : parados)
+            if (processoVivo(pid))
+                ::kill(pid_t(pid), SIGKILL);
+    }
+    std::vector<qint64> parados;
+};
+} // namespace
+
+TEST_F(Vigia, AMovieInALongScriptDoesNotHoldUpTheNextDiagram)
+{
+    const QString ocupado = gravarConteudo("ocupado.swf", swfOcupado(11000));
+    struct Caso {
+        const char *nome;
+        bool mesmoPlayer;
+    } casos[] = {{"the next player", false}, {"the same player", true}};
+    for (const Caso &c : casos) {
+        auto primeiro = std::make_unique<Palco>();
+        primeiro->carregar(ocupado);
+        ASSERT_TRUE(primeiro->esperarTrace("busy start")) << c.nome;
+        const qint64 pidOcupado = primeiro->player.pidRenderizador();
+        ASSERT_GT(pidOcupado, 0);
+        Palco *proximo = primeiro.get();
+        std::unique_ptr<Palco> outro;
+        if (!c.mesmoPlayer) {
+            primeiro.reset(); // its page goes back to the pool with the script still running
+            outro = std::make_unique<Palco>();
+            proximo = outro.get();
+        }
+        proximo->carregar(diagrama("DepoisDoOcupado"));
+        // A fresh page may have to warm first, beside a renderer still spinning in the script.
+        EXPECT_TRUE(esperar([&] { return proximo->quadros > 0; }, 60000)) << c.nome;
+        EXPECT_TRUE(proximo->esperarTrace("diagram DepoisDoOcupado")) << c.nome;
+        EXPECT_NE(proximo->player.pidRenderizador(), pidOcupado) << c.nome << ": the busy page was reused";
+        EXPECT_FALSE(proximo->traces.contains("busy done")) << c.nome;
+    }
+}
+
+TEST_F(Vigia, AStoppedRendererIsReplacedAndEnded)
+{
+    struct Caso {
+        const char *nome;
+        bool mesmoPlayer;
+    } casos[] = {{"the same player", true}, {"the next player", false}};
+    const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
+    for (const Caso &c : casos) {
+        auto primeiro = std::make_unique<Palco>();
+        primeiro->carregar(bom);
+        ASSERT_TRUE(primeiro->esperarQuadro()) << c.nome;
+        const qint64 pid = primeiro->player.pidRenderizador();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+        parados.push_back(pid);
+        Palco *proximo = primeiro.get();
+        std::unique_ptr<Palco> outro;
+        if (!c.mesmoPlayer) {
+            primeiro.reset();
+            outro = std::make_unique<Palco>();
+            proximo = outro.get();
+        }
+        proximo->carregar(diagrama("DepoisDoParado"));
+        EXPECT_TRUE(esperar([&] { return proximo->quadros > 0; }, 60000)) << c.nome;
+        EXPECT_TRUE(proximo->esperarTrace("diagram DepoisDoParado")) << c.nome;
+        EXPECT_NE(proximo->player.pidRenderizador(), pid) << c.nome;
+        EXPECT_TRUE(esperar([&] { return !processoVivo(pid); }))
+            << c.nome << ": the stopped renderer lingers";
+    }
+}
+
+TEST_F(Vigia, ALoadThatNeverShowsAFrameFailsWithinItsTime)
+{
+    // A first frame's script that runs past the load time counts as a failed movie, and the
+    // next movie plays on a fresh page.
+    definirPrazosPlayer({3000, 2000});
+    Palco palco;
+    palco.carregar(gravarConteudo("ocupado_longo.swf", swfOcupado(11000)));
+    EXPECT_TRUE(palco.esperarFalha());
+    definirPrazosPlayer({});
+    palco.carregar(gravarConteudo("quadrado.swf", swfQuadrado()));
+    EXPECT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(palco.esperarTrace("square"));
+}
+
+TEST_F(Vigia, ACycleOfPlayersGivesBackWhatItTook)
+{
+    // Warm and settled: the pool as it stays between uses.
+    {
+        Palco palco;
+        palco.carregar(diagrama("Ciclo0"));
+        ASSERT_TRUE(palco.esperarQuadro());
+    }
+    esperar([] { return false; }, 1500);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const ContagemPlayer antes = contagemPlayer();
+    EXPECT_EQ(antes.players, 0);
+    EXPECT_EQ(antes.motor.sessoes, 0);
+    EXPECT_EQ(antes.motor.instancias, 0);
+    for (int i = 1; i <= 3; ++i) {
+        {
+            Palco diagramaEsquema(TSwfPlayer::Variante::EsquemaEletrico);
+            diagramaEsquema.carregar(diagrama(QStringLiteral("Ciclo%1").arg(i)));
+            ASSERT_TRUE(diagramaEsquema.esperarQuadro());
+            diagramaEsquema.player.Zoom(80);
+            diagramaEsquema.player.PostarTecla(0x6B);
+            ASSERT_TRUE(diagramaEsquema.esperarTrace("key 107"));
+            Palco outro;
+            outro.player.move(420, 0);
+            outro.carregar(gravarConteudo("quadrado.swf", swfQuadrado()));
+            ASSERT_TRUE(outro.esperarQuadro());
+            const ContagemPlayer durante = contagemPlayer();
+            EXPECT_EQ(durante.players, 2);
+            EXPECT_EQ(durante.motor.sessoes, 2);
+            // Each shown movie is one engine instance, and each player's page has a renderer of
+            // its own.
+            EXPECT_EQ(durante.motor.instancias, 2);
+            EXPECT_GE(durante.motor.renderizadores, 2);
+        }
+        EXPECT_TRUE(voltaA(antes)) << "cycle " << i << ": players " << contagemPlayer().players
+                                   << ", sessions " << contagemPlayer().motor.sessoes << ", pages "
+                                   << contagemPlayer().motor.paginas << " (before " << antes.motor.paginas
+                                   << "), instances " << contagemPlayer().motor.instancias;
+    }
+}
