@@ -14,20 +14,24 @@ void TfrmPrincipal::btnComponentesClick()
         [this](TListaComponentes lista) { FTelas.Embutida<TfrmComponentes>().Show(std::move(lista)); });
 }
 
-// Also the last step of choosing a system; the connectors button keeps the normal colour.
+// Also the last step of choosing a system; the connectors button keeps the normal colour. Each
+// adapter panel is built as its row is read, so a failing statement keeps the panels before it.
 void TfrmPrincipal::btnConectoresClick()
 {
+    const int modelo = FContexto.selecao.Modelo().Codigo();
+    const int sistema = FContexto.selecao.Sistema().Codigo();
     AbrirOpcao(
         EscolhaSelecao::OpcaoConectores,
-        [this] {
-            return Conectores::LerConectores(FContexto.banco.nxQry, FContexto.banco.nxQry1,
-                                             FContexto.selecao.Modelo().Codigo(),
-                                             FContexto.selecao.Sistema().Codigo());
+        [this, modelo, sistema] {
+            return Conectores::LerLocalizacao(FContexto.banco.nxQry, modelo, sistema);
         },
-        [this](const DadosConectores &dados) {
+        [this, modelo, sistema](const LocalizacaoLida &local) {
             TfrmConectores &conectores = FTelas.Embutida<TfrmConectores>();
             conectores.show();
-            conectores.Montar(PlanejarConectores(dados));
+            conectores.MontaForm(local, [this, modelo, sistema](const Conectores::AoLerAdaptador &aoLer) {
+                Conectores::LerAdaptadores(FContexto.banco.nxQry, FContexto.banco.nxQry1, modelo, sistema,
+                                           aoLer);
+            });
         });
 }
 

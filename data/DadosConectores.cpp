@@ -62,21 +62,40 @@ AdaptadorLido LerAdaptador(TQuery &q, int codigoAdaptador)
     return a;
 }
 
-DadosConectores LerConectores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema)
+LocalizacaoLida LerLocalizacao(TQuery &q, int modelo, int sistema)
 {
-    DadosConectores d;
+    LocalizacaoLida l;
     abrir(q, SqlLocalConect(modelo, sistema));
-    d.localConect = q.FieldByName("local_conect").AsString();
+    l.localConect = q.FieldByName("local_conect").AsString();
     q.Close();
     abrir(q, SqlCodigoModeloDiag(modelo, sistema));
-    d.codigoModeloDiag = q.FieldByName("codigo_modelo_diag").AsInteger();
+    l.codigoModeloDiag = q.FieldByName("codigo_modelo_diag").AsInteger();
     q.Close();
+    return l;
+}
+
+void LerAdaptadores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema, const AoLerAdaptador &aoLer)
+{
     abrir(q, SqlProgramacoes(modelo, sistema));
     for (q.First(); !q.Eof(); q.Next())
-        d.programacoes.push_back(LerAdaptador(qAdaptador, q.FieldByName("programacao").AsInteger()));
+        aoLer(LerAdaptador(qAdaptador, q.FieldByName("programacao").AsInteger()), false);
     q.Close();
     if (sistema == SistemaPainel)
-        d.adaptadorPainel = LerAdaptador(qAdaptador, AdaptadorPainel);
+        aoLer(LerAdaptador(qAdaptador, AdaptadorPainel), true);
+}
+
+DadosConectores LerConectores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema)
+{
+    const LocalizacaoLida l = LerLocalizacao(q, modelo, sistema);
+    DadosConectores d;
+    d.localConect = l.localConect;
+    d.codigoModeloDiag = l.codigoModeloDiag;
+    LerAdaptadores(q, qAdaptador, modelo, sistema, [&d](const AdaptadorLido &a, bool painel) {
+        if (painel)
+            d.adaptadorPainel = a;
+        else
+            d.programacoes.push_back(a);
+    });
     return d;
 }
 

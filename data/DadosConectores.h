@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct AdaptadorLido {
     QString programacao; // programming code, as stored; empty when the adapter has no row
 };
 
+struct LocalizacaoLida {
+    QString localConect; // as stored; empty without an association row
+    int codigoModeloDiag = 0;
+};
+
 struct DadosConectores {
     QString localConect; // as stored; empty without an association row
     int codigoModeloDiag = 0;
@@ -42,8 +48,16 @@ SqlLigado SqlCodigoModeloDiag(int modelo, int sistema); // one statement of two 
 SqlLigado SqlProgramacoes(int modelo, int sistema);
 SqlLigado SqlAdaptador(int codigoAdaptador);
 
-// Location and model code on q, the programming rows on q as well and each adapter on qAdaptador;
-// both queries are left closed.
+// An adapter as soon as it is read; painel is true for the instrument-panel adapter.
+using AoLerAdaptador = std::function<void(const AdaptadorLido &adaptador, bool painel)>;
+
+// Location and model code on q; q is left closed.
+LocalizacaoLida LerLocalizacao(TQuery &q, int modelo, int sistema);
+// The programming rows on q and each adapter on qAdaptador, handed over one by one in the order
+// read, then the instrument-panel adapter for its system. A failing statement stops the reading
+// after the adapters already handed over.
+void LerAdaptadores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema, const AoLerAdaptador &aoLer);
+// Both of the above, kept whole; both queries are left closed.
 DadosConectores LerConectores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema);
 AdaptadorLido LerAdaptador(TQuery &q, int codigoAdaptador);
 

@@ -74,6 +74,18 @@ QLabel *Imagem(const QString &nome, QWidget *parent)
     return l;
 }
 
+void MarcarImagemFaltando(QLabel *area, const QString &texto)
+{
+    area->clear();
+    area->setTextFormat(Qt::PlainText);
+    area->setWordWrap(true);
+    area->setAlignment(Qt::AlignCenter);
+    area->setFont(ArialPixels(15, false));
+    area->setStyleSheet(QStringLiteral("QLabel { color: #4a4f57; background: #eceef1; "
+                                       "border: 1px solid #c8cdd4; padding: 12px; }"));
+    area->setText(texto);
+}
+
 void DesenharMoldura(QWidget *janela)
 {
     QPainter p(janela);

@@ -42,6 +42,10 @@ QWidget *Painel(const QString &nome, QWidget *parent, const QColor &cor);
 // A named label that holds a picture.
 QLabel *Imagem(const QString &nome, QWidget *parent);
 
+// A picture area turned into the plain, neutral face that stands where a picture is missing:
+// grey text on a light grey ground, the picture cleared.
+void MarcarImagemFaltando(QLabel *area, const QString &texto);
+
 // The sunken line the dialogs and the status window draw inside their border; for paintEvent.
 void DesenharMoldura(QWidget *janela);
 

@@ -5,12 +5,14 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "data/Contexto.h"
 #include "support/Globais.h"
+#include "support/Log.h"
 #include "tests/PrincipalFalso.h"
 #include "tests/TestSupport.h"
 #include "viewers/PainelConector.h"
@@ -73,9 +75,13 @@ protected:
     {
         TContexto &c = principal.contexto;
         c.selecao.Sistema().setCodigo(sistema);
-        frm->Montar(PlanejarConectores(
-            Conectores::LerConectores(c.banco.nxQry, c.banco.nxQry1, c.selecao.Modelo().Codigo(), sistema)));
-        QApplication::processEvents();
+        const int modelo = c.selecao.Modelo().Codigo();
+        // As the connectors loader builds it: each panel as its row is read.
+        const auto processar = qScopeGuard([] { QApplication::processEvents(); });
+        frm->MontaForm(Conectores::LerLocalizacao(c.banco.nxQry, modelo, sistema),
+                       [&](const Conectores::AoLerAdaptador &aoLer) {
+                           Conectores::LerAdaptadores(c.banco.nxQry, c.banco.nxQry1, modelo, sistema, aoLer);
+                       });
     }
     std::vector<TfrmAdaptador *> adaptadores() const
     {
@@ -87,6 +93,15 @@ protected:
     }
     TfrmLocalizacao *local() const { return frm->findChild<TfrmLocalizacao *>(); }
     QString nomeExibido(const TfrmAdaptador *a) const { return QFileInfo(a->ArquivoExibido()).fileName(); }
+    // The picture area shows the plain face with texto in place of a picture.
+    static void marcada(const QWidget *painel, const QString &texto)
+    {
+        auto *img = painel->findChild<QLabel *>("img");
+        EXPECT_TRUE(img->isVisibleTo(painel)) << qPrintable(texto);
+        EXPECT_EQ(img->text(), texto);
+        EXPECT_EQ(img->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(img->pixmap().isNull()) << qPrintable(texto);
+    }
 
     InstalacaoTeste inst{kSql};
     QString pasta;
@@ -116,10 +131,11 @@ TEST_F(JanelaConectores, LocationFirstThenOnePanelPerProgramming)
         const char *prog, *imagem;
         QSize tamanho;
     };
-    // 10 has no programming code and comes first; 12 repeats P01; 13's file is missing; 99 has
-    // no adapter row; 14 names no picture; 16 is larger than the panel.
+    // 10 has no programming code and comes first; 12 repeats P01; 13's file is missing (marked,
+    // never the generic picture); 99 has no adapter row; 14 names no picture; 16 is larger than
+    // the panel.
     const Esperado esperados[] = {
-        {"adp11", 350, "P01", "cabo_a.png", {200, 100}},  {"adp13", 810, "P02", "obd.png", {120, 90}},
+        {"adp11", 350, "P01", "cabo_a.png", {200, 100}},  {"adp13", 810, "P02", "", {0, 0}},
         {"adp99", 1270, "", "obd.png", {120, 90}},        {"adp14", 1730, "P03", "obd.png", {120, 90}},
         {"adp16", 2190, "P05", "grande.png", {444, 333}},
     };
@@ -137,6 +153,10 @@ TEST_F(JanelaConectores, LocationFirstThenOnePanelPerProgramming)
         EXPECT_EQ(a[i]->findChild<QLabel *>("Panel1")->text(), "Adaptador");
     }
     EXPECT_EQ(a[2]->cAdaptador, 99);
+    marcada(a[1], "Imagem não encontrada: FALTA.png");
+    EXPECT_EQ(a[1]->ImagemFaltando(), "Imagem não encontrada: FALTA.png");
+    for (size_t i : {0, 2, 3, 4})
+        EXPECT_TRUE(a[i]->ImagemFaltando().isEmpty()) << i;
     // The row of panels is wider than the window: the box scrolls sideways.
     auto *caixa = frm->findChild<QScrollArea *>("ScrollBox");
     EXPECT_EQ(caixa->widget()->width(), 2640);
@@ -172,31 +192,87 @@ TEST_F(JanelaConectores, InstrumentPanelSystemEndsWithAdapter76)
     EXPECT_EQ(local()->RecursoExibido(), ":/LOC_GEN_10");
 }
 
-TEST_F(JanelaConectores, UnknownLocationAndDamagedPictureShowTheGenericOnes)
+TEST_F(JanelaConectores, MissingPicturesAreMarkedAndTheFollowingPanelsBuilt)
 {
     montar(8);
-    EXPECT_EQ(local()->RecursoExibido(), ":/LOC_GEN_");
-    EXPECT_FALSE(local()->findChild<QLabel *>("img")->pixmap().isNull());
+    // Q-7 has no drawing: its picture is named, never the drawing without arrows.
+    EXPECT_TRUE(local()->RecursoExibido().isEmpty());
+    marcada(local(), "Imagem não encontrada: LOC_GEN_Q_7");
+    EXPECT_TRUE(local()->findChild<QLabel *>("Panel1")->isVisibleTo(local()));
     const auto a = adaptadores();
     ASSERT_EQ(a.size(), 2u);
-    EXPECT_EQ(nomeExibido(a[0]), "obd.png");
+    EXPECT_EQ(a[0]->objectName(), "adp17");
+    EXPECT_TRUE(a[0]->ArquivoExibido().isEmpty());
+    marcada(a[0], "Imagem danificada: danificado.png");
+    EXPECT_EQ(a[0]->findChild<QLabel *>("Panel1")->text(), "Adaptador");
     EXPECT_EQ(nomeExibido(a[1]), "cabo_a.png"); // the panels after it are still built
+    EXPECT_TRUE(a[1]->ImagemFaltando().isEmpty());
 }
 
-TEST_F(JanelaConectores, WithoutTheGenericPictureThePanelStaysEmpty)
+TEST_F(JanelaConectores, MissingOrDamagedGenericPictureIsMarkedMissing)
 {
-    QFile::remove(pasta + "obd.png");
-    montar(1);
+    for (const bool danificada : {false, true}) {
+        QFile::remove(pasta + "obd.png");
+        if (danificada)
+            QFile::copy(pasta + "danificado.png", pasta + "obd.png");
+        montar(1);
+        const auto a = adaptadores();
+        ASSERT_EQ(a.size(), 5u);
+        const QString texto = danificada ? "Imagem danificada: obd.png" : "Imagem não encontrada: obd.png";
+        marcada(a[2], texto); // adapter 99, without a row
+        marcada(a[3], texto); // adapter 14, without a picture name
+        EXPECT_EQ(nomeExibido(a[4]), "grande.png");
+    }
+}
+
+TEST_F(JanelaConectores, FailingAdapterStatementKeepsThePanelsAlreadyBuilt)
+{
+    // Reading adapter 13 fails inside the database, after 11 was built and 12 skipped.
+    inst.executar(
+        "ALTER TABLE adaptadores RENAME TO adaptadores_lidos;"
+        "CREATE VIEW adaptadores AS SELECT codigo_adaptador, nome_adaptador_v3, arquivo_adaptador_v3, "
+        "CASE WHEN codigo_adaptador = 13 THEN abs(-9223372036854775807 - 1) ELSE programacao_v3 END "
+        "AS programacao_v3 FROM adaptadores_lidos;");
+    EXPECT_FALSE(mensagemDe([this] { montar(1); }).isEmpty()); // the error goes on to the display
+    ASSERT_NE(local(), nullptr);
+    EXPECT_EQ(local()->RecursoExibido(), ":/LOC_GEN_12_3");
     const auto a = adaptadores();
-    ASSERT_EQ(a.size(), 5u);
-    EXPECT_TRUE(a[1]->ArquivoExibido().isEmpty());
-    EXPECT_EQ(nomeExibido(a[4]), "grande.png");
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0]->objectName(), "adp11");
+    EXPECT_EQ(nomeExibido(a[0]), "cabo_a.png");
+    EXPECT_TRUE(a[0]->isVisibleTo(frm));
+}
+
+TEST_F(JanelaConectores, EachMissingPictureIsLoggedOncePerRunAndTheActivityLogKeepsItsHeader)
+{
+    const QString arquivoLog = inst.pasta() + "data/log/dados.log";
+    TLog::GetInstance().setArquivoLog(arquivoLog);
+    const QByteArray cabecalho = lerBytes(arquivoLog);
+    ASSERT_FALSE(cabecalho.isEmpty());
+    static QStringList linhas;
+    linhas.clear();
+    const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &c, const QString &m) {
+            if (QByteArray(c.category) == "kiro.conteudo")
+                linhas << m;
+        });
+    const auto restaurar = qScopeGuard([anterior] { qInstallMessageHandler(anterior); });
+    QFile::remove(pasta + "cabo_a.png");
+    montar(8);
+    montar(8);
+    montar(1); // adapter 11 again, and FALTA.png
+    qInstallMessageHandler(anterior);
+    EXPECT_EQ(linhas.filter("cabo_a.png").size(), 1) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.filter("danificado.png").size(), 1) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.filter("FALTA.png").size(), 1) << linhas.join('\n').toStdString();
+    EXPECT_EQ(lerBytes(arquivoLog), cabecalho);
 }
 
 TEST_F(JanelaConectores, PairWithoutAssociationRowShowsThePictureWithoutArrows)
 {
     montar(55);
     EXPECT_EQ(local()->RecursoExibido(), ":/LOC_GEN_");
+    EXPECT_TRUE(local()->ImagemFaltando().isEmpty());
     EXPECT_TRUE(adaptadores().empty());
 }
 

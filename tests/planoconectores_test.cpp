@@ -38,7 +38,7 @@ TEST_P(CodigoDeLocal, NamesItsPicture)
     EXPECT_EQ(p.codigoLocalizacao, c.codigo);
     EXPECT_FALSE(p.dependeCarroceria);
     EXPECT_EQ(RecursoLocalizacao(p.codigoLocalizacao), c.recurso);
-    EXPECT_FALSE(QImage(RecursoLocalizacao(p.codigoLocalizacao)).isNull());
+    EXPECT_EQ(QImage(RecursoLocalizacao(p.codigoLocalizacao)).isNull(), QString(c.recurso).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Resource names compare without regard to case.
                       CasoLocal{"e-b", "e_b", ":/LOC_GEN_E_B"},
                       CasoLocal{"Kombi", "Kombi", ":/LOC_GEN_KOMBI"},
-                      // A code without a picture of its own, or one shaped like a path, shows the
-                      // picture without arrows.
-                      CasoLocal{"Z-9", "Z_9", ":/LOC_GEN_"}, CasoLocal{"../1", "../1", ":/LOC_GEN_"}),
+                      // A code without a picture of its own, or one shaped like a path, has none
+                      // (never the picture without arrows, which says something else).
+                      CasoLocal{"Z-9", "Z_9", ""}, CasoLocal{"../1", "../1", ""}),
     [](const auto &info) { return "caso" + std::to_string(info.index); });
 
 TEST(PlanoConectores, PlusMeansTheBodyStyleDecides)

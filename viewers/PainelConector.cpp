@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "support/Estilo.h"
+#include "support/FaltaConteudo.h"
 #include "viewers/PecasVisor.h"
 
 namespace PainelConector
@@ -55,6 +56,12 @@ QLabel *imagem(QWidget *painel, const QRect &area)
     i->setAlignment(Qt::AlignCenter);
     i->setAttribute(Qt::WA_TranslucentBackground);
     return i;
+}
+
+void marcarFalta(QLabel *imagem, const QString &texto, const QString &procurado, const QString &motivo)
+{
+    Estilo::MarcarImagemFaltando(imagem, texto);
+    RegistrarFaltaConteudo(procurado, motivo);
 }
 
 } // namespace PainelConector

@@ -7,8 +7,9 @@
 namespace
 {
 constexpr char PrefixoLocalizacao[] = "LOC_GEN_";
+} // namespace
 
-PainelAdaptador painel(const AdaptadorLido &a, int codigoModeloDiag, int esquerda, QSet<QString> &nomes)
+PainelAdaptador TPlanejadorConectores::proximo(const AdaptadorLido &a, int codigoModeloDiag)
 {
     PainelAdaptador p;
     p.cAdaptador = a.codigo;
@@ -16,37 +17,39 @@ PainelAdaptador painel(const AdaptadorLido &a, int codigoModeloDiag, int esquerd
     p.codigoModeloDiag = static_cast<uint16_t>(codigoModeloDiag);
     const QString arquivo = a.arquivo.trimmed();
     p.arquivoImagem = arquivo.isEmpty() ? QString(ImagemAdaptadorGenerica) : arquivo;
-    p.esquerda = esquerda;
+    p.esquerda = FEsquerda;
+    FEsquerda += LarguraAdaptador + EspacoPaineis;
     // An adapter that comes back after another programming gets a name of its own.
     const QString base = "adp" + QString::number(a.codigo);
     p.nome = base;
-    for (int n = 2; nomes.contains(p.nome); ++n)
+    for (int n = 2; FNomes.contains(p.nome); ++n)
         p.nome = base + '_' + QString::number(n);
-    nomes.insert(p.nome);
+    FNomes.insert(p.nome);
     return p;
 }
-} // namespace
+
+std::optional<PainelAdaptador> TPlanejadorConectores::Planejar(const AdaptadorLido &a, bool painel)
+{
+    if (painel)
+        return proximo(a, 1);
+    if (a.programacao == FAnterior)
+        return std::nullopt;
+    FAnterior = a.programacao;
+    return proximo(a, FCodigoModeloDiag);
+}
 
 PlanoConectores PlanejarConectores(const DadosConectores &dados)
 {
     PlanoConectores plano;
     plano.codigoLocalizacao = CodigoLocalizacao(dados.localConect);
     plano.dependeCarroceria = plano.codigoLocalizacao == LocalizacaoDependeCarroceria;
-    int x = LarguraLocalizacao + EspacoPaineis;
-    QSet<QString> nomes;
-    QString anterior;
-    for (const AdaptadorLido &a : dados.programacoes) {
-        if (a.programacao == anterior)
-            continue;
-        anterior = a.programacao;
-        plano.adaptadores.push_back(painel(a, dados.codigoModeloDiag, x, nomes));
-        x += LarguraAdaptador + EspacoPaineis;
-    }
-    if (dados.adaptadorPainel) {
-        plano.adaptadores.push_back(painel(*dados.adaptadorPainel, 1, x, nomes));
-        x += LarguraAdaptador + EspacoPaineis;
-    }
-    plano.largura = x - EspacoPaineis;
+    TPlanejadorConectores planejador(dados.codigoModeloDiag);
+    for (const AdaptadorLido &a : dados.programacoes)
+        if (auto p = planejador.Planejar(a, false))
+            plano.adaptadores.push_back(*p);
+    if (dados.adaptadorPainel)
+        plano.adaptadores.push_back(*planejador.Planejar(*dados.adaptadorPainel, true));
+    plano.largura = planejador.Largura();
     return plano;
 }
 
@@ -58,7 +61,12 @@ QString RecursoLocalizacao(const QString &codigo)
             r.insert(nome.toUpper(), ":/" + nome);
         return r;
     }();
-    return recursos.value((PrefixoLocalizacao + codigo).toUpper(), QString(":/") + PrefixoLocalizacao);
+    return recursos.value(NomeRecursoLocalizacao(codigo).toUpper());
+}
+
+QString NomeRecursoLocalizacao(const QString &codigo)
+{
+    return PrefixoLocalizacao + codigo;
 }
 
 QSize TamanhoNaArea(const QSize &imagem, const QSize &area)

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 
+#include "support/FaltaConteudo.h"
 #include "support/ImagemArquivo.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
+#include "viewers/MidiaVisor.h"
 #include "viewers/PainelConector.h"
 #include "viewers/PlanoConectores.h"
 
@@ -23,16 +25,28 @@ TfrmAdaptador::TfrmAdaptador(QWidget *parent)
 
 TfrmAdaptador::~TfrmAdaptador() = default;
 
-bool TfrmAdaptador::ExibirImagem(const QString &arquivo)
+void TfrmAdaptador::ExibirImagem(const QString &pasta, const QString &nome)
 {
-    const QPixmap p = QPixmap::fromImage(LerImagemArquivo(arquivo));
-    if (p.isNull())
-        return false;
+    FArquivo.clear();
+    FFalta.clear();
+    const QString arquivo = ArquivoNaPasta(pasta, nome);
+    if (arquivo.isEmpty()) {
+        FFalta = TextoImagemNaoEncontrada(nome);
+        PainelConector::marcarFalta(img, FFalta, pasta + nome,
+                                    QStringLiteral("imagem de adaptador não encontrada"));
+        return;
+    }
+    QString erro;
+    const QPixmap p = QPixmap::fromImage(LerImagemArquivo(arquivo, &erro));
+    if (p.isNull()) {
+        FFalta = TextoImagemDanificada(nome);
+        PainelConector::marcarFalta(img, FFalta, arquivo, erro);
+        return;
+    }
     FArquivo = arquivo;
     const QSize tamanho = TamanhoNaArea(p.size(), img->size());
     img->setPixmap(tamanho == p.size() ? p
                                        : p.scaled(tamanho, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return true;
 }
 
 QSize TfrmAdaptador::TamanhoExibido() const

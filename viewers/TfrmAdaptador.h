@@ -15,10 +15,12 @@ public:
     explicit TfrmAdaptador(QWidget *parent);
     ~TfrmAdaptador() override;
 
-    // The picture of a file, centred at its own size and scaled down, keeping its shape, only
-    // when larger than the area. False when the file gives no picture.
-    bool ExibirImagem(const QString &arquivo);
+    // The picture of the file nome in pasta, centred at its own size and scaled down, keeping its
+    // shape, only when larger than the area; the missing-picture face naming it when the file is
+    // missing or gives no picture.
+    void ExibirImagem(const QString &pasta, const QString &nome);
     QString ArquivoExibido() const { return FArquivo; }
+    QString ImagemFaltando() const { return FFalta; } // the face's text; empty when a picture shows
     QSize TamanhoExibido() const;
 
     QString progMultiplex;
@@ -29,5 +31,5 @@ public:
 private:
     std::unique_ptr<TsiLang> FTradutor;
     QLabel *Panel1, *img;
-    QString FArquivo;
+    QString FArquivo, FFalta;
 };

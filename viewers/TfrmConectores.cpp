@@ -2,10 +2,10 @@
 
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/Contexto.h"
 #include "support/Traducao.h"
-#include "viewers/MidiaVisor.h"
 #include "viewers/TfrmAdaptador.h"
 #include "viewers/TfrmLocalizacao.h"
 
@@ -27,34 +27,44 @@ TfrmConectores::TfrmConectores(IPrincipal &principal, QWidget *owner)
 
 TfrmConectores::~TfrmConectores() = default;
 
-void TfrmConectores::Montar(const PlanoConectores &plano)
+void TfrmConectores::MontaForm(const LocalizacaoLida &local,
+                               const std::function<void(const Conectores::AoLerAdaptador &)> &lerAdaptadores)
+{
+    montarLocalizacao(CodigoLocalizacao(local.localConect));
+    TPlanejadorConectores planejador(local.codigoModeloDiag);
+    lerAdaptadores([&](const AdaptadorLido &a, bool painel) {
+        if (auto p = planejador.Planejar(a, painel))
+            acrescentarAdaptador(*p);
+    });
+}
+
+void TfrmConectores::montarLocalizacao(const QString &codigoLocalizacao)
 {
     delete ScrollBox->takeWidget();
     FConteudo = new QWidget;
     FConteudo->setObjectName("pnlPaineis");
-    FConteudo->resize(plano.largura, AlturaPainelConector);
+    FConteudo->resize(LarguraLocalizacao, AlturaPainelConector);
 
     auto *local = new TfrmLocalizacao(FConteudo);
     local->move(0, 0);
     local->Handle = this;
-    if (plano.dependeCarroceria)
+    if (codigoLocalizacao == LocalizacaoDependeCarroceria)
         local->ExibirDependeCarroceria();
     else
-        local->ExibirImagem(RecursoLocalizacao(plano.codigoLocalizacao));
-
-    const QString pastaAdaptadores = FPrincipal.Contexto().pastaAplicacao + "adaptadores/";
-    for (const PainelAdaptador &p : plano.adaptadores) {
-        auto *adp = new TfrmAdaptador(FConteudo);
-        adp->move(p.esquerda, 0);
-        adp->setObjectName(p.nome);
-        adp->Handle = this;
-        adp->progMultiplex = p.progMultiplex;
-        adp->cAdaptador = p.cAdaptador;
-        adp->codigoModeloDiag = p.codigoModeloDiag;
-        // A picture that is missing or unreadable must not hide the other adapters.
-        const QString arquivo = ArquivoNaPasta(pastaAdaptadores, p.arquivoImagem);
-        if (arquivo.isEmpty() || !adp->ExibirImagem(arquivo))
-            adp->ExibirImagem(ArquivoNaPasta(pastaAdaptadores, ImagemAdaptadorGenerica));
-    }
+        local->ExibirImagem(codigoLocalizacao);
     ScrollBox->setWidget(FConteudo);
+}
+
+void TfrmConectores::acrescentarAdaptador(const PainelAdaptador &p)
+{
+    auto *adp = new TfrmAdaptador(FConteudo);
+    adp->move(p.esquerda, 0);
+    adp->setObjectName(p.nome);
+    adp->Handle = this;
+    adp->progMultiplex = p.progMultiplex;
+    adp->cAdaptador = p.cAdaptador;
+    adp->codigoModeloDiag = p.codigoModeloDiag;
+    adp->ExibirImagem(FPrincipal.Contexto().pastaAplicacao + "adaptadores/", p.arquivoImagem);
+    adp->show();
+    FConteudo->resize(std::max(FConteudo->width(), p.esquerda + LarguraAdaptador), AlturaPainelConector);
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "viewers/IPrincipal.h"
@@ -19,10 +20,16 @@ public:
     TfrmConectores(IPrincipal &principal, QWidget *owner);
     ~TfrmConectores() override;
 
-    // Builds the panels of a plan, read by the connectors loader, into the empty scroll box.
-    void Montar(const PlanoConectores &plano);
+    // Empties the scroll box, builds the location panel, then has lerAdaptadores read the adapters
+    // and builds each one's panel as it is handed over: a reading that fails keeps the panels
+    // built before it, and its error goes on to the caller.
+    void MontaForm(const LocalizacaoLida &local,
+                   const std::function<void(const Conectores::AoLerAdaptador &)> &lerAdaptadores);
 
 private:
+    void montarLocalizacao(const QString &codigoLocalizacao);
+    void acrescentarAdaptador(const PainelAdaptador &p);
+
     IPrincipal &FPrincipal;
     std::unique_ptr<TsiLang> FTradutor;
     QScrollArea *ScrollBox;

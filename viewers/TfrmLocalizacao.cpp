@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "support/Estilo.h"
+#include "support/FaltaConteudo.h"
 #include "support/Traducao.h"
 #include "viewers/PainelConector.h"
 #include "viewers/PecasVisor.h"
@@ -33,17 +34,27 @@ TfrmLocalizacao::TfrmLocalizacao(QWidget *parent)
 
 TfrmLocalizacao::~TfrmLocalizacao() = default;
 
-void TfrmLocalizacao::ExibirImagem(const QString &recurso)
+void TfrmLocalizacao::ExibirImagem(const QString &codigo)
 {
-    FRecurso = recurso;
-    img->setPixmap(QPixmap(recurso));
+    FRecurso = RecursoLocalizacao(codigo);
+    FFalta.clear();
     img->show();
     lblDepende->hide();
+    const QPixmap p = FRecurso.isEmpty() ? QPixmap() : QPixmap(FRecurso);
+    if (!p.isNull()) {
+        img->setPixmap(p);
+        return;
+    }
+    const QString nome = NomeRecursoLocalizacao(codigo);
+    FFalta = FRecurso.isEmpty() ? TextoImagemNaoEncontrada(nome) : TextoImagemDanificada(nome);
+    FRecurso.clear();
+    PainelConector::marcarFalta(img, FFalta, nome, QStringLiteral("desenho de localização não encontrado"));
 }
 
 void TfrmLocalizacao::ExibirDependeCarroceria()
 {
     FRecurso.clear();
+    FFalta.clear();
     img->clear();
     img->hide();
     lblDepende->show();

@@ -15,15 +15,17 @@ public:
     explicit TfrmLocalizacao(QWidget *parent);
     ~TfrmLocalizacao() override;
 
-    // The picture of a compiled-in resource, centred at its own size.
-    void ExibirImagem(const QString &recurso);
+    // The compiled-in picture of a location code, centred at its own size; the missing-picture
+    // face naming it when the code has none.
+    void ExibirImagem(const QString &codigo);
     void ExibirDependeCarroceria();
     QString RecursoExibido() const { return FRecurso; }
+    QString ImagemFaltando() const { return FFalta; } // the face's text; empty when none shows
 
     QWidget *Handle = nullptr; // the connectors window
 
 private:
     std::unique_ptr<TsiLang> FTradutor;
     QLabel *Panel1, *img, *lblDepende;
-    QString FRecurso;
+    QString FRecurso, FFalta;
 };
