@@ -1,12 +1,14 @@
 #include "player/TSwfPlayer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLayout>
 #include <QVBoxLayout>
 
 #include "player/ModuloPlayer.h"
 #include "player/PlayerAmbiente.h"
 #include "player/PlayerRecursos.h"
+#include "support/FaltaConteudo.h"
 
 namespace
 {
@@ -26,6 +28,14 @@ bool arquivoSwfCompleto(const QString &arquivo)
     // Not even a plain movie of the longest length is longer than this.
     return f.open(QIODevice::ReadOnly) && f.size() <= qint64(TamanhoMaximoSwf) + 1024 &&
            swfCompleto(f.readAll());
+}
+
+// A movie the content names that could not be shown. A player given no movie, or only its group
+// folder (a record that names none), meets no fault.
+void registrarFilmeFalho(const QString &filme, const QString &motivo)
+{
+    if (!filme.isEmpty() && !QFileInfo(filme).isDir())
+        RegistrarFaltaConteudo(filme, motivo);
 }
 } // namespace
 
@@ -187,6 +197,8 @@ void TSwfPlayer::iniciarCarregamento()
     FArquivo = resolverArquivoPermitido(FMovie, pastasPermitidasPlayer());
     if (FArquivo.isEmpty() || !arquivoSwfCompleto(FArquivo)) {
         qCDebug(lcPlayer) << "no movie to show for" << FMovie;
+        registrarFilmeFalho(FMovie, FArquivo.isEmpty() ? QStringLiteral("filme não encontrado")
+                                                       : QStringLiteral("filme danificado ou incompleto"));
         esvaziar();
         emit falhaCarregamento(FMovie);
         return;
@@ -283,6 +295,7 @@ void TSwfPlayer::eventoMotor(int token, Evento evento, const QString &dado)
         if (FEstado == Estado::Vazio)
             return;
         qCDebug(lcPlayer) << "movie failed:" << FMovie << dado;
+        registrarFilmeFalho(FMovie, QStringLiteral("o motor não mostrou o filme (%1)").arg(dado));
         FEstado = Estado::Vazio;
         FTeclas.clear();
         emit falhaCarregamento(FMovie);

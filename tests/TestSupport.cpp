@@ -100,3 +100,28 @@ bool esperar(const std::function<bool()> &condicao, int ms)
     laco.exec();
     return ok;
 }
+
+namespace
+{
+LinhasFaltaConteudo *gLinhasFaltaConteudo = nullptr;
+QtMessageHandler gAnteriorFaltaConteudo = nullptr;
+} // namespace
+
+LinhasFaltaConteudo::LinhasFaltaConteudo()
+{
+    gLinhasFaltaConteudo = this;
+    FAnterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &c, const QString &m) {
+        if (gLinhasFaltaConteudo && c.category && QByteArrayView(c.category) == "kiro.conteudo")
+            gLinhasFaltaConteudo->FLinhas << m;
+        else if (gAnteriorFaltaConteudo)
+            gAnteriorFaltaConteudo(tipo, c, m);
+    });
+    gAnteriorFaltaConteudo = FAnterior;
+}
+
+LinhasFaltaConteudo::~LinhasFaltaConteudo()
+{
+    qInstallMessageHandler(FAnterior);
+    gLinhasFaltaConteudo = nullptr;
+    gAnteriorFaltaConteudo = nullptr;
+}

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <functional>
 
 // A throw-away installation folder: db/kiro.db built from the schema plus the statements given.
@@ -38,3 +40,21 @@ bool esperar(const std::function<bool()> &condicao, int ms = 30000);
 struct SqlLigado;
 // "text [value, value]": a statement and its bound values in one comparable line.
 QString descreverSql(const SqlLigado &comando);
+
+// The lines written to the content-fault log (kiro.conteudo) while it lives; other messages go on
+// to the handler that was there before.
+class LinhasFaltaConteudo
+{
+public:
+    LinhasFaltaConteudo();
+    ~LinhasFaltaConteudo();
+    LinhasFaltaConteudo(const LinhasFaltaConteudo &) = delete;
+    LinhasFaltaConteudo &operator=(const LinhasFaltaConteudo &) = delete;
+    const QStringList &linhas() const { return FLinhas; }
+    // How many lines name the file.
+    qsizetype comNome(const QString &arquivo) const { return FLinhas.filter(arquivo).size(); }
+
+private:
+    QStringList FLinhas;
+    QtMessageHandler FAnterior;
+};

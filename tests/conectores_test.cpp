@@ -249,22 +249,15 @@ TEST_F(JanelaConectores, EachMissingPictureIsLoggedOncePerRunAndTheActivityLogKe
     TLog::GetInstance().setArquivoLog(arquivoLog);
     const QByteArray cabecalho = lerBytes(arquivoLog);
     ASSERT_FALSE(cabecalho.isEmpty());
-    static QStringList linhas;
-    linhas.clear();
-    const QtMessageHandler anterior =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &c, const QString &m) {
-            if (QByteArray(c.category) == "kiro.conteudo")
-                linhas << m;
-        });
-    const auto restaurar = qScopeGuard([anterior] { qInstallMessageHandler(anterior); });
+    LinhasFaltaConteudo log;
     QFile::remove(pasta + "cabo_a.png");
     montar(8);
     montar(8);
     montar(1); // adapter 11 again, and FALTA.png
-    qInstallMessageHandler(anterior);
-    EXPECT_EQ(linhas.filter("cabo_a.png").size(), 1) << linhas.join('\n').toStdString();
-    EXPECT_EQ(linhas.filter("danificado.png").size(), 1) << linhas.join('\n').toStdString();
-    EXPECT_EQ(linhas.filter("FALTA.png").size(), 1) << linhas.join('\n').toStdString();
+    const std::string linhas = log.linhas().join('\n').toStdString();
+    EXPECT_EQ(log.comNome(pasta + "cabo_a.png"), 1) << linhas;
+    EXPECT_EQ(log.comNome(pasta + "danificado.png"), 1) << linhas;
+    EXPECT_EQ(log.comNome(pasta + "FALTA.png"), 1) << linhas;
     EXPECT_EQ(lerBytes(arquivoLog), cabecalho);
 }
 

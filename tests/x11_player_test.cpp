@@ -190,10 +190,21 @@ TEST_P(FilmeDefeituoso, LeavesThePlayerEmptyAndTheNextMoviePlays)
     palco.carregar(bom);
     ASSERT_TRUE(palco.esperarQuadro());
 
-    palco.carregar(GetParam().criar()); // no exception, no message
+    LinhasFaltaConteudo log;
+    const QString ruim = GetParam().criar();
+    palco.carregar(ruim); // no exception, no message
     EXPECT_TRUE(palco.esperarFalha());
     EXPECT_FALSE(palco.player.exibindoFilme());
     EXPECT_TRUE(esperar([&] { return todaBranca(palco.player.capturarImagem()); }));
+    // Written once to the diagnostic log, however often it is met; the group folder alone (a record
+    // naming no movie) is no fault.
+    palco.carregar(bom);
+    ASSERT_TRUE(palco.esperarQuadro());
+    palco.carregar(ruim);
+    EXPECT_TRUE(palco.esperarFalha());
+    const bool pasta = ruim.endsWith('/');
+    EXPECT_EQ(log.linhas().size(), pasta ? 0 : 1) << log.linhas().join('\n').toStdString();
+    EXPECT_EQ(log.comNome(ruim), pasta ? 0 : 1);
 
     palco.carregar(bom);
     EXPECT_TRUE(palco.esperarQuadro());

@@ -10,6 +10,7 @@
 #include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
+#include "support/FaltaConteudo.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
@@ -124,6 +125,11 @@ void TfrmComponentes::ExibeComponente(int linha)
     const QString imagem = ArquivoComponente(FPrincipal.Contexto(), c.Imagem);
     if (!imagem.isEmpty())
         swfImagem->setMovie(imagem);
+    else if (!c.Imagem.trimmed().isEmpty()) {
+        const QString procurado = MidiaComponente(FPrincipal.Contexto(), c.Imagem);
+        RegistrarFaltaConteudo(procurado.isEmpty() ? c.Imagem : procurado,
+                               QStringLiteral("imagem de componente não encontrada"));
+    }
     smbVideos->setEnabled(!c.Video.isEmpty());
     smbDetalhes->setEnabled(!c.Imagem_Verif.isEmpty());
     vLinhaSelecionada = linha;
