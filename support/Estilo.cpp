@@ -77,12 +77,20 @@ QLabel *Imagem(const QString &nome, QWidget *parent)
 void MarcarImagemFaltando(QLabel *area, const QString &texto)
 {
     area->clear();
+    // A picture area lets the panel show through; the face has a ground of its own.
+    area->setAttribute(Qt::WA_TranslucentBackground, false);
+    area->setAttribute(Qt::WA_NoSystemBackground, false);
+    PintarFundo(area, QColor(236, 238, 241));
+    QPalette paleta = area->palette();
+    paleta.setColor(QPalette::WindowText, QColor(74, 79, 87));
+    area->setPalette(paleta);
+    area->setFrameStyle(QFrame::Box | QFrame::Plain);
+    area->setLineWidth(1);
+    area->setMargin(12);
     area->setTextFormat(Qt::PlainText);
     area->setWordWrap(true);
     area->setAlignment(Qt::AlignCenter);
     area->setFont(ArialPixels(15, false));
-    area->setStyleSheet(QStringLiteral("QLabel { color: #4a4f57; background: #eceef1; "
-                                       "border: 1px solid #c8cdd4; padding: 12px; }"));
     area->setText(texto);
 }
 
