@@ -139,7 +139,8 @@ TEST_F(Componentes, MissingPictureKeepsThePreviousOne)
                componente("Fora", TTipoComp::Sensor, "../segredo.swf", "", "", ""),
                componente("Sem nome", TTipoComp::Sensor, "", "", "", ""),
                componente("Caixa", TTipoComp::Sensor, "FOTO.SWF", "", "", "")});
-    for (int linha : {2, 3, 4}) {
+    LinhasFaltaConteudo log;
+    for (int linha : {2, 3, 4, 2}) {
         selecionar(linha);
         EXPECT_EQ(
             descricao(),
@@ -149,6 +150,11 @@ TEST_F(Componentes, MissingPictureKeepsThePreviousOne)
     // A name written in another case finds its file.
     selecionar(5);
     EXPECT_EQ(imagem()->Movie(), pasta + "foto.swf");
+    // Each picture named and missing is written once to the diagnostic log, however often it is
+    // met; a component naming none meets no fault.
+    EXPECT_EQ(log.comNome(pasta + "temperatura_FALTA.swf"), 1) << log.linhas().join('\n').toStdString();
+    EXPECT_EQ(log.comNome("segredo.swf"), 1);
+    EXPECT_EQ(log.linhas().size(), 2);
 }
 
 TEST_F(Componentes, DetailShowsTheCheckAndKeepsTheEarlierSignal)
