@@ -2,7 +2,10 @@
 #include "app/InicioPrincipal.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLibrary>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/KiroApplication.h"
 #include "app/OpcaoIdioma.h"
@@ -12,10 +15,48 @@
 #include "support/Globais.h"
 #include "support/Traducao.h"
 
+namespace
+{
+// A window system that never shows the window does not hold the start up for longer.
+constexpr int EsperaMaximaQuadroMs = 500;
+
+// Ends the loop once the window is exposed; the frame is drawn while that event is handled.
+class FimAoExpor : public QObject
+{
+public:
+    explicit FimAoExpor(QEventLoop &laco) : FLaco(laco) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose)
+            FLaco.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &FLaco;
+};
+
+// Lets the first frame reach the screen before the log and the database take their time. User
+// input waits: nothing may reach the database before it is open.
+void EsperarPrimeiroQuadro(QWidget &janela)
+{
+    QWindow *w = janela.windowHandle();
+    if (!w || !janela.isVisible() || w->isExposed())
+        return;
+    QEventLoop laco;
+    FimAoExpor fim(laco);
+    w->installEventFilter(&fim);
+    QTimer::singleShot(EsperaMaximaQuadroMs, &laco, &QEventLoop::quit);
+    laco.exec(QEventLoop::ExcludeUserInputEvents);
+    w->removeEventFilter(&fim);
+}
+} // namespace
+
 TStatusInicio IniciarPrincipal(TfrmPrincipal &janela, const std::function<void()> &mostrar)
 {
     janela.PrepararInicio();
     mostrar();
+    EsperarPrimeiroQuadro(janela);
     return janela.ConcluirInicio() ? TStatusInicio::Pronto : TStatusInicio::SemBanco;
 }
 

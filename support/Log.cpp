@@ -14,11 +14,12 @@
 
 namespace
 {
-// Lets the windows repaint while the log works.
+// Lets the windows repaint while the log works. User input waits: the log starts while the
+// first frame is already up and the database not yet open.
 void processarMensagens()
 {
     if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 const QString kSecao = QStringLiteral("InfGerais");

@@ -206,28 +206,29 @@ void GravarArquivoInteiro(const QString &arquivo, const QByteArray &dados)
         throw ErroArquivo(MensagemNaoGravou(arquivo));
 }
 
-QString QuebrarTrechosLongos(const QString &texto, int maiorTrecho)
+QList<qsizetype> CortesParaLayout(const QString &texto, int maiorParagrafo)
 {
-    QString saida;
-    bool copiando = false; // only a text with a long run is copied
-    int trecho = 0;        // characters since the last break opportunity
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c.isSpace() || c == QuebraInvisivel) {
-            trecho = 0;
-        } else if (!c.isLowSurrogate()) { // a pair stays whole
-            if (trecho == maiorTrecho) {
-                if (!copiando) {
-                    saida = texto.left(i);
-                    copiando = true;
-                }
-                saida += QuebraInvisivel;
-                trecho = 0;
+    QList<qsizetype> cortes;
+    const qsizetype n = texto.size();
+    qsizetype inicio = 0; // of the piece being laid out
+    while (inicio < n) {
+        qsizetype fim = texto.indexOf(QLatin1Char('\n'), inicio);
+        if (fim < 0)
+            fim = n;
+        while (fim - inicio > maiorParagrafo) {
+            const qsizetype limite = inicio + maiorParagrafo, metade = inicio + maiorParagrafo / 2;
+            qsizetype corte = limite;
+            while (corte > metade && !texto.at(corte - 1).isSpace())
+                --corte;
+            if (corte == metade) {
+                corte = limite;
+                while (corte > inicio + 1 && (texto.at(corte).isLowSurrogate() || texto.at(corte).isMark()))
+                    --corte;
             }
-            ++trecho;
+            cortes.append(corte);
+            inicio = corte;
         }
-        if (copiando)
-            saida += c;
+        inicio = fim + 1;
     }
-    return copiando ? saida : texto;
+    return cortes;
 }

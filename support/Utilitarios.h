@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Left zero padding of a whole number given as text; the sign is kept in front and not
@@ -19,12 +20,13 @@ QString VersaoArquivo(const QString &caminho);
 // " - SP " followed by the service-pack text stamped in the executable (" - SP " alone without).
 QString SPInfo(const QString &executavel);
 
-// Unbroken runs longer than maiorTrecho get an invisible break opportunity (U+200B) after every
-// maiorTrecho characters, so a text box lays them out in lines: one line of a million
-// characters takes the layout minutes. Every character of the text is kept, in order.
-inline constexpr int MaiorTrechoSemQuebra = 100;
-inline constexpr QChar QuebraInvisivel{0x200B};
-QString QuebrarTrechosLongos(const QString &texto, int maiorTrecho = MaiorTrechoSemQuebra);
+// A text box lays a paragraph out whole, and one of a million characters takes it seconds.
+// Paragraphs longer than maiorParagrafo are cut for layout into pieces of at most that many
+// characters: after the last space of a piece when its second half has one, otherwise at the
+// limit, never inside a surrogate pair nor before a combining mark. Returns where each added
+// piece starts, in order; the text itself is left as it is.
+inline constexpr int MaiorParagrafoLayout = 2000;
+QList<qsizetype> CortesParaLayout(const QString &texto, int maiorParagrafo = MaiorParagrafoLayout);
 
 // "Não foi possível gravar o arquivo …." for a file that was not written.
 QString MensagemNaoGravou(const QString &arquivo);

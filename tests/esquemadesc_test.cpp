@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "player/TSwfPlayer.h"
@@ -11,6 +14,7 @@
 #include "support/Utilitarios.h"
 #include "tests/PrincipalFalso.h"
 #include "viewers/LayoutEsquemaDesc.h"
+#include "viewers/PecasVisor.h"
 #include "viewers/TfrmEsquemaDesc.h"
 #include "viewers/TfrmSinais.h"
 #include "viewers/TfrmVideos.h"
@@ -186,14 +190,12 @@ TEST_F(EsquemaDesc, SignalsAndVideoOpenFromTheCheckShown)
 
 namespace
 {
-// The longest stretch of the box's text that offers the layout no place to break a line.
-int maiorTrechoSemQuebra(const QString &texto)
+// The longest paragraph the box lays out at once.
+int maiorBloco(const QTextDocument &doc)
 {
-    int maior = 0, atual = 0;
-    for (const QChar c : texto) {
-        atual = c.isSpace() || c == QuebraInvisivel ? 0 : atual + (c.isLowSurrogate() ? 0 : 1);
-        maior = qMax(maior, atual);
-    }
+    int maior = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        maior = qMax(maior, b.length() - 1);
     return maior;
 }
 
@@ -209,30 +211,48 @@ struct ContaEspera : QObject {
 };
 } // namespace
 
-// A stored text without spaces (the importer takes a megabyte of it) is laid out in lines of
-// bounded length, every character kept; a copy gives the stored text back. A long text is laid
-// out with the wait window up.
-TEST_F(EsquemaDesc, LongUnbrokenTextsAreKeptAndLaidOutInBoundedLines)
+// A stored text without spaces (the importer takes a megabyte of it) and one long paragraph of
+// words are laid out in paragraphs of bounded length, every character kept, the stored line
+// breaks where they were; a copy gives the stored text back, whole or in part. A very long text
+// is laid out with the wait window up.
+TEST_F(EsquemaDesc, LongTextsAreKeptAndLaidOutInBoundedParagraphs)
 {
     QString longo;
-    for (int i = 0; i < 300000; ++i)
+    for (int i = 0; i < TextoLongoComEspera + 1000; ++i)
         longo += QChar(u'a' + i % 26);
-    longo += QString::fromUtf8(" fim \xF0\x9F\x98\x80\xF0\x9F\x98\x80"); // a pair is never split
+    longo += QString::fromUtf8(" fim \xF0\x9F\x98\x80\xF0\x9F\x98\x80¤"); // a pair is never split
+    for (int i = 0; i < 20000; ++i)
+        longo += QStringLiteral("palavra ");
+    longo += QStringLiteral("¤¤última linha");
+    const QString mostrado = TextoComQuebras(longo);
     ContaEspera espera;
     qApp->installEventFilter(&espera);
     principal.telas.DetalharFalha({1, "P0001", "Longa", longo, ""}, 0, 0, 1024, 563);
     qApp->removeEventFilter(&espera);
-    const QString mostrado = janela().redDetalhes->toPlainText();
-    EXPECT_EQ(QString(mostrado).remove(QuebraInvisivel), longo);
-    EXPECT_LE(maiorTrechoSemQuebra(mostrado), MaiorTrechoSemQuebra);
+    const QTextDocument &doc = *janela().redDetalhes->document();
+    EXPECT_LE(maiorBloco(doc), MaiorParagrafoLayout);
     EXPECT_EQ(espera.vezes, 1);
     EXPECT_FALSE(FechaStatus()); // closed again
-    for (qsizetype i = 0; i + 1 < mostrado.size(); ++i)
-        ASSERT_FALSE(mostrado[i].isHighSurrogate() && !mostrado[i + 1].isLowSurrogate()) << i;
+    EXPECT_EQ(doc.lastBlock().text(), "última linha");
+    const QString caixa = janela().redDetalhes->toPlainText();
+    for (qsizetype i = 0; i + 1 < caixa.size(); ++i)
+        ASSERT_FALSE(caixa[i].isHighSurrogate() && !caixa[i + 1].isLowSurrogate()) << i;
 
     janela().redDetalhes->selectAll();
     janela().redDetalhes->copy();
-    EXPECT_EQ(QApplication::clipboard()->text(), longo);
+    EXPECT_EQ(QApplication::clipboard()->text(), mostrado);
+    // A part across a cut and a stored line break.
+    const QList<qsizetype> cortes = CortesParaLayout(mostrado);
+    const auto naCaixa = [&](qsizetype i) {
+        return int(i + std::count_if(cortes.begin(), cortes.end(), [i](qsizetype c) { return c <= i; }));
+    };
+    QTextCursor parte(janela().redDetalhes->document());
+    const qsizetype de = mostrado.indexOf(QStringLiteral(" fim")) - 3000, ate = de + 9000;
+    parte.setPosition(naCaixa(de));
+    parte.setPosition(naCaixa(ate), QTextCursor::KeepAnchor);
+    janela().redDetalhes->setTextCursor(parte);
+    janela().redDetalhes->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), mostrado.mid(de, ate - de));
 
     // Ordinary texts are shown as stored, without the wait.
     qApp->installEventFilter(&espera);

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/KiroApplication.h"
@@ -15,6 +16,7 @@
 namespace
 {
 QString gFalha;
+bool gQuadroNaTela = false;
 } // namespace
 
 TEST(Inicio, EachStartReplacesTheLogInTheWorkingFolder)
@@ -31,8 +33,13 @@ TEST(Inicio, EachStartReplacesTheLogInTheWorkingFolder)
     ArranqueTeste a(inst, trabalho.path());
     const QString texto = lerArquivoTexto(log);
     EXPECT_FALSE(texto.contains("Anterior"));
-    EXPECT_TRUE(texto.contains("[InfGerais]"));
-    EXPECT_TRUE(texto.contains("CaminhoAplicacao="));
+    // The three keys, in the order they are written.
+    const QStringList linhas = texto.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 4) << texto.toStdString();
+    EXPECT_EQ(linhas[0], "[InfGerais]");
+    EXPECT_TRUE(linhas[1].startsWith("Windows="));
+    EXPECT_TRUE(linhas[2].startsWith("CaminhoAplicacao="));
+    EXPECT_TRUE(linhas[3].startsWith("Modificacado="));
     // Everything else stays beside the executable, not in the working folder.
     EXPECT_EQ(ArranqueTeste::Atual().contexto().pastaAplicacao, inst.pasta());
     EXPECT_FALSE(QFile::exists(inst.pasta() + "data/log/dados.log"));
@@ -68,9 +75,13 @@ TEST(Inicio, VersionLabelJoinsFileVersionAndServicePack)
     EXPECT_EQ(ServicosInicio::TextoVersao(d.path() + "/ausente"), "Ver.  - SP ");
 }
 
+// The window's first frame comes before the log and the database: the error is shown over it.
 TEST(Inicio, MissingDatabaseShowsTheErrorAndStopsTheStart)
 {
-    const ServicosInicio::TrocaFalhaFatal troca([](const QString &t) { gFalha = t; });
+    const ServicosInicio::TrocaFalhaFatal troca([](const QString &t) {
+        gFalha = t;
+        gQuadroNaTela = JanelaPrincipal()->windowHandle() && JanelaPrincipal()->windowHandle()->isExposed();
+    });
     {
         InstalacaoTeste inst;
         QTemporaryDir trabalho;
@@ -79,6 +90,7 @@ TEST(Inicio, MissingDatabaseShowsTheErrorAndStopsTheStart)
         a.abrirJanela();
         EXPECT_FALSE(JanelaPrincipal()->Mostrado());
     }
+    EXPECT_TRUE(gQuadroNaTela);
     EXPECT_TRUE(gFalha.startsWith("Atenção, instale o Vardex 3. Database não encontrado! "))
         << gFalha.toStdString();
     EXPECT_GT(gFalha.size(), QString("Atenção, instale o Vardex 3. Database não encontrado! ").size());

@@ -198,24 +198,32 @@ TEST(SemJanelas, ErrorsAndTheZerosEsqReportGoToTheStandardErrorStream)
 
 namespace
 {
-TEST(QuebrarTrechosLongos, BreaksOnlyRunsLongerThanTheLimitAndKeepsEveryCharacter)
+TEST(CortesParaLayout, CutsOnlyParagraphsLongerThanTheLimitAfterASpaceWhenThereIsOne)
 {
-    const QString z(QuebraInvisivel);
+    const QString par = QString::fromUtf8("\xF0\x9F\x98\x80"), acento = QString::fromUtf8("e\xCC\x81");
     struct Caso {
-        QString texto, esperado;
+        QString texto;
+        QList<qsizetype> cortes;
     } casos[] = {
-        {"", ""},
-        {"abcd efgh", "abcd efgh"},
-        {"abcd", "abcd"},                               // exactly the limit
-        {"abcde", "abcd" + z + "e"},                    // one more
-        {"abcdefghij", "abcd" + z + "efgh" + z + "ij"}, // every limit
-        {"ab\ncdefgh", "ab\ncdef" + z + "gh"},          // a line break counts as a break
-        {"abcd" + z + "efgh", "abcd" + z + "efgh"},     // one already there counts
-        // a surrogate pair is one character and is never split
-        {QString::fromUtf8("abc\xF0\x9F\x98\x80\xF0\x9F\x98\x80"),
-         QString::fromUtf8("abc\xF0\x9F\x98\x80") + z + QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"", {}},
+        {"abcdefgh", {}},                 // exactly the limit
+        {"abcdefghi", {8}},               // one more, no space: at the limit
+        {"abcdefghijklmnopqrs", {8, 16}}, // every limit
+        {"abcd\nabcdefgh\nabcdefgh", {}}, // a line break ends a paragraph
+        {"abc\nabcdefghij", {12}},        // counted from the paragraph's start
+        {"abcde fghij", {6}},             // after the space in the piece's second half
+        {"ab cdefghij", {8}},             // a space in the first half is too early
+        {"a b c d e f g h", {8}},         // the last space of the piece
+        {"abcdefg" + par + "xy", {7}},    // a surrogate pair stays whole
+        {"abcdefg" + acento + "xy", {7}}, // a letter keeps its accent
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(QuebrarTrechosLongos(c.texto, 4), c.esperado) << c.texto.toStdString();
+        EXPECT_EQ(CortesParaLayout(c.texto, 8), c.cortes) << c.texto.toStdString();
+
+    // A text of a million characters without spaces: pieces of the limit, in order.
+    const QList<qsizetype> cortes = CortesParaLayout(QString(1000000, 'x'));
+    ASSERT_EQ(cortes.size(), 1000000 / MaiorParagrafoLayout - 1);
+    for (qsizetype k = 0; k < cortes.size(); ++k)
+        ASSERT_EQ(cortes[k], (k + 1) * MaiorParagrafoLayout);
 }
 } // namespace

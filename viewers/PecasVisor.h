@@ -21,9 +21,10 @@ TBotaoImagem *BotaoVisor(const QString &nome, const QString &legenda, const QStr
 // A read-only rich-text box with a vertical scroll bar.
 QTextEdit *TextoVisor(const QString &nome, const QFont &fonte, QWidget *parent);
 
-// Puts a stored text into such a box: its "¤" marks as line breaks, its long unbroken runs
-// breakable (a copy leaves the breaks out), and the wait window up while a long one is laid out.
-inline constexpr int TextoLongoComEspera = 200000;
+// Puts a stored text into such a box: its "¤" marks as line breaks, its long paragraphs cut for
+// layout (CortesParaLayout; a copy leaves the cuts out), and the wait window up while a long one
+// is laid out.
+inline constexpr int TextoLongoComEspera = 1000000;
 void MostrarTextoGuardado(QTextEdit *caixa, const QString &texto);
 
 // A page control whose tabs are 50 high, filling parent.

@@ -134,7 +134,7 @@ void TfrmSinais::ExibeSinal(int i)
     vIndiceSinalSelecionado = i;
     const TSinal &s = (*vListaSinais)[i];
     swfImagem->setMovie(CaminhoMidia(pasta, PastaConteudo::SinaisVerificacoes, grupo, s.Imagem));
-    redDetalhes->setPlainText(TextoComQuebras(s.Texto));
+    MostrarTextoGuardado(redDetalhes, s.Texto);
     const TPaginacao p = Paginacao(i, n);
     smbAnterior->setVisible(p.anterior);
     smbProximo->setVisible(p.proximo);

@@ -66,7 +66,7 @@ void TfrmVideos::FormShow()
     swfVideo->setGeometry(0, 0, LarguraVideo, AlturaVideo);
     redDescricao->setGeometry(0, AlturaVideo, pnlFundoBranco->width(),
                               qMax(0, pnlFundoBranco->height() - AlturaVideo));
-    redDescricao->setPlainText(TextoComQuebras(vTexto));
+    MostrarTextoGuardado(redDescricao, vTexto);
     pnlBotoes->setGeometry(0, h - AlturaBotoes, w, AlturaBotoes);
     imgFundoBotoes->setGeometry(pnlBotoes->rect());
     imgFundoBotoes->lower();
