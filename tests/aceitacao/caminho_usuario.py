@@ -157,7 +157,10 @@ class Caminho:
                           "the fault list's search box")
         u.conferir(self.texto_de(caixa) == "P0342", "the code in the list's box, got %r" % self.texto_de(caixa))
         u.foto("codigo-inicio-lista")
-        self.escolher("Montadoras", "VOLTAR")
+        # The fault list's search buttons sit as high as the selection bar: the automaker button
+        # is found by the choice it shows.
+        u.clicar(u.achar("push button", "AURORA"))
+        u.escolher_na_lista("VOLTAR")
         u.esperar(lambda: u.existe("push button", "Montadoras"), "the automaker button back")
         self.caixa_inicio()
         u.foto("codigo-inicio-de-volta")
