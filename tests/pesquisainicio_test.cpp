@@ -14,6 +14,7 @@
 #include "app/TfrmPrincipal.h"
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
+#include "support/TTecladoTela.h"
 #include "support/Traducao.h"
 #include "tests/ArranqueTeste.h"
 #include "viewers/TfrmCarac.h"
@@ -263,4 +264,24 @@ TEST_F(PesquisaInicio, MoreThanTheRowsShownIsSaidUnderTheGrid)
     r.haMais = false;
     resultados.Preparar(r, "P");
     EXPECT_EQ(resultados.lblMais->text(), "");
+}
+
+TEST_F(PesquisaInicio, TheOnScreenKeysTypeTheCodeAndTheirSearchKeySearches)
+{
+    controle("smbTecladoCodigo")->click();
+    auto *teclado = janela->findChild<TTecladoTela *>();
+    ASSERT_NE(teclado, nullptr);
+    ASSERT_TRUE(teclado->isVisible());
+    // Over the window, never over the box it types into.
+    const QRect caixa(controle<QLineEdit>("edtCodigoFalha")->mapTo(janela, QPoint(0, 0)),
+                      controle<QLineEdit>("edtCodigoFalha")->size());
+    EXPECT_FALSE(teclado->geometry().intersects(caixa));
+    for (const char *nome : {"P", "0", "4", "Pesquisar"}) {
+        TBotaoImagem *b = teclado->tecla(nome);
+        ASSERT_NE(b, nullptr) << nome;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    ASSERT_NE(TelaAberta<TfrmPesquisaCodigo>(), nullptr);
+    EXPECT_EQ(TelaAberta<TfrmPesquisaCodigo>()->edtCodigo->text(), "P04");
+    EXPECT_EQ(TelaAberta<TfrmPesquisaCodigo>()->stgAchados->rowCount(), 1);
 }
