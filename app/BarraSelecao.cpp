@@ -166,14 +166,44 @@ void TBarraSelecao::scbSelecaoClick(int k)
 {
     // The box goes first: whatever the choice runs into, no list is left to work blind.
     scbSelecao->hide();
+    escolherEntrada(k);
+}
+
+void TBarraSelecao::escolherEntrada(int k)
+{
     using EscolhaSelecao::TResultado;
     const TResultado r = EscolhaSelecao::Escolher(FContexto.selecao, FListaExibida, k,
                                                   [this](int32_t c) { return SistemaDiesel(c); });
     if (r == TResultado::Ignorada)
         return;
     mostrarBotoes();
+    aoMudarSelecao();
     if (r == TResultado::Escolhida && FListaExibida.tipo == TTipoLista::Sistema)
         aoEscolherSistema();
+}
+
+bool TBarraSelecao::tocarEntrada(TTipoLista tipo, ListasSelecao::Lista lista, int codigo,
+                                 const QString &entrada)
+{
+    FListaExibida = {tipo, std::move(lista)};
+    const int k = EscolhaSelecao::EntradaDe(FListaExibida, codigo, entrada);
+    escolherEntrada(k < 0 ? 0 : k); // "Voltar" empties the level that is missing
+    return k >= 0;
+}
+
+bool TBarraSelecao::EscolherVeiculo(const PesquisaCodigoFalha::Achado &achado)
+{
+    FecharLista();
+    scbSelecao->hide();
+    aoAbrirLista();
+    TQuery &q = FContexto.banco.ibqAux;
+    const QString voltar = FTradutor.Texto("strMenuVoltar");
+    return tocarEntrada(TTipoLista::Montadora, ListasSelecao::LerMontadoras(q, voltar),
+                        achado.codigoMontadora, achado.montadora) &&
+           tocarEntrada(TTipoLista::Modelo, ListasSelecao::LerModelos(q, achado.codigoMontadora, voltar),
+                        achado.codigoModelo, achado.modelo) &&
+           tocarEntrada(TTipoLista::Sistema, ListasSelecao::LerSistemas(q, achado.codigoModelo, voltar),
+                        achado.sistemaRec.id_sistema, achado.sistema);
 }
 
 void TBarraSelecao::mostrarBotoes()

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "data/EscolhaSelecao.h"
+#include "data/PesquisaCodigoFalha.h"
 #include "support/TBotaoImagem.h"
 
 struct TContexto;
@@ -18,10 +19,10 @@ class TBarraSelecao : public QWidget
     Q_OBJECT
 public:
     // aoAbrirLista runs before a list is read (the main window closes its viewers);
-    // aoEscolherSistema once a system is chosen.
+    // aoMudarSelecao after a tap changed the selection; aoEscolherSistema once a system is chosen.
     TBarraSelecao(TContexto &contexto, const TsiLang &tradutor, QWidget *parent);
 
-    std::function<void()> aoAbrirLista, aoEscolherSistema;
+    std::function<void()> aoAbrirLista, aoMudarSelecao, aoEscolherSistema;
 
     TTipoLista ListaEmExibicao() const { return FListaExibida.tipo; }
     // No list since the start.
@@ -37,6 +38,10 @@ public:
     void smbModeloClick();
     void smbSistemaClick();
     void scbSelecaoClick(int k);
+    // The automaker, model and system of a found fault, each read from its list and tapped there
+    // as the user would. False, with the levels from the missing one down left empty, when one of
+    // them is no longer in its list.
+    bool EscolherVeiculo(const PesquisaCodigoFalha::Achado &achado);
 
 protected:
     bool eventFilter(QObject *obj, QEvent *e) override;
@@ -48,6 +53,8 @@ private:
     bool SistemaDiesel(int codigoSistema);
     bool filtrarLista(QObject *obj, QEvent *e);
     void abrirLista(TTipoLista tipo, ListasSelecao::Lista lista, int atual);
+    void escolherEntrada(int k);
+    bool tocarEntrada(TTipoLista tipo, ListasSelecao::Lista lista, int codigo, const QString &entrada);
     void mostrarBotoes();
 
     TContexto &FContexto;

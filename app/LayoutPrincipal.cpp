@@ -33,4 +33,12 @@ std::array<QRect, 3> menuSuperior(int P)
             QRect(2 * w + 24, TopoBotaoSelecao, w, AlturaBotaoSelecao)};
 }
 
+QRect entradaCodigo(QSize painel, QSize logo, int larguraMaxima, int altura)
+{
+    const int largura = qMax(0, qMin(larguraMaxima, painel.width() - 20));
+    const int abaixoDoLogo = (painel.height() + logo.height()) / 2 + 10;
+    const int y = qMax(0, qMin(abaixoDoLogo, painel.height() - altura - 10));
+    return QRect((painel.width() - largura) / 2, y, largura, altura);
+}
+
 } // namespace LayoutPrincipal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <array>
 
 // Geometry of the main window's frame, computed from the outer width W.
@@ -20,5 +21,8 @@ QRect logo(int W);
 QRect titulo(int W); // left 10, up to 10 pixels before the logo, as high as the bar
 std::array<QRect, 9> menuInferior(int W);
 std::array<QRect, 3> menuSuperior(int larguraMenuTop);
+// The start screen's fault-code entry in the central panel: centred under the logo picture
+// (centred in the panel), as wide as it may be, and kept inside the panel when that is short.
+QRect entradaCodigo(QSize painel, QSize logo, int larguraMaxima, int altura);
 
 } // namespace LayoutPrincipal

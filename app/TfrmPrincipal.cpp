@@ -33,7 +33,10 @@ TfrmPrincipal::TfrmPrincipal(TContexto &contexto, QWidget *parent)
     FTradutor->Vincular(this, {"lblTitulo"});
 }
 
-TfrmPrincipal::~TfrmPrincipal() = default;
+TfrmPrincipal::~TfrmPrincipal()
+{
+    pnlMain->removeEventFilter(this); // the viewers freed below leave pnlMain
+}
 
 void TfrmPrincipal::criarControles()
 {
@@ -44,6 +47,7 @@ void TfrmPrincipal::criarControles()
         FecharTelas();
         DesabilitaBotoesOpcoes();
     };
+    FBarraSelecao->aoMudarSelecao = [this] { mostrarEntradaCodigo(); };
     FBarraSelecao->aoEscolherSistema = [this] {
         ListarOpcoes();
         btnConectoresClick();
@@ -98,6 +102,7 @@ void TfrmPrincipal::criarMain(QWidget *pai)
     lblVersao->setFont(fv);
     lblVersao->setStyleSheet("color: white; background: transparent;");
     lblVersao->move(10, 6);
+    FEntradaCodigo = new TEntradaCodigo([this](const QString &texto) { PesquisarCodigo(texto); }, pnlMain);
     pnlMain->installEventFilter(this);
 }
 
@@ -167,7 +172,11 @@ bool TfrmPrincipal::eventFilter(QObject *obj, QEvent *e)
         Proteger([this] {
             Image1->setGeometry(pnlMain->rect());
             Image1->lower();
+            posicionarEntradaCodigo();
         });
+    // A viewer embedded or freed: the start screen's entry follows.
+    if (obj == pnlMain && (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved))
+        Proteger([this] { mostrarEntradaCodigo(); });
     return QWidget::eventFilter(obj, e);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/BarraOpcoes.h"
 #include "app/BarraSelecao.h"
+#include "app/EntradaCodigo.h"
 #include "data/Contexto.h"
 #include "data/EscolhaSelecao.h"
 #include "viewers/GerenciadorTelas.h"
@@ -32,6 +33,8 @@ public:
     void Detalhar(const TFalha &falha, int X, int Y, int sx, int sy) override;
     void Detalhar(const TVerificacao &verificacao, int X, int Y, int sx, int sy) override;
     void Detalhar(const TComponente &componente, int X, int Y, int sx, int sy) override;
+    void PesquisarCodigo(const QString &texto) override;
+    void AbrirAchado(const PesquisaCodigoFalha::Achado &achado, const QString &texto) override;
 
     void FecharTelas() { FTelas.FecharTelas(); }
     TsiLang &silTradutor() const { return *FTradutor; }
@@ -103,6 +106,10 @@ private:
     void DesabilitaBotoesOpcoes();
     void ListarOpcoes();
     void DefinirRotacaoTela(int valor);
+    // The fault-code entry is on the start screen only: nothing chosen and no viewer in pnlMain.
+    void mostrarEntradaCodigo();
+    void posicionarEntradaCodigo();
+    void abrirAchado(const PesquisaCodigoFalha::Achado &achado, const QString &texto);
     bool AbrirBanco();
 
     TContexto &FContexto;
@@ -112,6 +119,7 @@ private:
     QLabel *imgBarra, *lblTitulo, *imgLogo, *Image1, *lblVersao;
     TBarraSelecao *FBarraSelecao;
     TBarraOpcoes *FBarraOpcoes;
+    TEntradaCodigo *FEntradaCodigo;
     bool FPreparada = false;
     bool FMostrado = false;
     bool FFechando = false;

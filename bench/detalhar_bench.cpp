@@ -57,6 +57,8 @@ public:
     void Detalhar(const TFalha &, int, int, int, int) override {}
     void Detalhar(const TVerificacao &, int, int, int, int) override {}
     void Detalhar(const TComponente &, int, int, int, int) override {}
+    void PesquisarCodigo(const QString &) override {}
+    void AbrirAchado(const PesquisaCodigoFalha::Achado &, const QString &) override {}
     TContexto contexto;
     QWidget janela;
     QWidget *painel;

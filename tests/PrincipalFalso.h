@@ -42,6 +42,11 @@ public:
     {
         telas.DetalharComponente(c, X, Y, sx, sy);
     }
+    void PesquisarCodigo(const QString &texto) override { pesquisas.push_back(texto); }
+    void AbrirAchado(const PesquisaCodigoFalha::Achado &achado, const QString &texto) override
+    {
+        achados.push_back({achado, texto});
+    }
 
     TContexto contexto;
     QWidget janela;
@@ -51,5 +56,7 @@ public:
     int alternancias = 0;
     std::vector<TFalha> falhas;
     std::vector<TVerificacao> verificacoes;
+    std::vector<QString> pesquisas;
+    std::vector<std::pair<PesquisaCodigoFalha::Achado, QString>> achados;
     QRect area;
 };

@@ -45,3 +45,18 @@ TEST(LayoutPrincipal, LogoAndTitleShareTheBar)
     EXPECT_EQ(LayoutPrincipal::logo(1024), QRect(823, 0, 200, 64));
     EXPECT_EQ(LayoutPrincipal::titulo(1024), QRect(10, 0, 813, 40));
 }
+
+TEST(LayoutPrincipal, FaultCodeEntrySitsUnderTheLogoInsideThePanel)
+{
+    const struct {
+        QSize painel, logo;
+        QRect entrada;
+    } casos[] = {
+        {{1024, 539}, {200, 80}, {132, 319, 760, 110}}, // under the centred logo
+        {{600, 859}, {200, 80}, {10, 479, 580, 110}},   // a narrow panel narrows it
+        {{1024, 300}, {200, 80}, {132, 180, 760, 110}}, // a short one keeps it inside
+        {{1024, 100}, {200, 80}, {132, 0, 760, 110}},   // shorter than the entry: from the top
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(LayoutPrincipal::entradaCodigo(c.painel, c.logo, 760, 110), c.entrada) << c.painel.height();
+}

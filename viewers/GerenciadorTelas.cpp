@@ -18,6 +18,7 @@ void TGerenciadorTelas::FecharTelas()
     delete Tela<TfrmConectores>();
     delete Tela<TfrmEsquemaEletrico>();
     delete Tela<TfrmListas>();
+    delete Tela<TfrmPesquisaCodigo>();
 }
 
 TfrmEsquemaDesc &TGerenciadorTelas::EsquemaDesc(QWidget *dono)

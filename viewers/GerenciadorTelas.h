@@ -12,6 +12,7 @@
 #include "viewers/TfrmEsquemaDesc.h"
 #include "viewers/TfrmEsquemaEletrico.h"
 #include "viewers/TfrmListas.h"
+#include "viewers/TfrmPesquisaCodigo.h"
 #include "viewers/TfrmRpt.h"
 #include "viewers/TfrmSinais.h"
 #include "viewers/TfrmVideos.h"
@@ -77,6 +78,7 @@ private:
     IPrincipal &FPrincipal;
     std::tuple<QPointer<TfrmCarac>, QPointer<TfrmComponentes>, QPointer<TfrmConectores>,
                QPointer<TfrmDetalheComponente>, QPointer<TfrmEsquemaDesc>, QPointer<TfrmEsquemaEletrico>,
-               QPointer<TfrmListas>, QPointer<TfrmRpt>, QPointer<TfrmSinais>, QPointer<TfrmVideos>>
+               QPointer<TfrmListas>, QPointer<TfrmPesquisaCodigo>, QPointer<TfrmRpt>, QPointer<TfrmSinais>,
+               QPointer<TfrmVideos>>
         FTelas;
 };

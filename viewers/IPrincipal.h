@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "data/PesquisaCodigoFalha.h"
 #include "data/Registros.h"
 
 struct TContexto;
@@ -33,4 +34,12 @@ public:
     virtual void Detalhar(const TFalha &falha, int X, int Y, int sx, int sy) = 0;
     virtual void Detalhar(const TVerificacao &verificacao, int X, int Y, int sx, int sy) = 0;
     virtual void Detalhar(const TComponente &componente, int X, int Y, int sx, int sy) = 0;
+
+    // The fault code looked up across every vehicle: nothing typed is told as the fault search
+    // tells it, anything else shows what was found in the results viewer.
+    virtual void PesquisarCodigo(const QString &texto) = 0;
+    // A found fault: its vehicle chosen as in the three selection lists, then its fault list
+    // searched for texto and the fault's detail opened. Runs once the asking handler has returned,
+    // since it closes the asking viewer.
+    virtual void AbrirAchado(const PesquisaCodigoFalha::Achado &achado, const QString &texto) = 0;
 };

@@ -1,60 +1,19 @@
 #include "viewers/TfrmListas.h"
 
-#include <QHeaderView>
-#include <QPainter>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
-
 #include "support/Estilo.h"
-#include "support/Globais.h"
-#include "support/Mensagem.h"
 #include "support/Protegido.h"
 #include "support/TTecladoTela.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
 #include "viewers/GerenciadorTelas.h"
+#include "viewers/GradeListas.h"
 #include "viewers/LayoutListas.h"
 #include "viewers/PecasVisor.h"
 #include "viewers/PesquisaListas.h"
 #include "viewers/PreviaTeclas.h"
 
-namespace
-{
 using namespace EstiloViewers;
-
-// The selected row is drawn in light grey and its current cell in blue, instead of the
-// toolkit's highlight.
-class DelegadoListas : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
-    {
-        QStyleOptionViewItem o = opcao;
-        initStyleOption(&o, indice);
-        const bool linhaAtiva = o.state & QStyle::State_Selected;
-        const auto *vista = qobject_cast<const QAbstractItemView *>(o.widget);
-        const bool celulaAtiva = linhaAtiva && vista && vista->currentIndex() == indice;
-        QColor fundo = Qt::white;
-        QFont f = o.font;
-        if (celulaAtiva) {
-            fundo = QColor(182, 202, 234);
-            f = Estilo::FontePixels("Tahoma", 11, true);
-        } else if (linhaAtiva) {
-            fundo = QColor(233, 233, 233);
-        }
-        p->save();
-        p->fillRect(o.rect, fundo);
-        p->setFont(f);
-        p->setPen(Qt::black);
-        const QRect r = o.rect.adjusted(4, 0, -4, 0);
-        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetrics(f).elidedText(o.text, Qt::ElideRight, r.width()));
-        p->restore();
-    }
-};
-} // namespace
 
 TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
     : TJanelaProtegida(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmListas"))
@@ -84,24 +43,7 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
     pnlFundo = Estilo::Painel("pnlFundo", this, Qt::white);
     stgListas = new QTableWidget(pnlFundo);
     stgListas->setObjectName("stgListas");
-    stgListas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    stgListas->setSelectionMode(QAbstractItemView::SingleSelection);
-    stgListas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stgListas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    stgListas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    stgListas->verticalScrollBar()->setFixedWidth(LayoutListas::LarguraRolagem);
-    stgListas->setShowGrid(true);
-    stgListas->verticalHeader()->hide();
-    stgListas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    stgListas->verticalHeader()->setDefaultSectionSize(LayoutListas::AlturaLinha);
-    stgListas->horizontalHeader()->setFixedHeight(LayoutListas::AlturaLinha);
-    stgListas->horizontalHeader()->setSectionsClickable(false);
-    stgListas->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    stgListas->horizontalHeader()->setFont(Estilo::FontePixels("Tahoma", 16, true));
-    stgListas->horizontalHeader()->setStyleSheet(
-        "QHeaderView::section { background: rgb(211,220,208); border: 1px solid gray; padding-left: 4px; }");
-    stgListas->setFont(Estilo::FontePixels("Tahoma", 16, false));
-    stgListas->setItemDelegate(new DelegadoListas(stgListas));
+    PrepararGradeListas(stgListas);
     connect(stgListas, &QTableWidget::currentCellChanged, this,
             Protegido([this](int row, int, int, int) { SelecionaLinha(row + 1); }));
 
@@ -145,14 +87,7 @@ void TfrmListas::prepararGrade(const QStringList &titulos)
 
 void TfrmListas::escreverLinhas(const std::vector<QStringList> &linhas)
 {
-    const QSignalBlocker bloqueio(stgListas);
-    stgListas->clearContents();
-    stgListas->setRowCount(int(linhas.size()));
-    for (int r = 0; r < int(linhas.size()); ++r)
-        for (int c = 0; c < int(linhas[r].size()); ++c)
-            stgListas->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
-    if (!linhas.empty())
-        stgListas->setCurrentCell(0, 0);
+    EscreverLinhasGrade(stgListas, linhas);
 }
 
 void TfrmListas::PreparaFalhas(TListaFalhas falhas)
@@ -266,9 +201,7 @@ void TfrmListas::PesquisaFalhas()
 {
     const QString texto = edtPesquisar->text();
     if (texto.isEmpty()) {
-        const TsiLang principal("TfrmPrincipal");
-        ExibeMensagem(TraduzTexto(principal, "strPesquisaBranco"), TraduzTexto(principal, "strInfo"), MB_OK,
-                      PathGlyphInforma);
+        AvisarPesquisaEmBranco();
         return;
     }
     vLinhaSelecionada = 1;
@@ -282,6 +215,24 @@ void TfrmListas::PesquisaFalhas()
         linhas.push_back({f.CodPC, f.Titulo});
     escreverLinhas(linhas);
     SelecionaLinha(1);
+}
+
+void TfrmListas::PesquisarEDetalhar(const QString &texto, int codigoFalha)
+{
+    edtPesquisar->setText(texto);
+    PesquisaFalhas();
+    for (int k = 0; k < int(FListaExibida.size()); ++k)
+        if (FListaExibida[k].Cod == codigoFalha) {
+            stgListas->setCurrentCell(k, 0);
+            break;
+        }
+    // The search shows only its first faults; the detail comes from the whole list all the same.
+    for (const TFalha &f : FListaDeFalhas)
+        if (f.Cod == codigoFalha) {
+            if (!f.Texto.isEmpty())
+                FPrincipal.Detalhar(f, x(), y(), width(), height());
+            return;
+        }
 }
 
 void TfrmListas::smbDetalharClick()

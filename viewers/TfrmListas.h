@@ -53,6 +53,9 @@ public:
     void smbDetalharClick();
     void AlternarMenusClick();
     void SelecionaLinha(int row);
+    // The fault list searched for texto as typed in its box, the row of that fault made current
+    // and its detail opened as "Detalhar" opens it (a fault without a text has none).
+    void PesquisarEDetalhar(const QString &texto, int codigoFalha);
 
 protected:
     void aoMostrar() override;

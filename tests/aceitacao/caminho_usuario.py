@@ -116,6 +116,55 @@ class Caminho:
         u.conferir(not habilitado(self.botao_selecao("Modelos")), "Modelos disabled without an automaker")
         u.foto("voltar-montadora")
 
+    # ---- a fault code from the start screen
+
+    def caixa_inicio(self):
+        """The start screen's fault-code box: the one wide text box under the logo."""
+        u = self.u
+        return u.esperar(lambda: next((t for t in u.todos("text") if extensao(t)[2] > 300
+                                       and extensao(t)[1] > 300), None), "the fault-code box of the start screen")
+
+    def codigo_inicio(self):
+        """A code typed on the start screen reaches its diagram in two taps after the search; the
+        detail's way back shows that system's fault list with the code; VOLTAR brings the start back."""
+        u = self.u
+        u.clicar(self.caixa_inicio())
+        u.teclar("ctrl+a", "BackSpace")
+        u.digitar("P0342")
+        u.foto("codigo-inicio-digitado")
+        u.teclar("Return")
+        janela = u.esperar(lambda: next((a for a in u.todos(None, "frmPesquisaCodigo") if extensao(a)[2] > 0), None),
+                           "the results of the fault code")
+        celula = u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == "P0342"), None),
+                           "the fault P0342 among the results")
+        u.conferir(all(extensao(t)[1] < 300 for t in u.todos("text")),
+                   "the start screen's box is hidden under the results")
+        u.foto("codigo-inicio-resultados")
+        u.clicar(celula)
+        u.clicar_botao("Detalhar")
+        voltar = self.janela_detalhe()
+        time.sleep(2)
+        f = u.foto("codigo-inicio-diagrama")
+        u.conferir(self.diagrama_desenhado(f, voltar), "the found fault's diagram is drawn")
+        for nome in ("AURORA", "BRISA 1.6 16V"):
+            u.conferir(u.existe("push button", nome), "the selection shows %s" % nome)
+        u.conferir(self.botao_laranja("Falhas"), "the faults option marked")
+        u.clicar(voltar)
+        u.esperar(lambda: not u.existe("push button", "Voltar p/ Lista"), "the detail hidden")
+        listas = u.esperar(lambda: (u.todos(None, "frmListas") or [None])[0], "the fault list of the system")
+        x, y, w, h = extensao(listas)
+        caixa = u.esperar(lambda: next((t for t in u.todos("text") if y <= extensao(t)[1] < y + 70), None),
+                          "the fault list's search box")
+        u.conferir(self.texto_de(caixa) == "P0342", "the code in the list's box, got %r" % self.texto_de(caixa))
+        u.foto("codigo-inicio-lista")
+        # The fault list's search buttons sit as high as the selection bar: the automaker button
+        # is found by the choice it shows.
+        u.clicar(u.achar("push button", "AURORA"))
+        u.escolher_na_lista("VOLTAR")
+        u.esperar(lambda: u.existe("push button", "Montadoras"), "the automaker button back")
+        self.caixa_inicio()
+        u.foto("codigo-inicio-de-volta")
+
     # ---- options
 
     def opcao(self, nome, janela):
@@ -404,7 +453,7 @@ def caminhar(a, saida):
         processo = subprocess.Popen([os.path.join(trabalho, "kiro")], cwd=trabalho, env=ambiente)
         u = Usuario(saida, processo.pid)
         c = Caminho(u, processo)
-        etapas = [c.inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.falhas, c.falhas_teclado_tela,
+        etapas = [c.inicio, c.codigo_inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.falhas, c.falhas_teclado_tela,
                   c.verificacoes, c.sintomas, c.terminais, c.componentes, c.caracteristicas, c.esquema_eletrico,
                   lambda: c.expandir("esquema"), c.sair]
         for etapa in etapas:

@@ -1,0 +1,55 @@
+#include "app/EntradaCodigo.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "support/Estilo.h"
+#include "support/Protegido.h"
+#include "support/TTecladoTela.h"
+
+namespace
+{
+TBotaoImagem *botao(const char *nome, const char *legenda, const char *icone, QWidget *pai)
+{
+    auto *b = new TBotaoImagem(nome, legenda, pai);
+    b->setImagem(Estilo::Icone(icone));
+    b->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Esquerda);
+    b->setFixedHeight(64);
+    return b;
+}
+} // namespace
+
+TEntradaCodigo::TEntradaCodigo(std::function<void(const QString &)> aoPesquisar, QWidget *parent)
+    : QWidget(parent), FAoPesquisar(std::move(aoPesquisar))
+{
+    setObjectName("pnlCodigo");
+    lblCodigoFalha = new QLabel("Código de falha", this);
+    lblCodigoFalha->setObjectName("lblCodigoFalha");
+    lblCodigoFalha->setFont(Estilo::ArialPixels(24));
+    lblCodigoFalha->setStyleSheet("color: white; background: transparent;");
+    edtCodigoFalha = new QLineEdit(this);
+    edtCodigoFalha->setObjectName("edtCodigoFalha");
+    edtCodigoFalha->setMaxLength(255);
+    edtCodigoFalha->setFont(Estilo::ArialPixels(32));
+    edtCodigoFalha->setFixedHeight(64);
+    btnPesquisarCodigo = botao("btnPesquisarCodigo", "Pesquisar", "pesquisar", this);
+    btnPesquisarCodigo->setFixedWidth(160);
+    smbTecladoCodigo = botao("smbTecladoCodigo", "Teclado", "teclado", this);
+    smbTecladoCodigo->setFixedWidth(130);
+    TTecladoTela::Vincular(edtCodigoFalha, smbTecladoCodigo);
+
+    auto *linha = new QHBoxLayout;
+    linha->setSpacing(10);
+    linha->addWidget(edtCodigoFalha, 1);
+    linha->addWidget(btnPesquisarCodigo);
+    linha->addWidget(smbTecladoCodigo);
+    auto *coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(10, 4, 10, 4);
+    coluna->setSpacing(6);
+    coluna->addWidget(lblCodigoFalha);
+    coluna->addLayout(linha);
+
+    const auto pesquisar = [this] { FAoPesquisar(edtCodigoFalha->text()); };
+    connect(btnPesquisarCodigo, &QPushButton::clicked, this, Protegido(pesquisar));
+    connect(edtCodigoFalha, &QLineEdit::returnPressed, this, Protegido(pesquisar));
+}
