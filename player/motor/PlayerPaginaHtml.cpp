@@ -110,6 +110,13 @@ const AJUSTES = {
 // Where the GPU gives no WebGL (a software rasteriser, a virtual display), go straight to the
 // canvas renderer instead of failing through the others at every load.
 if (!WEBGL) AJUSTES.preferredRenderer = 'canvas';
+// A page is hidden whenever it has no view (warming in the pool, between players) or its window
+// is hidden. By default the engine then ticks from a worker and, once shown again, starts a
+// second animation loop beside the one an instance built while hidden already has; the loop the
+// engine does not know of still calls the instance after it is destroyed ("closure invoked
+// recursively or after being dropped", and its sound builds nodes on a closed context). Paused
+// while hidden, each instance keeps its one loop.
+AJUSTES.backgroundExecutionMode = 'none';
 window.RufflePlayer = { config: { polyfills: false, publicPath: AJUSTES.publicPath } };
 
 let atual = null;
@@ -294,12 +301,17 @@ window.addEventListener('blur', () => { querFoco = false; });
 const VAZIO = new Uint8Array([70, 87, 83, 10, 22, 0, 0, 0, 72, 1, 144, 0, 100, 0, 0, 12, 1, 0, 64, 0, 0, 0]);
 function aquecer() {
   let avisado = false;
+  // Called from inside the engine's own dispatch of the event: an instance destroyed there is
+  // dropped while it still runs its frame (the page then logs "closure invoked recursively or
+  // after being dropped", and its sound builds nodes on a closed context). It goes afterwards.
   const pronto = () => {
     if (avisado) return;
     avisado = true;
-    el.remove();
-    prepararReserva();
-    avisar('pronta', 0);
+    setTimeout(() => {
+      retirar(el);
+      prepararReserva();
+      avisar('pronta', 0);
+    }, 0);
   };
   const el = novoElemento({});
   el.style.width = '16px';
