@@ -96,7 +96,10 @@ TEST(Player, WiringDiagramVariantHasItsContextMenuOff)
         palco.carregar(bom);
         ASSERT_TRUE(palco.esperarQuadro());
         const QString cfg =
-            js(palco.player, "(function () { const c = document.querySelector('ruffle-player').config;"
+            // The movie's element is the one shown: beside it the page may hold the hidden one
+            // built ahead for the next movie, and ones on their way out.
+            js(palco.player, "(function () { const c = [...document.querySelectorAll('ruffle-player')]"
+                             ".find((e) => e.style.visibility !== 'hidden').config;"
                              " return [c.contextMenu, c.allowFullscreen, c.scale, c.quality, c.autoplay,"
                              " c.allowNetworking].join(' '); })()");
         EXPECT_EQ(cfg, QStringLiteral("%1 %2 showAll high on internal").arg(c.menu, c.telaCheia));
@@ -184,7 +187,8 @@ struct ConsolePagina {
     {
         QStringList achadas;
         for (const QString &linha : std::as_const(gConsolePagina))
-            if (linha.contains("closure invoked"))
+            if (linha.contains("closure invoked") || linha.contains("context is closed") ||
+                linha.contains("context has been closed"))
                 achadas.append(linha);
         return achadas.join('\n');
     }
@@ -192,7 +196,8 @@ struct ConsolePagina {
 } // namespace
 
 // Pages go without a view between players, and windows with players are hidden and shown again
-// (the detail windows): an instance must never be called by the engine after it is destroyed.
+// (the detail windows): an instance must never be called by the engine after it is destroyed,
+// nor its sound build on the context its end closed.
 TEST(Player, InstancesGoneWithTheirPagesHiddenAndShownAreNeverCalledAgain)
 {
     ConsolePagina console;

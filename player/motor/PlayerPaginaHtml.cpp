@@ -65,6 +65,29 @@ function resolverRelativo(url) {
   };
 })();
 
+// The engine's sound refills itself from the end of each buffer it plays. Closing its context,
+// as a destroyed instance does, ends the buffers still scheduled, and their handlers would build
+// new ones on the closed context; the handlers go first.
+(function () {
+  const Contexto = window.AudioContext;
+  if (!Contexto) return;
+  const agendadas = new WeakMap();
+  const criar = Contexto.prototype.createBufferSource;
+  Contexto.prototype.createBufferSource = function () {
+    const fonte = criar.apply(this, arguments);
+    let fontes = agendadas.get(this);
+    if (!fontes) agendadas.set(this, fontes = new Set());
+    fontes.add(fonte);
+    fonte.addEventListener('ended', () => fontes.delete(fonte));
+    return fonte;
+  };
+  const fechar = Contexto.prototype.close;
+  Contexto.prototype.close = function () {
+    for (const fonte of agendadas.get(this) || []) fonte.onended = null;
+    return fechar.apply(this, arguments);
+  };
+})();
+
 // The first frame counts as drawn once the engine has drawn on its canvas (it runs the frame's
 // scripts just before) and the browser has shown that.
 let desenhos = 0;
@@ -226,6 +249,7 @@ function kiroCarregar(token, url, variaveis, ajustes) {
   ultimosAjustes = ajustes;
   const pronta = tomarReserva(ajustes);
   const el = pronta ? pronta.el : novoElemento(ajustes);
+  if (pronta) el.config = Object.assign({}, AJUSTES, ajustes); // what is read at load is the movie's
   const registro = { el: el, token: token, url: url, falhou: false };
   vigiar(registro);
   ajustarEscala(el);
