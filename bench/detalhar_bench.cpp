@@ -24,6 +24,7 @@
 namespace
 {
 constexpr int Repeticoes = 15;
+constexpr int OlharMs = 500;
 
 bool esperar(const std::function<bool()> &condicao, int ms)
 {
@@ -64,6 +65,16 @@ public:
     QWidget *painel;
     TGerenciadorTelas telas{*this};
 };
+
+void imprimir(const char *nome, std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    if (v.front() < 0)
+        std::printf("  %s: failed\n", nome);
+    else
+        std::printf("  %s, %d runs: median %.1f, min %.1f, max %.1f\n", nome, int(v.size()), v[v.size() / 2],
+                    v.front(), v.back());
+}
 
 // Milliseconds from the press to the first frame of its diagram, or -1.
 double detalhar(Principal &p, int i)
@@ -115,11 +126,14 @@ int main(int argc, char **argv)
     std::vector<double> v;
     for (int i = 1; i <= Repeticoes; ++i)
         v.push_back(detalhar(principal, i));
-    std::sort(v.begin(), v.end());
-    if (v.front() < 0)
-        std::printf("  warm presses                             failed\n");
-    else
-        std::printf("  warm presses, %d runs: median %.1f, min %.1f, max %.1f\n", Repeticoes, v[v.size() / 2],
-                    v.front(), v.back());
+    imprimir("warm presses", v);
+    // As the user works: each diagram looked at for a moment before going back and detailing the
+    // next, the time the player has to build the next movie's engine instance ahead.
+    std::vector<double> olhados;
+    for (int i = 1; i <= Repeticoes; ++i) {
+        esperar([] { return false; }, OlharMs);
+        olhados.push_back(detalhar(principal, i));
+    }
+    imprimir(qPrintable(QString("presses, each diagram shown %1 ms").arg(OlharMs)), olhados);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,6 +31,8 @@ namespace
 {
 // Up to this long for a movie's first frame; a cycle without it ends the run with an error.
 constexpr int EsperaQuadroMs = 30000;
+// A code of the demo's flagship system whose first fault has a diagram.
+constexpr char CodigoPesquisado[] = "P0";
 
 double mib(qint64 kib)
 {
@@ -122,28 +125,30 @@ bool abrirDiagrama(int ciclo)
     return true;
 }
 
-// The lists viewer with its first fault detailed and the fault's diagram drawn.
+// The fault list searched for a code the demo has, its first fault detailed and the fault's
+// diagram drawn. The list shows nothing until a search.
 bool abrirListaEDetalhe(int ciclo)
 {
     controle("btnFalhas")->click();
-    auto *detalhar =
-        aberta<TfrmListas>() ? aberta<TfrmListas>()->findChild<TBotaoImagem *>("smbDetalhar") : nullptr;
-    if (!detalhar) {
+    TfrmListas *lista = aberta<TfrmListas>();
+    auto *detalhar = lista ? lista->findChild<TBotaoImagem *>("smbDetalhar") : nullptr;
+    auto *pesquisa = lista ? lista->findChild<QLineEdit *>("edtPesquisar") : nullptr;
+    auto *pesquisar = lista ? lista->findChild<TBotaoImagem *>("btnPesquisar") : nullptr;
+    if (!detalhar || !pesquisa || !pesquisar) {
         std::fprintf(stderr, "memoria_bench: the fault list did not open (cycle %d)\n", ciclo);
         return false;
     }
+    pesquisa->setText(CodigoPesquisado);
+    pesquisar->click();
     detalhar->click();
     rodarLaco(20);
     auto *p =
         aberta<TfrmEsquemaDesc>() ? aberta<TfrmEsquemaDesc>()->findChild<TSwfPlayer *>("swfImagem") : nullptr;
     if (!p || p->Movie().isEmpty()) {
-        static bool avisado = false;
-        if (!avisado)
-            std::fprintf(stderr,
-                         "memoria_bench: the detailed fault shows no diagram; the cycles open the lists "
-                         "viewer without one\n");
-        avisado = true;
-        return true;
+        std::fprintf(stderr,
+                     "memoria_bench: FAILED: the first fault found for \"%s\" shows no diagram (cycle %d)\n",
+                     CodigoPesquisado, ciclo);
+        return false;
     }
     if (!aberta<TfrmEsquemaDesc>() || !filmeRodando(aberta<TfrmEsquemaDesc>())) {
         std::fprintf(

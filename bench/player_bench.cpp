@@ -23,6 +23,7 @@
 namespace
 {
 constexpr int Repeticoes = 10;
+constexpr int OlharMs = 500;
 
 // Milliseconds from setMovie to primeiroQuadro, or -1.
 double medirFilme(TSwfPlayer &player, const QString &filme)
@@ -125,5 +126,14 @@ int main(int argc, char **argv)
         seguintes.push_back(medirFilme(player, filme(i + 1)));
     std::printf("  warm: the next movie in the same player, %d runs           %s\n", Repeticoes,
                 qPrintable(resumo(seguintes)));
+    // As the user pages: each movie looked at for a moment before the next, the time the player
+    // has to build the next movie's engine instance ahead.
+    std::vector<double> olhados;
+    for (int i = 0; i < Repeticoes; ++i) {
+        QTest::qWait(OlharMs);
+        olhados.push_back(medirFilme(player, filme(i + 1)));
+    }
+    std::printf("  warm: the next movie, each shown %d ms first, %d runs     %s\n", OlharMs, Repeticoes,
+                qPrintable(resumo(olhados)));
     return 0;
 }

@@ -15,6 +15,7 @@ packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool
   clang libclang-rt-dev llvm  # sanitized tests and fuzzers
   dpkg-dev file  # the Debian package's dependencies
+  python3  # applies the patches of the player engine
 )
 
 missing=()
@@ -36,3 +37,7 @@ if [ ! -f "$engine/node_modules/@ruffle-rs/ruffle/ruffle.js" ]; then
   echo "setup: installing the player engine"
   (cd "$engine" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi
+# Our patches of the engine's front end, each checked against the pinned file's checksum.
+for patch in "$engine"/patches/*.patch; do
+  python3 "$here/scripts/patch-engine.py" apply "$patch" "$engine/node_modules/@ruffle-rs/ruffle"
+done

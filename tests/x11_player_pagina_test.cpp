@@ -3,6 +3,7 @@
 // plugin as everywhere else.
 #include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QWebEnginePage>
@@ -95,7 +96,10 @@ TEST(Player, WiringDiagramVariantHasItsContextMenuOff)
         palco.carregar(bom);
         ASSERT_TRUE(palco.esperarQuadro());
         const QString cfg =
-            js(palco.player, "(function () { const c = document.querySelector('ruffle-player').config;"
+            // The movie's element is the one shown: beside it the page may hold the hidden one
+            // built ahead for the next movie, and ones on their way out.
+            js(palco.player, "(function () { const c = [...document.querySelectorAll('ruffle-player')]"
+                             ".find((e) => e.style.visibility !== 'hidden').config;"
                              " return [c.contextMenu, c.allowFullscreen, c.scale, c.quality, c.autoplay,"
                              " c.allowNetworking].join(' '); })()");
         EXPECT_EQ(cfg, QStringLiteral("%1 %2 showAll high on internal").arg(c.menu, c.telaCheia));
@@ -151,4 +155,65 @@ TEST(Player, AFreshPageAndItsMoviePrintNothingOnTheConsole)
     esperar([] { return false; }, 1000);
     const QString texto = saida.texto();
     EXPECT_FALSE(texto.contains("ERROR")) << texto.toStdString();
+}
+
+namespace
+{
+QStringList gConsolePagina;
+QtMessageHandler gAnterior = nullptr;
+
+void guardarConsole(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+{
+    if (contexto.category && QLatin1String(contexto.category) == QLatin1String("kiro.player"))
+        gConsolePagina.append(texto);
+    else if (gAnterior)
+        gAnterior(tipo, contexto, texto);
+}
+
+// The page's console, as the player logs it, for the life of the object.
+struct ConsolePagina {
+    ConsolePagina()
+    {
+        gConsolePagina.clear();
+        QLoggingCategory::setFilterRules("kiro.player.debug=true");
+        gAnterior = qInstallMessageHandler(guardarConsole);
+    }
+    ~ConsolePagina()
+    {
+        qInstallMessageHandler(gAnterior);
+        QLoggingCategory::setFilterRules("kiro.player.debug=false");
+    }
+    QString faltas() const
+    {
+        QStringList achadas;
+        for (const QString &linha : std::as_const(gConsolePagina))
+            if (linha.contains("closure invoked") || linha.contains("context is closed") ||
+                linha.contains("context has been closed"))
+                achadas.append(linha);
+        return achadas.join('\n');
+    }
+};
+} // namespace
+
+// Pages go without a view between players, and windows with players are hidden and shown again
+// (the detail windows): an instance must never be called by the engine after it is destroyed,
+// nor its sound build on the context its end closed.
+TEST(Player, InstancesGoneWithTheirPagesHiddenAndShownAreNeverCalledAgain)
+{
+    ConsolePagina console;
+    const QString quadrado = gravarConteudo("quadrado.swf", swfQuadrado());
+    for (int i = 0; i < 3; ++i) {
+        // A new player takes a page that warmed without a view, or one another player gave back.
+        Palco palco;
+        palco.carregar(quadrado);
+        ASSERT_TRUE(palco.esperarQuadro());
+        palco.player.hide();
+        esperar([] { return false; }, 300);
+        palco.player.show();
+        palco.carregar(quadrado);
+        ASSERT_TRUE(palco.esperarQuadro());
+    }
+    esperar([] { return false; }, 1500);
+    const QString faltas = console.faltas();
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
 }

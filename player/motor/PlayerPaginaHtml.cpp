@@ -19,12 +19,28 @@ function avisar(tipo, token, dado) {
   console.log(MARCA + tipo + '\u0001' + token + '\u0001' + (dado === undefined ? '' : String(dado)));
 }
 
+// An instance is built before its movie is known, so the folder it resolves relative names
+// against is a fixed one, mapped here onto the folder of the movie it plays. It is deep enough
+// for "../" in a name to keep its meaning.
+const ProfundidadeBase = 16;
+const PrefixoRelativo = '/relativo/';
+const BASE_RELATIVA = 'kiro://app' + PrefixoRelativo +
+  Array.from({ length: ProfundidadeBase }, (_, i) => '~' + i + '/').join('');
+function resolverRelativo(url) {
+  if (url.protocol !== 'kiro:' || !url.pathname.startsWith(PrefixoRelativo) || !atual) return url;
+  const partes = url.pathname.slice(PrefixoRelativo.length).split('/');
+  let fundo = 0;
+  while (fundo < ProfundidadeBase && fundo < partes.length - 1 && partes[fundo] === '~' + fundo) fundo++;
+  const relativo = '../'.repeat(ProfundidadeBase - fundo) + partes.slice(fundo).join('/') + url.search;
+  return new URL(relativo, atual.url);
+}
+
 // This engine version cannot fetch() from a custom scheme; XMLHttpRequest can.
 (function () {
   const fetchOriginal = window.fetch.bind(window);
   window.fetch = function (recurso, opcoes) {
     const texto = (typeof Request !== 'undefined' && recurso instanceof Request) ? recurso.url : String(recurso);
-    const url = new URL(texto, document.baseURI);
+    const url = resolverRelativo(new URL(texto, document.baseURI));
     if (url.protocol !== 'kiro:')
       return fetchOriginal(recurso, opcoes);
     return new Promise((resolver, rejeitar) => {
@@ -46,6 +62,29 @@ function avisar(tipo, token, dado) {
       xhr.onabort = xhr.onerror;
       xhr.send();
     });
+  };
+})();
+
+// The engine's sound refills itself from the end of each buffer it plays. Closing its context,
+// as a destroyed instance does, ends the buffers still scheduled, and their handlers would build
+// new ones on the closed context; the handlers go first.
+(function () {
+  const Contexto = window.AudioContext;
+  if (!Contexto) return;
+  const agendadas = new WeakMap();
+  const criar = Contexto.prototype.createBufferSource;
+  Contexto.prototype.createBufferSource = function () {
+    const fonte = criar.apply(this, arguments);
+    let fontes = agendadas.get(this);
+    if (!fontes) agendadas.set(this, fontes = new Set());
+    fontes.add(fonte);
+    fonte.addEventListener('ended', () => fontes.delete(fonte));
+    return fonte;
+  };
+  const fechar = Contexto.prototype.close;
+  Contexto.prototype.close = function () {
+    for (const fonte of agendadas.get(this) || []) fonte.onended = null;
+    return fechar.apply(this, arguments);
   };
 })();
 
@@ -89,11 +128,18 @@ const AJUSTES = {
   menu: true, contextMenu: 'on', allowFullscreen: false,
   allowNetworking: 'internal', openUrlMode: 'deny', allowScriptAccess: false, upgradeToHttps: false,
   socketProxy: [], fontSources: [], polyfills: false, warnOnUnsupportedContent: false,
-  showSwfDownload: false, logLevel: 'error', publicPath: 'kiro://app/ruffle/'
+  showSwfDownload: false, logLevel: 'error', publicPath: 'kiro://app/ruffle/', base: BASE_RELATIVA
 };
 // Where the GPU gives no WebGL (a software rasteriser, a virtual display), go straight to the
 // canvas renderer instead of failing through the others at every load.
 if (!WEBGL) AJUSTES.preferredRenderer = 'canvas';
+// A page is hidden whenever it has no view (warming in the pool, between players) or its window
+// is hidden. By default the engine then ticks from a worker and, once shown again, starts a
+// second animation loop beside the one an instance built while hidden already has; the loop the
+// engine does not know of still calls the instance after it is destroyed ("closure invoked
+// recursively or after being dropped", and its sound builds nodes on a closed context). Paused
+// while hidden, each instance keeps its one loop.
+AJUSTES.backgroundExecutionMode = 'none';
 window.RufflePlayer = { config: { polyfills: false, publicPath: AJUSTES.publicPath } };
 
 let atual = null;
@@ -101,9 +147,9 @@ let escala = 1;
 
 // Up to four times the view the element itself grows, so the engine draws sharp; beyond that
 // the drawing is stretched rather than the canvas made huge.
-function ajustarEscala(el) {
-  const tamanho = Math.min(escala, 4);
-  const resto = escala / tamanho;
+function ajustarEscala(el, de = escala) {
+  const tamanho = Math.min(de, 4);
+  const resto = de / tamanho;
   el.style.width = (tamanho * 100) + '%';
   el.style.height = (tamanho * 100) + '%';
   el.style.left = ((1 - tamanho) * 50) + '%';
@@ -155,15 +201,60 @@ function novoElemento(ajustes) {
   return el;
 }
 
+// Building an engine instance takes about as long as reading a movie and drawing its first
+// frame, so the next one is built ahead while the player is idle (the engine's front end is
+// patched to keep an instance built without a movie, paused). What the instance is built with
+// (full screen allowed or not) must be what the movie asks; the rest is read at load.
+let reserva = null;
+function chaveReserva(ajustes) { return ajustes.allowFullscreen ? 'tela-cheia' : 'padrao'; }
+let ultimosAjustes = {};
+function prepararReserva() {
+  if (reserva) return;
+  const el = novoElemento(ultimosAjustes);
+  el.style.visibility = 'hidden';
+  ajustarEscala(el, 1);
+  document.getElementById('palco').appendChild(el);
+  const r = { el: el, chave: chaveReserva(ultimosAjustes) };
+  r.pronta = el.ruffle().load({ kiroReservar: true, data: null }).then(() => {
+    // Gone while it was being built, where nothing would ever destroy it.
+    if (!el.isConnected) {
+      document.body.appendChild(el);
+      retirar(el);
+    }
+  }, () => {});
+  reserva = r;
+}
+// The ready instance if it was built as the movie needs; one built otherwise goes.
+function tomarReserva(ajustes) {
+  const r = reserva;
+  reserva = null;
+  if (r && r.chave === chaveReserva(ajustes)) return r;
+  if (r) {
+    saindo.add(r.el);
+    r.pronta.then(() => retirar(r.el));
+  }
+  return null;
+}
+const AtrasoReservaMs = 50;
+let reservaAgendada = false;
+function agendarReserva() {
+  if (reservaAgendada || reserva) return;
+  reservaAgendada = true;
+  setTimeout(() => { reservaAgendada = false; prepararReserva(); }, AtrasoReservaMs);
+}
+
 function kiroCarregar(token, url, variaveis, ajustes) {
   limpar();
   escala = 1;
-  // A movie names the files it loads relative to itself, as it did beside the Flash control.
-  const el = novoElemento(Object.assign({ base: new URL('.', url).href }, ajustes));
-  const registro = { el: el, token: token, falhou: false };
+  ultimosAjustes = ajustes;
+  const pronta = tomarReserva(ajustes);
+  const el = pronta ? pronta.el : novoElemento(ajustes);
+  if (pronta) el.config = Object.assign({}, AJUSTES, ajustes); // what is read at load is the movie's
+  const registro = { el: el, token: token, url: url, falhou: false };
   vigiar(registro);
   ajustarEscala(el);
-  document.getElementById('palco').appendChild(el);
+  el.style.visibility = '';
+  if (!pronta) document.getElementById('palco').appendChild(el);
   atual = registro;
   const esperarDesenho = () => {
     if (atual !== registro) return;
@@ -171,7 +262,11 @@ function kiroCarregar(token, url, variaveis, ajustes) {
       requestAnimationFrame(esperarDesenho);
       return;
     }
-    requestAnimationFrame(() => { if (atual === registro) avisar('quadro', token); });
+    requestAnimationFrame(() => {
+      if (atual !== registro) return;
+      avisar('quadro', token);
+      agendarReserva();
+    });
   };
   el.addEventListener('loadedmetadata', () => {
     if (atual !== registro) return;
@@ -182,7 +277,10 @@ function kiroCarregar(token, url, variaveis, ajustes) {
   });
   const parametros = {};
   for (const [nome, valor] of variaveis) parametros[nome] = valor;
-  el.ruffle().load({ url: url, parameters: parametros }).then(() => {
+  // A ready instance still being built is waited for: building another would take longer.
+  (pronta ? pronta.pronta : Promise.resolve()).then(() => {
+    if (atual !== registro) return undefined;
+    return el.ruffle().load({ url: url, parameters: parametros }).then(() => {
     if (atual === registro)
       el.ruffle().traceObserver = (m) => avisar('trace', token, m);
     else if (el.isConnected) {
@@ -193,14 +291,18 @@ function kiroCarregar(token, url, variaveis, ajustes) {
       document.body.appendChild(el);
       retirar(el);
     }
+    });
   }).catch((e) => falhar(registro, String(e)));
   return instancias();
 }
 
-// The engine instances the page holds: one per element, gone with it.
-function instancias() { return document.querySelectorAll('ruffle-player').length - saindo.size; }
+// The engine instances of movies the page holds: one per element, gone with it. The one built
+// ahead for the next movie is not a movie's.
+function instancias() {
+  return document.querySelectorAll('ruffle-player').length - saindo.size - (reserva ? 1 : 0);
+}
 
-function kiroLimpar() { limpar(); escala = 1; return instancias(); }
+function kiroLimpar() { limpar(); escala = 1; agendarReserva(); return instancias(); }
 
 function kiroZoom(novaEscala) {
   escala = novaEscala;
@@ -223,11 +325,17 @@ window.addEventListener('blur', () => { querFoco = false; });
 const VAZIO = new Uint8Array([70, 87, 83, 10, 22, 0, 0, 0, 72, 1, 144, 0, 100, 0, 0, 12, 1, 0, 64, 0, 0, 0]);
 function aquecer() {
   let avisado = false;
+  // Called from inside the engine's own dispatch of the event: an instance destroyed there is
+  // dropped while it still runs its frame (the page then logs "closure invoked recursively or
+  // after being dropped", and its sound builds nodes on a closed context). It goes afterwards.
   const pronto = () => {
     if (avisado) return;
     avisado = true;
-    el.remove();
-    avisar('pronta', 0);
+    setTimeout(() => {
+      retirar(el);
+      prepararReserva();
+      avisar('pronta', 0);
+    }, 0);
   };
   const el = novoElemento({});
   el.style.width = '16px';
