@@ -155,6 +155,13 @@ void TSwfPlayer::setMovie(const QString &caminhoCompleto)
     }
 }
 
+void TSwfPlayer::soltarMotor()
+{
+    FEstado = Estado::Vazio;
+    FTeclas.clear();
+    perderSessao();
+}
+
 void TSwfPlayer::SetVariable(const QString &nome, const QString &valor)
 {
     if (FEstado != Estado::Carregando || FEnviado) {

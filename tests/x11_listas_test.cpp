@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TfrmPrincipal.h"
+#include "player/ModuloPlayer.h"
 #include "player/TSwfPlayer.h"
 #include "tests/ArranqueTeste.h"
 #include "tests/PalcoPlayer.h"
@@ -116,4 +117,19 @@ TEST(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
     TelaAberta<TfrmEsquemaDesc>()->smbVoltar->click();
     EXPECT_FALSE(TelaAberta<TfrmEsquemaDesc>()->isVisible());
     EXPECT_EQ(TelaAberta<TfrmListas>()->ListaExibida().size(), 1u);
+
+    // The hidden window holds no page: a page kept from fault to fault grows with every diagram.
+    // Each later "Detalhar" draws the diagram again on a fresh one.
+    for (int vez = 2; vez <= 3; ++vez) {
+        EXPECT_TRUE(esperar([] { return contagemPlayer().motor.sessoes == 0; }, 5000))
+            << "press " << vez << ": sessions " << contagemPlayer().motor.sessoes;
+        EXPECT_FALSE(TelaAberta<TfrmEsquemaDesc>()->swfImagem->exibindoFilme());
+        quadro = false;
+        TelaAberta<TfrmListas>()->smbDetalhar->click();
+        ASSERT_TRUE(TelaAberta<TfrmEsquemaDesc>()->isVisible());
+        ASSERT_TRUE(esperar([&] { return quadro; }, 30000)) << "press " << vez;
+        EXPECT_TRUE(TelaAberta<TfrmEsquemaDesc>()->swfImagem->exibindoFilme());
+        EXPECT_EQ(contagemPlayer().motor.sessoes, 1);
+        TelaAberta<TfrmEsquemaDesc>()->smbVoltar->click();
+    }
 }

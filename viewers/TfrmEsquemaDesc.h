@@ -46,6 +46,7 @@ public:
 protected:
     void aoMostrar() override;
     void aoRedimensionar() override;
+    void aoOcultar() override;
 
 private:
     void FormResize();
