@@ -72,6 +72,25 @@ MemoriaArvore medirArvore(qint64 raiz)
     return m;
 }
 
+QList<MemoriaProcesso> medirProcessos(qint64 raiz)
+{
+    QList<MemoriaProcesso> lista;
+    for (qint64 pid : arvoreDeProcessos(raiz)) {
+        const QString base = QStringLiteral("/proc/%1/").arg(pid);
+        MemoriaProcesso m{pid, pid == raiz ? QByteArray("program") : QByteArray("other"),
+                          campoKiB(base + "status", "VmRSS:")};
+        if (m.rssKiB == 0)
+            continue;
+        QFile f(base + "cmdline");
+        if (pid != raiz && f.open(QIODevice::ReadOnly))
+            for (const QByteArray &arg : f.readAll().split('\0'))
+                if (arg.startsWith("--type="))
+                    m.tipo = arg.mid(7);
+        lista.append(m);
+    }
+    return lista;
+}
+
 void PicoMemoria::amostrar(qint64 raiz)
 {
     const MemoriaArvore m = medirArvore(raiz);

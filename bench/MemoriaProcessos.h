@@ -4,6 +4,7 @@
 // read from /proc. RSS counts shared pages once per process; PSS shares them out, so the PSS
 // sum is what the whole tree costs the machine.
 
+#include <QByteArray>
 #include <QList>
 #include <QtGlobal>
 
@@ -18,6 +19,15 @@ struct MemoriaArvore {
 // The root and its descendants, found through the parent of every process in /proc.
 QList<qint64> arvoreDeProcessos(qint64 raiz);
 MemoriaArvore medirArvore(qint64 raiz);
+
+// One process of the tree: its engine role (the --type= of its command line, "program" for the
+// root) and its RSS.
+struct MemoriaProcesso {
+    qint64 pid = 0;
+    QByteArray tipo;
+    qint64 rssKiB = 0;
+};
+QList<MemoriaProcesso> medirProcessos(qint64 raiz);
 
 // The largest of each figure over a run of samples.
 struct PicoMemoria {

@@ -160,6 +160,15 @@ bool abrirListaEDetalhe(int ciclo)
     return true;
 }
 
+void imprimirProcessos(const char *nome, qint64 raiz)
+{
+    QByteArray linha;
+    for (const MemoriaProcesso &m : medirProcessos(raiz))
+        linha += QByteArray(" ") + m.tipo + '[' + QByteArray::number(m.pid) + "] " +
+                 QByteArray::number(mib(m.rssKiB), 'f', 1);
+    std::printf("%-34s RSS MiB:%s\n", nome, linha.constData());
+}
+
 void imprimirContagem(const char *nome)
 {
     const ContagemPlayer c = contagemPlayer();
@@ -231,12 +240,14 @@ int main(int argc, char **argv)
             depoisDoPrimeiro = medirArvore(pid);
             imprimir("after cycle 1", depoisDoPrimeiro);
             imprimirContagem("player after cycle 1");
+            imprimirProcessos("processes after cycle 1", pid);
         }
     }
     assentar();
     const MemoriaArvore depois = medirArvore(pid);
     imprimir(QStringLiteral("after cycle %1").arg(ciclos).toUtf8().constData(), depois);
     imprimirContagem(QStringLiteral("player after cycle %1").arg(ciclos).toUtf8().constData());
+    imprimirProcessos(QStringLiteral("processes after cycle %1").arg(ciclos).toUtf8().constData(), pid);
     std::printf("%-34s tree PSS %+.1f MiB, RSS %+.1f MiB; program alone PSS %+.1f MiB, RSS %+.1f MiB over %d "
                 "cycles\n",
                 "growth", mib(depois.pssKiB - depoisDoPrimeiro.pssKiB),

@@ -155,13 +155,6 @@ void TSwfPlayer::setMovie(const QString &caminhoCompleto)
     }
 }
 
-void TSwfPlayer::soltarMotor()
-{
-    FEstado = Estado::Vazio;
-    FTeclas.clear();
-    perderSessao();
-}
-
 void TSwfPlayer::SetVariable(const QString &nome, const QString &valor)
 {
     if (FEstado != Estado::Carregando || FEnviado) {

@@ -42,10 +42,6 @@ public:
     // it in the order posted, once the movie runs.
     void PostarTecla(int codigoVirtual);
 
-    // Gives the engine's page back and shows nothing until the next movie, which takes a fresh
-    // page: a page keeps something of every movie it ran until it is closed.
-    void soltarMotor();
-
     Variante variante() const { return FVariante; }
     bool exibindoFilme() const { return FEstado == Estado::Rodando; }
     double escalaZoom() const { return FEscala; }

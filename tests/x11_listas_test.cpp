@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "app/TfrmPrincipal.h"
@@ -118,18 +119,24 @@ TEST(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
     EXPECT_FALSE(TelaAberta<TfrmEsquemaDesc>()->isVisible());
     EXPECT_EQ(TelaAberta<TfrmListas>()->ListaExibida().size(), 1u);
 
-    // The hidden window holds no page: a page kept from fault to fault grows with every diagram.
-    // Each later "Detalhar" draws the diagram again on a fresh one.
-    for (int vez = 2; vez <= 3; ++vez) {
-        EXPECT_TRUE(esperar([] { return contagemPlayer().motor.sessoes == 0; }, 5000))
-            << "press " << vez << ": sessions " << contagemPlayer().motor.sessoes;
-        EXPECT_FALSE(TelaAberta<TfrmEsquemaDesc>()->swfImagem->exibindoFilme());
+    // The window lives on, hidden, from fault to fault, and its page would keep something of every
+    // diagram it ran: after its share of them (eight) the player moves to a fresh page and
+    // renderer. Every press still draws its diagram.
+    constexpr int FilmesPorPagina = 8;
+    qint64 renderizador = TelaAberta<TfrmEsquemaDesc>()->swfImagem->pidRenderizador();
+    int seguidos = 1, maisSeguidos = 1;
+    for (int vez = 2; vez <= FilmesPorPagina + 3; ++vez) {
         quadro = false;
         TelaAberta<TfrmListas>()->smbDetalhar->click();
         ASSERT_TRUE(TelaAberta<TfrmEsquemaDesc>()->isVisible());
         ASSERT_TRUE(esperar([&] { return quadro; }, 30000)) << "press " << vez;
         EXPECT_TRUE(TelaAberta<TfrmEsquemaDesc>()->swfImagem->exibindoFilme());
-        EXPECT_EQ(contagemPlayer().motor.sessoes, 1);
+        const qint64 pid = TelaAberta<TfrmEsquemaDesc>()->swfImagem->pidRenderizador();
+        seguidos = pid == renderizador ? seguidos + 1 : 1;
+        maisSeguidos = std::max(maisSeguidos, seguidos);
+        renderizador = pid;
         TelaAberta<TfrmEsquemaDesc>()->smbVoltar->click();
     }
+    EXPECT_LE(maisSeguidos, FilmesPorPagina);
+    EXPECT_LE(contagemPlayer().motor.paginas, 3);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QEvent>
-#include <QHideEvent>
 #include <QObject>
 
 #include "support/Protegido.h"
@@ -19,20 +18,12 @@ protected:
     // viewer filters; a filter that fails lets the event through.
     virtual void aoMostrar() {}
     virtual void aoRedimensionar() {}
-    // Every hide the program asks for (not the window system's, as when minimised).
-    virtual void aoOcultar() {}
     virtual bool aoFiltrar(QObject *, QEvent *) { return false; }
 
     void showEvent(QShowEvent *e) final
     {
         Base::showEvent(e);
         Proteger([this] { aoMostrar(); });
-    }
-    void hideEvent(QHideEvent *e) final
-    {
-        Base::hideEvent(e);
-        if (!e->spontaneous())
-            Proteger([this] { aoOcultar(); });
     }
     void resizeEvent(QResizeEvent *e) final
     {

@@ -98,14 +98,6 @@ void TfrmEsquemaDesc::FormShow()
     redDetalhes->setFocus();
 }
 
-// The window lives on, hidden, from one fault to the next: its player's page would keep something
-// of every diagram it ran, so it goes back while the list is shown and the next show takes a
-// fresh, warmed one.
-void TfrmEsquemaDesc::aoOcultar()
-{
-    swfImagem->soltarMotor();
-}
-
 void TfrmEsquemaDesc::aoRedimensionar()
 {
     FormResize();

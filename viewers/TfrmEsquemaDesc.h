@@ -46,7 +46,6 @@ public:
 protected:
     void aoMostrar() override;
     void aoRedimensionar() override;
-    void aoOcultar() override;
 
 private:
     void FormResize();

@@ -120,8 +120,11 @@ void TMotorPlayer::devolverPagina(TPaginaPlayer *pagina)
         return;
     // Only as many idle pages as were asked for: a page that ran movies has grown its engine's
     // memory, which the engine never gives back, so it goes when a fresh one waits already.
-    if (!pagina->viva() || FOciosas.size() >= qMax(FAlvo, 1)) {
+    // A page given back before the fresh one was made would otherwise be handed out movie after
+    // movie, so one that has run its share goes too.
+    if (!pagina->viva() || pagina->gasta() || FOciosas.size() >= qMax(FAlvo, 1)) {
         descartarPagina(pagina);
+        completarReserva();
         return;
     }
     pagina->limparFilme();

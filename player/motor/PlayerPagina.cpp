@@ -97,6 +97,7 @@ void TPaginaPlayer::carregarFilme(int token, const QUrl &url, const VariaveisFil
     QJsonArray pares;
     for (const auto &[nome, valor] : variaveis)
         pares.append(QJsonArray{nome, valor});
+    ++FFilmes;
     FTokenCarga = token;
     vigiar(Espera::Resposta, prazosMotor().respostaMs);
     QPointer<TPaginaPlayer> eu(this);

@@ -40,6 +40,11 @@ public:
     void focarFilme(std::function<void(bool)> depois);
     // Engine instances in the page at its last answer.
     int instancias() const { return FInstancias; }
+    // A page keeps something of every movie it ran until it is closed (the engine's elements stay
+    // registered with the document), so after this many it is replaced rather than given another.
+    static constexpr int MaximoFilmes = 8;
+    int filmes() const { return FFilmes; }
+    bool gasta() const { return FFilmes >= MaximoFilmes; }
 
 signals:
     void pronta();
@@ -66,5 +71,6 @@ private:
     QTimer FVigia;
     int FTokenCarga = 0;
     int FInstancias = 0;
+    int FFilmes = 0;
     bool FRenderizadorTerminou = false;
 };

@@ -144,6 +144,12 @@ void TSessaoMotor::carregar(const FilmeMotor &filme)
     FToken = filme.token;
     FEsquema = filme.esquemaEletrico;
     FTeclas.clear();
+    // A player that lives on from movie to movie (a window hidden and shown again) moves to a
+    // fresh page once its own has run its share.
+    if (FPagina && FPagina->gasta()) {
+        trocarPagina(true);
+        return;
+    }
     enviarAPagina();
 }
 
