@@ -46,17 +46,22 @@ SqlLigado SqlGruposFalhas(int codigoSistema, int codigoModelo)
             {codigoSistema, codigoModelo}};
 }
 
-SqlLigado SqlFalhas(int grupoFalhas, int grupoGenerico, int idioma)
+QStringList LinhasFalhasDosGrupos()
 {
-    const QStringList linhas = {
+    return {
         "select falhas.codigo_grupo_falhas as grupo, falhas.codigo_falha_scanner as scanner, "
         "falhas.codigo_falha_pc as pc, traducao_falhas.codigo_idioma, traducao_falhas.titulo_falha as titulo",
         "from traducao_falhas",
         "   inner join falhas on (traducao_falhas.codigo_falha_scanner = falhas.codigo_falha_scanner) and "
         "(traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)",
         "where falhas.codigo_grupo_falhas in (?, ?) and traducao_falhas.codigo_idioma = ?",
-        "order by falhas.codigo_grupo_falhas, falhas.codigo_falha_pc",
     };
+}
+
+SqlLigado SqlFalhas(int grupoFalhas, int grupoGenerico, int idioma)
+{
+    const QStringList linhas = LinhasFalhasDosGrupos() << QStringLiteral(
+                                   "order by falhas.codigo_grupo_falhas, falhas.codigo_falha_pc");
     return {linhas.join('\n'), {grupoFalhas, grupoGenerico, idioma}};
 }
 

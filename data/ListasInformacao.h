@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "data/Registros.h"
 #include "data/TQuery.h"
@@ -14,6 +15,9 @@ namespace ListasInformacao
 // Each statement with its numbers bound; the fault statement's lines are joined by line breaks.
 SqlLigado SqlGruposFalhas(int codigoSistema, int codigoModelo);
 SqlLigado SqlFalhas(int grupoFalhas, int grupoGenerico, int idioma);
+// The fault statement up to its order: the faults of two groups with their titles in a language
+// (bound: the two groups, the language). Other look-ups of the same faults extend it.
+QStringList LinhasFalhasDosGrupos();
 SqlLigado SqlInfoFalhas(int idGrupoInfo, int codigoFalha);
 SqlLigado SqlSintomas(int idGrupoSintomas);
 SqlLigado SqlVerificacoes(int idGrupoVerificacoes);

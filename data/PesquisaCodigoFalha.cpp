@@ -47,17 +47,12 @@ SqlLigado SqlGruposDoCodigo(const QString &texto, int idioma)
 
 SqlLigado SqlFalhasDoCodigo(int grupoFalhas, int grupoGenerico, int idioma, const QString &texto)
 {
-    const QStringList linhas = {
-        "select falhas.codigo_grupo_falhas as grupo, falhas.codigo_falha_scanner as scanner, "
-        "falhas.codigo_falha_pc as pc, traducao_falhas.codigo_idioma, traducao_falhas.titulo_falha as titulo",
-        "from traducao_falhas",
-        "   inner join falhas on (traducao_falhas.codigo_falha_scanner = falhas.codigo_falha_scanner) and "
-        "(traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)",
-        "where falhas.codigo_grupo_falhas in (?, ?) and traducao_falhas.codigo_idioma = ?",
-        "and falhas.codigo_falha_pc like ? escape '\\'",
-        "order by falhas.codigo_falha_pc, falhas.codigo_grupo_falhas, falhas.codigo_falha_scanner",
-        "limit ?",
-    };
+    const QStringList linhas =
+        ListasInformacao::LinhasFalhasDosGrupos() << QStringList{
+            "and falhas.codigo_falha_pc like ? escape '\\'",
+            "order by falhas.codigo_falha_pc, falhas.codigo_grupo_falhas, falhas.codigo_falha_scanner",
+            "limit ?",
+        };
     return {linhas.join('\n'),
             {grupoFalhas, grupoGenerico, idioma, padraoDeInicio(texto), MaximoAchados + 1}};
 }
