@@ -1,0 +1,94 @@
+// The program's memory over its uses: what the C library keeps of the heap once the viewers close.
+#include <QFile>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "player/TSwfPlayer.h"
+#include "support/DevolucaoMemoria.h"
+#include "tests/PrincipalFalso.h"
+#include "tests/TestSupport.h"
+#include "viewers/TfrmListas.h"
+
+// Only glibc's own allocator keeps freed pages this way; a sanitizer brings its own allocator.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define KIRO_HEAP_GLIBC 1
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#undef KIRO_HEAP_GLIBC
+#endif
+#endif
+#endif
+
+namespace
+{
+constexpr qint64 MiB = 1024 * 1024;
+
+// The process's resident size, from /proc; 0 where there is none.
+qint64 residente()
+{
+    QFile f("/proc/self/statm");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> campos = f.readAll().split(' ');
+    return campos.size() > 1 ? campos[1].toLongLong() * 4096 : 0;
+}
+
+// What a run of windows leaves in the heap: many small blocks written and then freed, with a
+// few still in use between them, so that the holes stay resident and the top cannot shrink.
+class HeapEsburacado
+{
+public:
+    explicit HeapEsburacado(qint64 bytes)
+    {
+        constexpr size_t Bloco = 4096;
+        std::vector<void *> blocos;
+        for (qint64 feito = 0; feito < bytes; feito += Bloco) {
+            void *p = std::malloc(Bloco);
+            std::memset(p, 0x5a, Bloco);
+            blocos.push_back(p);
+        }
+        for (size_t i = 0; i < blocos.size(); ++i)
+            if (i % 16 == 15)
+                FMantidos.push_back(blocos[i]);
+            else
+                std::free(blocos[i]);
+    }
+    ~HeapEsburacado()
+    {
+        for (void *p : FMantidos)
+            std::free(p);
+    }
+    HeapEsburacado(const HeapEsburacado &) = delete;
+    HeapEsburacado &operator=(const HeapEsburacado &) = delete;
+
+private:
+    std::vector<void *> FMantidos;
+};
+} // namespace
+
+TEST(MemoriaPrograma, ClosingTheViewersGivesTheHeapsFreedPagesBackAMomentLater)
+{
+#ifndef KIRO_HEAP_GLIBC
+    GTEST_SKIP() << "the heap is not glibc's here";
+#else
+    TSwfPlayer::desligarMotor(true);
+    PrincipalFalso principal;
+    principal.telas.Embutida<TfrmListas>();
+    principal.janela.show();
+    constexpr qint64 Furos = 64 * MiB;
+    const qint64 antes = residente();
+    HeapEsburacado heap(Furos);
+    const qint64 esburacado = residente();
+    // The holes are still counted: the C library gave none of them back on its own.
+    ASSERT_GT(esburacado - antes, Furos / 2);
+
+    principal.telas.FecharTelas();
+    EXPECT_FALSE(principal.telas.Tela<TfrmListas>());
+    EXPECT_TRUE(
+        esperar([&] { return residente() < esburacado - Furos / 2; }, AtrasoDevolucaoMemoriaMs + 5000))
+        << "resident " << residente() / MiB << " MiB, with the holes " << esburacado / MiB << " MiB";
+#endif
+}
