@@ -1,8 +1,10 @@
 // The program's memory over its uses: what the C library keeps of the heap once the viewers close.
 #include <QFile>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "tests/PrincipalFalso.h"
 #include "tests/TestSupport.h"
 #include "viewers/TfrmListas.h"
+#include "viewers/TfrmVideos.h"
 
 // Only glibc's own allocator keeps freed pages this way; a sanitizer brings its own allocator.
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
@@ -69,12 +72,27 @@ private:
 };
 } // namespace
 
-TEST(MemoriaPrograma, ClosingTheViewersGivesTheHeapsFreedPagesBackAMomentLater)
+// The ways the screen manager frees windows: the viewers closed, a modal window shown and closed.
+struct LiberacaoJanelas {
+    const char *nome;
+    std::function<void(PrincipalFalso &)> liberar;
+};
+void PrintTo(const LiberacaoJanelas &l, std::ostream *os)
+{
+    *os << l.nome;
+}
+
+class MemoriaPrograma : public ::testing::TestWithParam<LiberacaoJanelas>
+{
+protected:
+    static void SetUpTestSuite() { TSwfPlayer::desligarMotor(true); }
+};
+
+TEST_P(MemoriaPrograma, FreeingWindowsGivesTheHeapsFreedPagesBackAMomentLater)
 {
 #ifndef KIRO_HEAP_GLIBC
     GTEST_SKIP() << "the heap is not glibc's here";
 #else
-    TSwfPlayer::desligarMotor(true);
     PrincipalFalso principal;
     principal.telas.Embutida<TfrmListas>();
     principal.janela.show();
@@ -85,10 +103,27 @@ TEST(MemoriaPrograma, ClosingTheViewersGivesTheHeapsFreedPagesBackAMomentLater)
     // The holes are still counted: the C library gave none of them back on its own.
     ASSERT_GT(esburacado - antes, Furos / 2);
 
-    principal.telas.FecharTelas();
-    EXPECT_FALSE(principal.telas.Tela<TfrmListas>());
+    GetParam().liberar(principal);
     EXPECT_TRUE(
         esperar([&] { return residente() < esburacado - Furos / 2; }, AtrasoDevolucaoMemoriaMs + 5000))
         << "resident " << residente() / MiB << " MiB, with the holes " << esburacado / MiB << " MiB";
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Janelas, MemoriaPrograma,
+    ::testing::Values(LiberacaoJanelas{"ViewersClosed",
+                                       [](PrincipalFalso &p) {
+                                           p.telas.FecharTelas();
+                                           EXPECT_FALSE(p.telas.Tela<TfrmListas>());
+                                       }},
+                      LiberacaoJanelas{"ModalWindowClosed",
+                                       [](PrincipalFalso &p) {
+                                           QTimer::singleShot(50, [&p] {
+                                               if (p.telas.Tela<TfrmVideos>())
+                                                   p.telas.Tela<TfrmVideos>()->smbClose->click();
+                                           });
+                                           p.telas.ExibirVideo("/inst/swf/v.swf", "Vídeo", nullptr);
+                                           EXPECT_FALSE(p.telas.Tela<TfrmVideos>());
+                                       }}),
+    [](const ::testing::TestParamInfo<LiberacaoJanelas> &info) { return std::string(info.param.nome); });

@@ -93,7 +93,11 @@ template <class T, class Exibir> int TGerenciadorTelas::exibirModal(QWidget *don
     }
     struct Liberar {
         QPointer<T> &j;
-        ~Liberar() { delete j.data(); }
+        ~Liberar()
+        {
+            delete j.data();
+            AgendarDevolucaoMemoria();
+        }
     } liberar{janela};
     return exibir(*janela);
 }
