@@ -15,18 +15,19 @@
 #include "viewers/TfrmListas.h"
 #include "viewers/TfrmVideos.h"
 
-// Only glibc's own allocator keeps freed pages this way; a sanitizer brings its own allocator.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-#define KIRO_HEAP_GLIBC 1
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#undef KIRO_HEAP_GLIBC
-#endif
-#endif
-#endif
-
 namespace
 {
+// Only glibc's own allocator keeps freed pages this way; a sanitizer brings its own allocator.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+constexpr bool HeapDaGlibc = !__has_feature(address_sanitizer);
+#else
+constexpr bool HeapDaGlibc = true;
+#endif
+#else
+constexpr bool HeapDaGlibc = false;
+#endif
+
 constexpr qint64 MiB = 1024 * 1024;
 
 // The process's resident size, from /proc; 0 where there is none.
@@ -90,9 +91,8 @@ protected:
 
 TEST_P(MemoriaPrograma, FreeingWindowsGivesTheHeapsFreedPagesBackAMomentLater)
 {
-#ifndef KIRO_HEAP_GLIBC
-    GTEST_SKIP() << "the heap is not glibc's here";
-#else
+    if (!HeapDaGlibc)
+        GTEST_SKIP() << "the heap is not glibc's here";
     PrincipalFalso principal;
     principal.telas.Embutida<TfrmListas>();
     principal.janela.show();
@@ -107,7 +107,6 @@ TEST_P(MemoriaPrograma, FreeingWindowsGivesTheHeapsFreedPagesBackAMomentLater)
     EXPECT_TRUE(
         esperar([&] { return residente() < esburacado - Furos / 2; }, AtrasoDevolucaoMemoriaMs + 5000))
         << "resident " << residente() / MiB << " MiB, with the holes " << esburacado / MiB << " MiB";
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
