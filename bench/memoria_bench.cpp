@@ -1,7 +1,8 @@
 // Memory of the whole process tree (the program and the engine's processes): the peak with a
 // wiring diagram open, and after 100 cycles of opening and closing a diagram and the lists
 // viewer against after the first. The program runs in this process on a demo installation.
-// Run under X: xvfb-run -a -s "-screen 0 1024x768x24" ./memoria_bench [cycles]
+// Run under X: xvfb-run -a -s "-screen 0 1024x768x24" ./memoria_bench [cycles] [--por-ciclo]
+// (--por-ciclo: the program's RSS and heap after every cycle).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "MemoriaProcessos.h"
 #include "app/InicioPrincipal.h"
@@ -83,10 +88,11 @@ void rodarLaco(int ms, const QList<TSwfPlayer *> &players = {})
     laco.exec();
 }
 
-// Lets the freed windows go and the engine settle before a sample.
+// Lets the freed windows go and the engine settle before a sample; long enough for what the
+// program does a second after its viewers close.
 void assentar()
 {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rodarLaco(200);
     }
@@ -169,6 +175,19 @@ void imprimirProcessos(const char *nome, qint64 raiz)
     std::printf("%-34s RSS MiB:%s\n", nome, linha.constData());
 }
 
+// The C library's heap in this process: what is in use, and what it holds free (freed but not
+// given back to the system, which RSS still counts).
+void imprimirHeap(const char *nome)
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    std::printf("%-34s heap in use %6.1f MiB, held free %6.1f MiB\n", nome, m.uordblks / 1048576.0,
+                m.fordblks / 1048576.0);
+#else
+    std::printf("%-34s heap not measured here\n", nome);
+#endif
+}
+
 void imprimirContagem(const char *nome)
 {
     const ContagemPlayer c = contagemPlayer();
@@ -181,7 +200,14 @@ int main(int argc, char **argv)
 {
     KiroApplication::prepararAmbiente();
     KiroApplication app(argc, argv);
-    const int ciclos = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+    int ciclos = 100;
+    bool porCiclo = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--por-ciclo") == 0)
+            porCiclo = true;
+        else
+            ciclos = std::max(1, atoi(argv[i]));
+    }
     const qint64 pid = QCoreApplication::applicationPid();
     // An error must not wait for a press that never comes.
     KiroApplication::definirExibidorErro([](const QString &m) {
@@ -235,10 +261,17 @@ int main(int argc, char **argv)
         if (!abrirListaEDetalhe(i))
             return 1;
         principal.FecharTelas();
-        if (i == 1) {
+        if (i == 1 || porCiclo)
             assentar();
+        if (porCiclo) {
+            const QByteArray nome = "cycle " + QByteArray::number(i);
+            std::printf("%-34s program RSS %6.1f MiB\n", nome.constData(), mib(medirArvore(pid).rssRaizKiB));
+            imprimirHeap("");
+        }
+        if (i == 1) {
             depoisDoPrimeiro = medirArvore(pid);
             imprimir("after cycle 1", depoisDoPrimeiro);
+            imprimirHeap("program after cycle 1");
             imprimirContagem("player after cycle 1");
             imprimirProcessos("processes after cycle 1", pid);
         }
@@ -246,6 +279,7 @@ int main(int argc, char **argv)
     assentar();
     const MemoriaArvore depois = medirArvore(pid);
     imprimir(QStringLiteral("after cycle %1").arg(ciclos).toUtf8().constData(), depois);
+    imprimirHeap(QStringLiteral("program after cycle %1").arg(ciclos).toUtf8().constData());
     imprimirContagem(QStringLiteral("player after cycle %1").arg(ciclos).toUtf8().constData());
     imprimirProcessos(QStringLiteral("processes after cycle %1").arg(ciclos).toUtf8().constData(), pid);
     std::printf("%-34s tree PSS %+.1f MiB, RSS %+.1f MiB; program alone PSS %+.1f MiB, RSS %+.1f MiB over %d "
@@ -254,6 +288,12 @@ int main(int argc, char **argv)
                 mib(depois.rssKiB - depoisDoPrimeiro.rssKiB),
                 mib(depois.pssRaizKiB - depoisDoPrimeiro.pssRaizKiB),
                 mib(depois.rssRaizKiB - depoisDoPrimeiro.rssRaizKiB), ciclos - 1);
+#if defined(__GLIBC__)
+    // What of the program's RSS is free heap held by the C library.
+    malloc_trim(0);
+    std::printf("%-34s program RSS %6.1f MiB\n", "free heap given back at the end",
+                mib(medirArvore(pid).rssRaizKiB));
+#endif
     std::printf(
         "cycle: wiring diagram (first frame drawn each time); lists viewer with its first fault detailed\n");
 

@@ -1,14 +1,17 @@
 // The whole road on a real X server with the real player: vehicle, "Falhas", search, "Detalhar",
-// and the diagram reporting the variables it was given.
+// and the diagram reporting the variables it was given; and what that road leaves behind.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMap>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "app/TfrmPrincipal.h"
 #include "player/ModuloPlayer.h"
@@ -41,46 +44,103 @@ QStringList linhas(const QStringList &mensagens)
     tudo.replace('\r', '\n');
     return tudo.split('\n', Qt::SkipEmptyParts);
 }
+
+QPushButton *controle(const char *nome)
+{
+    return JanelaPrincipal()->findChild<QPushButton *>(nome);
+}
+
+// The live objects of the program by class: every widget, and every object below the
+// application or a window. The web engine's own pieces behind a page (its scene and its
+// delegate widget) are left out: they come and go with the engine's pages, which the player's
+// count follows.
+QMap<QString, int> objetosVivos()
+{
+    QSet<QObject *> todos;
+    for (QWidget *w : QApplication::allWidgets()) {
+        todos.insert(w);
+        for (QObject *o : w->findChildren<QObject *>())
+            todos.insert(o);
+    }
+    for (QObject *o : qApp->findChildren<QObject *>())
+        todos.insert(o);
+    QMap<QString, int> porClasse;
+    for (QObject *o : std::as_const(todos)) {
+        const QString classe = QString::fromLatin1(o->metaObject()->className());
+        if (!classe.startsWith("QQuick") && !classe.startsWith("QSG") &&
+            !classe.startsWith("QtWebEngineCore::"))
+            ++porClasse[classe];
+    }
+    return porClasse;
+}
+
+QString diferencas(const QMap<QString, int> &antes, const QMap<QString, int> &depois)
+{
+    QStringList linhas;
+    QSet<QString> classes(antes.keyBegin(), antes.keyEnd());
+    classes.unite(QSet<QString>(depois.keyBegin(), depois.keyEnd()));
+    for (const QString &c : std::as_const(classes))
+        if (antes.value(c) != depois.value(c))
+            linhas << QStringLiteral("%1 %2 -> %3").arg(c).arg(antes.value(c)).arg(depois.value(c));
+    linhas.sort();
+    return linhas.join(", ");
+}
 } // namespace
 
-TEST(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
+// A vehicle whose faults are listed, with one fault's diagram on disk, chosen in the main window.
+class CaminhoFalha : public ::testing::Test
 {
-    InstalacaoTeste inst(Dados);
-    ASSERT_TRUE(inst.valido());
-    // The engine's files stay in the build's installation; the content is the test's own. The
-    // file on disk differs in case from the name the database holds.
-    for (const char *pasta : {"ruffle", "plugins"})
-        ASSERT_TRUE(QFile::link(QStringLiteral(KIRO_INSTALL_TREE) + '/' + pasta, inst.pasta() + pasta));
-    ASSERT_TRUE(QDir(inst.pasta()).mkpath("swf/00004/00024"));
-    QFile filme(inst.pasta() + "swf/00004/00024/ignicao.swf");
-    ASSERT_TRUE(filme.open(QIODevice::WriteOnly));
-    filme.write(conteudo::swfDiagrama("Ignição"));
-    filme.close();
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(inst.valido());
+        // The engine's files stay in the build's installation; the content is the test's own. The
+        // file on disk differs in case from the name the database holds.
+        for (const char *pasta : {"ruffle", "plugins"})
+            ASSERT_TRUE(QFile::link(QStringLiteral(KIRO_INSTALL_TREE) + '/' + pasta, inst.pasta() + pasta));
+        ASSERT_TRUE(QDir(inst.pasta()).mkpath("swf/00004/00024"));
+        QFile filme(inst.pasta() + "swf/00004/00024/ignicao.swf");
+        ASSERT_TRUE(filme.open(QIODevice::WriteOnly));
+        filme.write(conteudo::swfDiagrama("Ignição"));
+        filme.close();
 
-    ArranqueTeste arranque(inst);
-    TSwfPlayer::aquecerMotor();
-    auto controle = [](const char *nome) { return JanelaPrincipal()->findChild<QPushButton *>(nome); };
-    auto *lista = JanelaPrincipal()->findChild<QComboBox *>("scbSelecao");
-    for (auto [botao, texto] :
-         {std::pair{"smbMontadora", "AURORA"}, {"smbModelo", "BRISA"}, {"smbSistema", "INJEÇÃO (1997 ->)"}}) {
-        controle(botao)->click();
-        lista->hidePopup();
-        const int k = lista->findText(QString::fromUtf8(texto));
-        ASSERT_GE(k, 2) << texto;
-        emit lista->activated(k);
+        arranque = std::make_unique<ArranqueTeste>(inst);
+        TSwfPlayer::aquecerMotor();
+        auto *lista = JanelaPrincipal()->findChild<QComboBox *>("scbSelecao");
+        for (auto [botao, texto] : {std::pair{"smbMontadora", "AURORA"},
+                                    {"smbModelo", "BRISA"},
+                                    {"smbSistema", "INJEÇÃO (1997 ->)"}}) {
+            controle(botao)->click();
+            lista->hidePopup();
+            const int k = lista->findText(QString::fromUtf8(texto));
+            ASSERT_GE(k, 2) << texto;
+            emit lista->activated(k);
+        }
+        ASSERT_TRUE(controle("btnFalhas")->isEnabled());
     }
-    ASSERT_TRUE(controle("btnFalhas")->isEnabled());
-    controle("btnFalhas")->click();
-    ASSERT_TRUE(TelaAberta<TfrmListas>());
-    ASSERT_TRUE(esperar(
-        [] { return TelaAberta<TfrmListas>()->focusWidget() == TelaAberta<TfrmListas>()->edtPesquisar; },
-        30000));
 
-    TelaAberta<TfrmListas>()->edtPesquisar->setText("ignição");
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(TelaAberta<TfrmListas>()->edtPesquisar, &enter);
-    ASSERT_EQ(TelaAberta<TfrmListas>()->ListaExibida().size(), 1u);
-    ASSERT_TRUE(TelaAberta<TfrmListas>()->smbDetalhar->isEnabled());
+    // "Falhas" pressed and the fault of the diagram searched for.
+    static void listarEPesquisar()
+    {
+        controle("btnFalhas")->click();
+        ASSERT_TRUE(TelaAberta<TfrmListas>());
+        ASSERT_TRUE(esperar(
+            [] { return TelaAberta<TfrmListas>()->focusWidget() == TelaAberta<TfrmListas>()->edtPesquisar; },
+            30000));
+        TelaAberta<TfrmListas>()->edtPesquisar->setText("ignição");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(TelaAberta<TfrmListas>()->edtPesquisar, &enter);
+        ASSERT_EQ(TelaAberta<TfrmListas>()->ListaExibida().size(), 1u);
+        ASSERT_TRUE(TelaAberta<TfrmListas>()->smbDetalhar->isEnabled());
+    }
+
+    InstalacaoTeste inst{Dados};
+    std::unique_ptr<ArranqueTeste> arranque;
+};
+
+TEST_F(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
+{
+    ASSERT_NO_FATAL_FAILURE(listarEPesquisar());
 
     QStringList traces;
     bool quadro = false;
@@ -139,4 +199,37 @@ TEST(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
     }
     EXPECT_LE(maisSeguidos, FilmesPorPagina);
     EXPECT_LE(contagemPlayer().motor.paginas, 3);
+}
+
+// The road from the list to a fault's diagram and back to the start screen, again and again: each
+// time leaves the program's objects (windows, pictures, players, the engine's pages) as the first
+// time did.
+TEST_F(CaminhoFalha, EachRoundTripToADiagramGivesBackWhatItMade)
+{
+    auto idaEVolta = [](int vez) {
+        ASSERT_NO_FATAL_FAILURE(listarEPesquisar());
+        TelaAberta<TfrmListas>()->smbDetalhar->click();
+        ASSERT_TRUE(TelaAberta<TfrmEsquemaDesc>());
+        TSwfPlayer *player = TelaAberta<TfrmEsquemaDesc>()->swfImagem;
+        ASSERT_TRUE(esperar([&] { return player->exibindoFilme(); }, 30000)) << "round trip " << vez;
+        JanelaPrincipal()->FecharTelas();
+        // The windows freed later have gone and the engine holds its one idle page again.
+        ASSERT_TRUE(esperar(
+            [] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const ContagemPlayer c = contagemPlayer();
+                return c.players == 0 && c.motor.sessoes == 0 && c.motor.paginas == 1 &&
+                       paginasProntasPlayer() == 1;
+            },
+            30000))
+            << "round trip " << vez;
+    };
+    ASSERT_NO_FATAL_FAILURE(idaEVolta(1));
+    const QMap<QString, int> depoisDaPrimeira = objetosVivos();
+    for (int vez = 2; vez <= 4; ++vez)
+        ASSERT_NO_FATAL_FAILURE(idaEVolta(vez));
+    const QMap<QString, int> depois = objetosVivos();
+    EXPECT_EQ(depois, depoisDaPrimeira) << diferencas(depoisDaPrimeira, depois).toStdString();
+    EXPECT_FALSE(TelaAberta<TfrmEsquemaDesc>());
+    EXPECT_FALSE(TelaAberta<TfrmListas>());
 }

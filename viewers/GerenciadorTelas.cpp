@@ -1,5 +1,7 @@
 #include "viewers/GerenciadorTelas.h"
 
+#include "support/DevolucaoMemoria.h"
+
 TGerenciadorTelas::~TGerenciadorTelas()
 {
     FecharTelas();
@@ -19,6 +21,9 @@ void TGerenciadorTelas::FecharTelas()
     delete Tela<TfrmEsquemaEletrico>();
     delete Tela<TfrmListas>();
     delete Tela<TfrmPesquisaCodigo>();
+    // The viewers, their pictures and the engine's page they gave back leave the heap full of
+    // holes that the C library keeps; a moment later they go back to the system.
+    AgendarDevolucaoMemoria();
 }
 
 TfrmEsquemaDesc &TGerenciadorTelas::EsquemaDesc(QWidget *dono)
@@ -88,7 +93,11 @@ template <class T, class Exibir> int TGerenciadorTelas::exibirModal(QWidget *don
     }
     struct Liberar {
         QPointer<T> &j;
-        ~Liberar() { delete j.data(); }
+        ~Liberar()
+        {
+            delete j.data();
+            AgendarDevolucaoMemoria();
+        }
     } liberar{janela};
     return exibir(*janela);
 }
