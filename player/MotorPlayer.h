@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -26,8 +27,13 @@ struct TeclaPlayer {
 struct FilmeMotor {
     int token = 0;
     QString arquivo; // absolute path, already checked
+    // The file's bytes as the player read them when checking it, if the file is small: the page
+    // then reads the movie from memory instead of asking the program for it, which waits behind
+    // whatever the program's own thread is doing (the window of the player being drawn).
+    QByteArray dados;
     VariaveisFilme variaveis;
     bool esquemaEletrico = false; // context menu off, full screen allowed
+    bool pausado = false;         // the player is hidden: the movie is read, and runs once shown
     double escala = 1.0;
 };
 
@@ -57,6 +63,9 @@ public:
     virtual void carregar(const FilmeMotor &filme) = 0;
     virtual void limpar() = 0;
     virtual void aplicarZoom(double escala) = 0;
+    // The player's window was hidden or shown again: the movie waits while hidden, but the page
+    // stays ready, so that the next movie starts at once when the window comes back.
+    virtual void pausar(bool pausado) = 0;
     // Delivered in order once the movie holds the focus; a new movie drops those not yet sent.
     virtual void enviarTeclas(const QList<TeclaPlayer> &teclas) = 0;
     virtual qint64 pidRenderizador() const = 0;
@@ -109,5 +118,5 @@ public:
     virtual void definirPrazos(const PrazosMotor &prazos) = 0;
 };
 
-#define KIRO_IID_MOTOR_PLAYER "kiro.MotorPlayer/2"
+#define KIRO_IID_MOTOR_PLAYER "kiro.MotorPlayer/3"
 Q_DECLARE_INTERFACE(IMotorPlayer, KIRO_IID_MOTOR_PLAYER)

@@ -2,13 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QLayout>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "player/ModuloPlayer.h"
 #include "player/PlayerAmbiente.h"
 #include "player/PlayerRecursos.h"
 #include "support/FaltaConteudo.h"
+#include "support/Protegido.h"
 
 namespace
 {
@@ -22,12 +25,23 @@ bool gMotorDesligado = false;
 constexpr double EscalaMinima = 1.0 / 64;
 constexpr double EscalaMaxima = 64;
 
-bool arquivoSwfCompleto(const QString &arquivo)
+// Movies up to this size go to the engine with their bytes; larger ones it reads itself.
+constexpr qsizetype MaximoDadosJuntos = 4 << 20;
+
+// The file's bytes, kept when they are few enough to hand over with the movie.
+bool lerSwfCompleto(const QString &arquivo, QByteArray &dados)
 {
+    dados.clear();
     QFile f(arquivo);
     // Not even a plain movie of the longest length is longer than this.
-    return f.open(QIODevice::ReadOnly) && f.size() <= qint64(TamanhoMaximoSwf) + 1024 &&
-           swfCompleto(f.readAll());
+    if (!f.open(QIODevice::ReadOnly) || f.size() > qint64(TamanhoMaximoSwf) + 1024)
+        return false;
+    QByteArray lidos = f.readAll();
+    if (!swfCompleto(lidos))
+        return false;
+    if (lidos.size() <= MaximoDadosJuntos)
+        dados = std::move(lidos);
+    return true;
 }
 
 // A movie the content names that could not be shown. A player given no movie, or only its group
@@ -195,7 +209,7 @@ void TSwfPlayer::iniciarCarregamento()
     if (FEstado != Estado::Carregando || FEnviado)
         return;
     FArquivo = resolverArquivoPermitido(FMovie, pastasPermitidasPlayer());
-    if (FArquivo.isEmpty() || !arquivoSwfCompleto(FArquivo)) {
+    if (FArquivo.isEmpty() || !lerSwfCompleto(FArquivo, FDados)) {
         qCDebug(lcPlayer) << "no movie to show for" << FMovie;
         registrarFilmeFalho(FMovie, FArquivo.isEmpty() ? QStringLiteral("filme não encontrado")
                                                        : QStringLiteral("filme danificado ou incompleto"));
@@ -235,10 +249,38 @@ void TSwfPlayer::enviarFilme()
     FilmeMotor f;
     f.token = FToken;
     f.arquivo = FArquivo;
+    f.dados = std::exchange(FDados, {});
     f.variaveis = FVariaveis;
     f.esquemaEletrico = FVariante == Variante::EsquemaEletrico;
+    f.pausado = !isVisible();
     f.escala = FEscala;
     FSessao->carregar(f);
+}
+
+// A hidden player's movie waits; shown again, it goes on unless a new movie was set meanwhile
+// (the window composing itself on show sets its next movie right after).
+void TSwfPlayer::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    Proteger([this] {
+        if (FSessao)
+            FSessao->pausar(true);
+    });
+}
+
+void TSwfPlayer::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    const int token = FToken;
+    QMetaObject::invokeMethod(
+        this,
+        [this, token] {
+            Proteger([this, token] {
+                if (FSessao && token == FToken)
+                    FSessao->pausar(false);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void TSwfPlayer::esvaziar()

@@ -65,6 +65,10 @@ signals:
     void primeiroQuadro();
     void falhaCarregamento(const QString &caminho);
 
+protected:
+    void hideEvent(QHideEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
 private:
     enum class Estado { Vazio, Carregando, Rodando };
 
@@ -78,7 +82,8 @@ private:
 
     Variante FVariante;
     QString FMovie;
-    QString FArquivo; // the file the movie resolved to
+    QString FArquivo;  // the file the movie resolved to
+    QByteArray FDados; // its bytes, until they go with the movie
     VariaveisFilme FVariaveis;
     double FEscala = 1.0;
     Estado FEstado = Estado::Vazio;

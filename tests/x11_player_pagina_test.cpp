@@ -217,3 +217,42 @@ TEST(Player, InstancesGoneWithTheirPagesHiddenAndShownAreNeverCalledAgain)
     const QString faltas = console.faltas();
     EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
 }
+
+// A player hidden with its window (the detail window between two faults) leaves its page visible
+// to the engine, so that the next movie is read at once; the movie waits meanwhile, and goes on
+// once shown again, unless a new one comes with the show.
+TEST(Player, AHiddenPlayersMovieWaitsAndTheNextIsReadAtOnce)
+{
+    const QString quadrado = gravarConteudo("quadrado.swf", swfQuadrado());
+    const QString outro = diagrama("Oculto");
+    Palco palco;
+    palco.carregar(quadrado);
+    ASSERT_TRUE(palco.esperarQuadro());
+    const QString estado =
+        "document.visibilityState + (atual.el.ruffle().suspended ? ' paused' : ' playing')";
+    auto chega = [&](const QString &esperado) {
+        return esperar([&] { return js(palco.player, estado) == esperado; }, 5000);
+    };
+
+    palco.player.hide();
+    EXPECT_TRUE(chega("visible paused"));
+    palco.player.show();
+    EXPECT_TRUE(chega("visible playing"));
+
+    // Handed over while hidden: read then, run once shown.
+    palco.player.hide();
+    palco.carregar(outro);
+    EXPECT_TRUE(esperar([&] { return js(palco.player, "String(!!(atual && atual.construido))") == "true"; }));
+    EXPECT_TRUE(chega("visible paused"));
+    palco.player.show();
+    EXPECT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(chega("visible playing"));
+
+    // Set as the window shows again, as the detail window composes itself on show.
+    palco.player.hide();
+    esperar([] { return false; }, 100);
+    palco.player.show();
+    palco.carregar(quadrado);
+    EXPECT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(chega("visible playing"));
+}

@@ -91,17 +91,21 @@ void TPaginaPlayer::prazoEsgotado()
 }
 
 // The page's answers are numbers; a call still pending when the page goes is answered empty.
-void TPaginaPlayer::carregarFilme(int token, const QUrl &url, const VariaveisFilme &variaveis,
-                                  const QJsonObject &ajustes)
+void TPaginaPlayer::carregarFilme(const CargaPagina &carga)
 {
+    const int token = carga.token;
     QJsonArray pares;
-    for (const auto &[nome, valor] : variaveis)
+    for (const auto &[nome, valor] : carga.variaveis)
         pares.append(QJsonArray{nome, valor});
+    const QJsonObject entrega{{"dados", QString::fromLatin1(carga.dados.toBase64())},
+                              {"tipo", QString::fromLatin1(carga.tipo)},
+                              {"pausado", carga.pausado}};
     ++FFilmes;
     FTokenCarga = token;
     vigiar(Espera::Resposta, prazosMotor().respostaMs);
     QPointer<TPaginaPlayer> eu(this);
-    runJavaScript(chamadaJs("kiroCarregar", {token, url.toString(QUrl::FullyEncoded), pares, ajustes}),
+    runJavaScript(chamadaJs("kiroCarregar",
+                            {token, carga.url.toString(QUrl::FullyEncoded), pares, carga.ajustes, entrega}),
                   [eu, token](const QVariant &v) {
                       if (!v.isValid() || !eu || eu->FTokenCarga != token || !eu->viva())
                           return;
@@ -130,6 +134,12 @@ void TPaginaPlayer::limparFilme()
         eu->FEstado = Estado::Pronta;
         emit eu->pronta();
     });
+}
+
+void TPaginaPlayer::pausarFilme(bool pausado)
+{
+    if (viva())
+        runJavaScript(chamadaJs("kiroPausar", {pausado}));
 }
 
 void TPaginaPlayer::aplicarZoom(double escala)

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QTimer>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <functional>
 
@@ -9,6 +10,17 @@
 #include "player/MotorPlayer.h"
 
 class QWebEngineProfile;
+
+// A movie as the page takes it.
+struct CargaPagina {
+    int token = 0;
+    QUrl url;
+    VariaveisFilme variaveis;
+    QJsonObject ajustes;
+    QByteArray dados;     // the file's bytes, answered from memory when the engine asks for url
+    QByteArray tipo;      // their content type
+    bool pausado = false; // the player's window is hidden: read the movie, run it once shown
+};
 
 // The HTML of the player page: the fetch shim, the engine and the functions called from C++.
 // Without WebGL the engine goes straight to its canvas renderer.
@@ -32,9 +44,9 @@ public:
 
     // Each movie carries a token that comes back with its messages, so a stale message of an
     // earlier movie is never taken for the current one's.
-    void carregarFilme(int token, const QUrl &url, const VariaveisFilme &variaveis,
-                       const QJsonObject &ajustes);
+    void carregarFilme(const CargaPagina &carga);
     void limparFilme();
+    void pausarFilme(bool pausado);
     void aplicarZoom(double escala);
     // Focuses the movie inside the page; depois learns whether it holds the focus now.
     void focarFilme(std::function<void(bool)> depois);

@@ -35,6 +35,26 @@ function resolverRelativo(url) {
   return new URL(relativo, atual.url);
 }
 
+function resposta(corpo, status, tipo, url) {
+  const cabecalhos = new Headers();
+  if (tipo) cabecalhos.set('Content-Type', tipo);
+  if (corpo) cabecalhos.set('Content-Length', String(corpo.byteLength));
+  const r = new Response((status === 204 || status === 304) ? null : corpo, { status: status, headers: cabecalhos });
+  Object.defineProperty(r, 'url', { value: url });
+  return r;
+}
+
+// The bytes handed over with the current movie, for the engine's one request of its url: asking
+// the program goes through its main thread, which is busy drawing the player's window right
+// after a show.
+let entregue = null;
+function bytesDe(base64) {
+  const texto = atob(base64);
+  const bytes = new Uint8Array(texto.length);
+  for (let i = 0; i < texto.length; i++) bytes[i] = texto.charCodeAt(i);
+  return bytes.buffer;
+}
+
 // This engine version cannot fetch() from a custom scheme; XMLHttpRequest can.
 (function () {
   const fetchOriginal = window.fetch.bind(window);
@@ -43,20 +63,18 @@ function resolverRelativo(url) {
     const url = resolverRelativo(new URL(texto, document.baseURI));
     if (url.protocol !== 'kiro:')
       return fetchOriginal(recurso, opcoes);
+    if (entregue && entregue.url === url.href) {
+      const e = entregue;
+      entregue = null;
+      return Promise.resolve(resposta(e.corpo, 200, e.tipo, url.href));
+    }
     return new Promise((resolver, rejeitar) => {
       const xhr = new XMLHttpRequest();
       xhr.open('GET', url.href);
       xhr.responseType = 'arraybuffer';
       xhr.onload = () => {
         const status = xhr.status >= 200 && xhr.status <= 599 ? xhr.status : 200;
-        const cabecalhos = new Headers();
-        const tipo = xhr.getResponseHeader('Content-Type');
-        if (tipo) cabecalhos.set('Content-Type', tipo);
-        if (xhr.response) cabecalhos.set('Content-Length', String(xhr.response.byteLength));
-        const corpo = (status === 204 || status === 304) ? null : xhr.response;
-        const resposta = new Response(corpo, { status: status, headers: cabecalhos });
-        Object.defineProperty(resposta, 'url', { value: url.href });
-        resolver(resposta);
+        resolver(resposta(xhr.response, status, xhr.getResponseHeader('Content-Type'), url.href));
       };
       xhr.onerror = () => rejeitar(new TypeError('Failed to fetch ' + url.href));
       xhr.onabort = xhr.onerror;
@@ -173,6 +191,7 @@ function retirar(el) {
 }
 
 function limpar() {
+  entregue = null;
   if (!atual) return;
   atual.observador.disconnect();
   retirar(atual.el);
@@ -236,21 +255,51 @@ function tomarReserva(ajustes) {
   return null;
 }
 const AtrasoReservaMs = 50;
-let reservaAgendada = false;
+let reservaAgendada = null;
 function agendarReserva() {
-  if (reservaAgendada || reserva) return;
-  reservaAgendada = true;
-  setTimeout(() => { reservaAgendada = false; prepararReserva(); }, AtrasoReservaMs);
+  if (reservaAgendada !== null || reserva) return;
+  reservaAgendada = setTimeout(() => { reservaAgendada = null; prepararReserva(); }, AtrasoReservaMs);
+}
+// A movie that came before its instance was begun builds its own; one built beside it would hold
+// its first frame up. The next is built after that frame.
+function desagendarReserva() {
+  if (reservaAgendada === null) return;
+  clearTimeout(reservaAgendada);
+  reservaAgendada = null;
 }
 
-function kiroCarregar(token, url, variaveis, ajustes) {
+// While the player's window is hidden its page stays visible to the browser, so that a movie
+// handed over meanwhile is read at once; the movie itself waits, as the engine makes it wait on
+// a hidden page, and goes on as it was once the window is back.
+let pausado = false;
+let seguia = false; // the movie played when it was paused
+function suspenderAtual(seguir) {
+  seguia = seguir;
+  atual.el.ruffle().suspend();
+}
+function kiroPausar(sim) {
+  if (sim === pausado) return;
+  pausado = sim;
+  // A movie whose instance is still being built is paused once it is.
+  if (!atual || !atual.construido) return;
+  if (sim)
+    suspenderAtual(!atual.el.ruffle().suspended);
+  else if (seguia)
+    atual.el.ruffle().resume();
+}
+
+function kiroCarregar(token, url, variaveis, ajustes, entrega) {
   limpar();
+  desagendarReserva();
   escala = 1;
   ultimosAjustes = ajustes;
+  pausado = entrega.pausado;
+  if (entrega.dados)
+    entregue = { url: new URL(url).href, corpo: bytesDe(entrega.dados), tipo: entrega.tipo };
   const pronta = tomarReserva(ajustes);
   const el = pronta ? pronta.el : novoElemento(ajustes);
   if (pronta) el.config = Object.assign({}, AJUSTES, ajustes); // what is read at load is the movie's
-  const registro = { el: el, token: token, url: url, falhou: false };
+  const registro = { el: el, token: token, url: url, falhou: false, construido: false };
   vigiar(registro);
   ajustarEscala(el);
   el.style.visibility = '';
@@ -281,9 +330,11 @@ function kiroCarregar(token, url, variaveis, ajustes) {
   (pronta ? pronta.pronta : Promise.resolve()).then(() => {
     if (atual !== registro) return undefined;
     return el.ruffle().load({ url: url, parameters: parametros }).then(() => {
-    if (atual === registro)
+    if (atual === registro) {
       el.ruffle().traceObserver = (m) => avisar('trace', token, m);
-    else if (el.isConnected) {
+      registro.construido = true;
+      if (pausado) suspenderAtual(true);
+    } else if (el.isConnected) {
       // Cleared while the engine was still building it: it came up playing, and goes paused.
       el.ruffle().suspend();
     } else {

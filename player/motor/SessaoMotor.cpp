@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineView>
+#include <utility>
 
 #include "player/PlayerRecursos.h"
 #include "player/motor/AcessibilidadeWeb.h"
@@ -19,6 +20,19 @@ constexpr int MaximoTentativasFoco = 25;
 constexpr int IntervaloFocoMs = 8;
 constexpr int MaximoTrocasSemFilme = 2;
 int gVivas = 0;
+
+// The view of a player. Hidden with its window, it leaves its page visible to the engine: a page
+// hidden and shown again hears of the show only once the window has been drawn (the program's
+// thread is busy drawing it meanwhile), and takes no movie before that. The player pauses its
+// movie instead.
+class TVisaoMotor : public QWebEngineView
+{
+public:
+    using QWebEngineView::QWebEngineView;
+
+protected:
+    void hideEvent(QHideEvent *e) override { QWidget::hideEvent(e); }
+};
 
 QJsonObject ajustesDoFilme(const FilmeMotor &f)
 {
@@ -45,7 +59,7 @@ IOuvinteMotor::Evento eventoDaMensagem(MensagemPagina::Tipo tipo, bool &conhecid
 TSessaoMotor::TSessaoMotor(QWidget *pai, IOuvinteMotor *ouvinte) : FOuvinte(ouvinte)
 {
     ++gVivas;
-    FVisao = new QWebEngineView(pai);
+    FVisao = new TVisaoMotor(pai);
     // The engine installs its accessibility factory with its first view; ours must come after.
     ProtegerAcessibilidadeWeb();
     FVisao->setContextMenuPolicy(Qt::NoContextMenu);
@@ -160,8 +174,16 @@ void TSessaoMotor::enviarAPagina()
         return;
     FComFilme = true;
     FTrocasSemFilme = 0;
-    FPagina->carregarFilme(FFilme.token, urlArquivoPlayer(FFilme.arquivo), FFilme.variaveis,
-                           ajustesDoFilme(FFilme));
+    CargaPagina carga;
+    carga.token = FFilme.token;
+    carga.url = urlArquivoPlayer(FFilme.arquivo);
+    carga.variaveis = FFilme.variaveis;
+    carga.ajustes = ajustesDoFilme(FFilme);
+    // The bytes go once: a movie sent again (to a fresh page) is read from its file.
+    carga.dados = std::exchange(FFilme.dados, {});
+    carga.tipo = tipoConteudoPlayer(FFilme.arquivo);
+    carga.pausado = FFilme.pausado;
+    FPagina->carregarFilme(carga);
     if (FFilme.escala != 1.0)
         FPagina->aplicarZoom(FFilme.escala);
 }
@@ -174,6 +196,13 @@ void TSessaoMotor::limpar()
     FTeclas.clear();
     if (FPagina)
         FPagina->limparFilme();
+}
+
+void TSessaoMotor::pausar(bool pausado)
+{
+    FFilme.pausado = pausado;
+    if (FPagina && FPagina->viva())
+        FPagina->pausarFilme(pausado);
 }
 
 void TSessaoMotor::aplicarZoom(double escala)

@@ -21,6 +21,7 @@ public:
     void carregar(const FilmeMotor &filme) override;
     void limpar() override;
     void aplicarZoom(double escala) override;
+    void pausar(bool pausado) override;
     void enviarTeclas(const QList<TeclaPlayer> &teclas) override;
     qint64 pidRenderizador() const override;
     void liberar() override;
