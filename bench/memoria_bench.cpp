@@ -160,13 +160,14 @@ bool abrirListaEDetalhe(int ciclo)
     return true;
 }
 
-void imprimirProcessos(const char *nome, qint64 raiz)
+void imprimirProcessos(const char *nome, const QList<MemoriaProcesso> &processos)
 {
     QByteArray linha;
-    for (const MemoriaProcesso &m : medirProcessos(raiz))
+    for (const MemoriaProcesso &m : processos)
         linha += QByteArray(" ") + m.tipo + '[' + QByteArray::number(m.pid) + "] " +
-                 QByteArray::number(mib(m.rssKiB), 'f', 1);
-    std::printf("%-34s RSS MiB:%s\n", nome, linha.constData());
+                 QByteArray::number(mib(m.pssKiB), 'f', 1) + '/' + QByteArray::number(mib(m.ussKiB), 'f', 1) +
+                 '/' + QByteArray::number(mib(m.rssKiB), 'f', 1);
+    std::printf("%-34s PSS/USS/RSS MiB:%s\n", nome, linha.constData());
 }
 
 void imprimirContagem(const char *nome)
@@ -208,6 +209,7 @@ int main(int argc, char **argv)
     assentar();
     imprimir("started, engine warmed", medirArvore(pid));
     imprimirContagem("player started");
+    imprimirProcessos("processes started", medirProcessos(pid));
 
     if (!escolher("smbMontadora", "Aurora") || !escolher("smbModelo", "Brisa 1.6") ||
         !escolher("smbSistema", "INJE")) {
@@ -225,6 +227,7 @@ int main(int argc, char **argv)
     amostrador.stop();
     imprimir("peak with a wiring diagram open", pico.pico);
     std::printf("%-34s %d samples, 50 ms apart\n", "", pico.amostras);
+    imprimirProcessos("processes at the highest tree PSS", pico.processosNoPico);
     principal.FecharTelas();
 
     MemoriaArvore depoisDoPrimeiro;
@@ -240,14 +243,15 @@ int main(int argc, char **argv)
             depoisDoPrimeiro = medirArvore(pid);
             imprimir("after cycle 1", depoisDoPrimeiro);
             imprimirContagem("player after cycle 1");
-            imprimirProcessos("processes after cycle 1", pid);
+            imprimirProcessos("processes after cycle 1", medirProcessos(pid));
         }
     }
     assentar();
     const MemoriaArvore depois = medirArvore(pid);
     imprimir(QStringLiteral("after cycle %1").arg(ciclos).toUtf8().constData(), depois);
     imprimirContagem(QStringLiteral("player after cycle %1").arg(ciclos).toUtf8().constData());
-    imprimirProcessos(QStringLiteral("processes after cycle %1").arg(ciclos).toUtf8().constData(), pid);
+    imprimirProcessos(QStringLiteral("processes after cycle %1").arg(ciclos).toUtf8().constData(),
+                      medirProcessos(pid));
     std::printf("%-34s tree PSS %+.1f MiB, RSS %+.1f MiB; program alone PSS %+.1f MiB, RSS %+.1f MiB over %d "
                 "cycles\n",
                 "growth", mib(depois.pssKiB - depoisDoPrimeiro.pssKiB),

@@ -59,6 +59,8 @@ TPaginaPlayer *TMotorPlayer::novaPagina()
 {
     auto *p = new TPaginaPlayer(FPerfil, this);
     connect(p, &TPaginaPlayer::morta, this, [this, p] { esquecer(p); });
+    // Its player moves to a fresh page at its next movie: that page warms meanwhile.
+    connect(p, &TPaginaPlayer::ultimoFilme, this, [this] { completarReserva(); });
     return p;
 }
 
@@ -70,11 +72,21 @@ void TMotorPlayer::esquecer(TPaginaPlayer *pagina)
     }
 }
 
+int TMotorPlayer::paginasQueFaltam() const
+{
+    int servem = int(FOciosas.size());
+    for (const QPointer<TPaginaPlayer> &p : FEmUso)
+        if (p && p->viva() && !p->gasta())
+            ++servem;
+    return FAlvo - servem;
+}
+
 void TMotorPlayer::descartarPagina(TPaginaPlayer *pagina)
 {
     if (!pagina)
         return;
     FOciosas.removeOne(pagina);
+    FEmUso.removeAll(pagina);
     disconnect(pagina, nullptr, this, nullptr);
     // A stopped renderer would outlive its page: the web engine only asks it to end. It is ended
     // here unless another page still draws through it.
@@ -91,25 +103,28 @@ void TMotorPlayer::descartarPagina(TPaginaPlayer *pagina)
 void TMotorPlayer::aquecer(int quantas)
 {
     FAlvo = qMax(FAlvo, quantas);
-    while (FOciosas.size() < FAlvo)
+    for (int n = paginasQueFaltam(); n > 0; --n)
         FOciosas.append(novaPagina());
 }
 
 TPaginaPlayer *TMotorPlayer::tomarPagina()
 {
-    // The page given back last first: it has run a movie most recently. Then one still warming;
-    // never one that has not yet answered its clearing, as its movie may still be in a script.
+    // The page given back last first: it has run a movie most recently. Then one still warming,
+    // then one still clearing: a player freed and a new one made in the same handler (one viewer
+    // closed for the next) is the common case, and a page whose clearing never comes back (a
+    // movie stuck in a script) dies at its time and the player moves on to a fresh one.
     TPaginaPlayer *escolhida = nullptr;
-    for (auto it = FOciosas.crbegin(); it != FOciosas.crend() && !escolhida; ++it)
-        if ((*it)->estado() == TPaginaPlayer::Estado::Pronta)
-            escolhida = *it;
-    for (auto it = FOciosas.cbegin(); it != FOciosas.cend() && !escolhida; ++it)
-        if ((*it)->estado() == TPaginaPlayer::Estado::Carregando)
-            escolhida = *it;
+    for (const auto estado :
+         {TPaginaPlayer::Estado::Pronta, TPaginaPlayer::Estado::Carregando, TPaginaPlayer::Estado::Limpando})
+        for (auto it = FOciosas.crbegin(); it != FOciosas.crend() && !escolhida; ++it)
+            if ((*it)->estado() == estado)
+                escolhida = *it;
     if (escolhida)
         FOciosas.removeOne(escolhida);
     else
         escolhida = novaPagina();
+    FEmUso.removeAll(nullptr);
+    FEmUso.append(escolhida);
     completarReserva();
     return escolhida;
 }
@@ -118,6 +133,7 @@ void TMotorPlayer::devolverPagina(TPaginaPlayer *pagina)
 {
     if (!pagina)
         return;
+    FEmUso.removeAll(pagina);
     // Only as many idle pages as were asked for: a page that ran movies has grown its engine's
     // memory, which the engine never gives back, so it goes when a fresh one waits already.
     // A page given back before the fresh one was made would otherwise be handed out movie after
@@ -133,12 +149,12 @@ void TMotorPlayer::devolverPagina(TPaginaPlayer *pagina)
 
 void TMotorPlayer::completarReserva()
 {
-    if (FReservaAgendada || FOciosas.size() >= FAlvo)
+    if (FReservaAgendada || paginasQueFaltam() <= 0)
         return;
     FReservaAgendada = true;
     QTimer::singleShot(AtrasoReservaMs, this, [this] {
         FReservaAgendada = false;
-        while (FOciosas.size() < FAlvo)
+        for (int n = paginasQueFaltam(); n > 0; --n)
             FOciosas.append(novaPagina());
     });
 }

@@ -49,6 +49,8 @@ public:
 signals:
     void pronta();
     void morta();
+    // It has taken its last movie (see MaximoFilmes).
+    void ultimoFilme();
     void mensagemFilme(int token, MensagemPagina::Tipo tipo, const QString &dado);
     // The page did not take the movie within the answer time: it is busy or hung.
     void semResposta(int token);
