@@ -60,7 +60,7 @@ TPaginaPlayer *TMotorPlayer::novaPagina()
     auto *p = new TPaginaPlayer(FPerfil, this);
     connect(p, &TPaginaPlayer::morta, this, [this, p] { esquecer(p); });
     // Its player moves to a fresh page at its next movie: that page warms meanwhile.
-    connect(p, &TPaginaPlayer::ultimoFilme, this, [this] { completarReserva(); });
+    connect(p, &TPaginaPlayer::acabandoFilmes, this, [this] { completarReserva(); });
     return p;
 }
 
@@ -76,7 +76,7 @@ int TMotorPlayer::paginasQueFaltam() const
 {
     int servem = int(FOciosas.size());
     for (const QPointer<TPaginaPlayer> &p : FEmUso)
-        if (p && p->viva() && !p->gasta())
+        if (p && p->viva() && !p->acabando())
             ++servem;
     return FAlvo - servem;
 }

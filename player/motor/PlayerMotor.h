@@ -14,8 +14,8 @@ class TBloqueioRedePlayer;
 // The players' shared engine: one private, memory-only web profile with our scheme and the
 // network block, and a pool of warmed pages that new players take and freed players give back.
 // Each page is a renderer process, the largest part of what the engine costs, so a page is made
-// ahead only for a player that will need one: none while the pages in use can still take their
-// next movie, one when the last page in use has run its share. It is torn down just before the
+// ahead only for a player that will need one: none while the pages in use have movies left to
+// take, one when the last of them is near its share. It is torn down just before the
 // web engine itself, when the application object goes.
 class TMotorPlayer : public QObject
 {

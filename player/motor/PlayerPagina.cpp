@@ -109,8 +109,8 @@ void TPaginaPlayer::carregarFilme(int token, const QUrl &url, const VariaveisFil
                       if (eu->FEspera == Espera::Resposta)
                           eu->vigiar(Espera::Quadro, prazosMotor().cargaMs);
                   });
-    if (FFilmes == MaximoFilmes)
-        emit ultimoFilme();
+    if (FFilmes == MaximoFilmes - 1)
+        emit acabandoFilmes();
 }
 
 void TPaginaPlayer::limparFilme()

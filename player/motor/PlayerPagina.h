@@ -45,12 +45,14 @@ public:
     static constexpr int MaximoFilmes = 8;
     int filmes() const { return FFilmes; }
     bool gasta() const { return FFilmes >= MaximoFilmes; }
+    // One movie left: time enough for its successor to warm before the player moves to it.
+    bool acabando() const { return FFilmes >= MaximoFilmes - 1; }
 
 signals:
     void pronta();
     void morta();
-    // It has taken its last movie (see MaximoFilmes).
-    void ultimoFilme();
+    // It has taken its last movie but one (see acabando).
+    void acabandoFilmes();
     void mensagemFilme(int token, MensagemPagina::Tipo tipo, const QString &dado);
     // The page did not take the movie within the answer time: it is busy or hung.
     void semResposta(int token);
