@@ -16,6 +16,9 @@ TMotorPlayer *gMotor = nullptr;
 // Refill the reserve a little later, so a page warming does not compete with the movie that
 // has just been started.
 constexpr int AtrasoReservaMs = 400;
+// A page clears in a few milliseconds; one still silent this long after a player took it is
+// inside a script, and the player moves on to a fresh page.
+constexpr int EsperaLimpezaMs = 1000;
 } // namespace
 
 TMotorPlayer &TMotorPlayer::instancia()
@@ -111,18 +114,20 @@ TPaginaPlayer *TMotorPlayer::tomarPagina()
 {
     // The page given back last first: it has run a movie most recently. Then one still warming,
     // then one still clearing: a player freed and a new one made in the same handler (one viewer
-    // closed for the next) is the common case, and a page whose clearing never comes back (a
-    // movie stuck in a script) dies at its time and the player moves on to a fresh one.
+    // closed for the next) is the common case, and a page whose clearing does not come back soon
+    // (a movie stuck in a script) dies and the player moves on to a fresh one.
     TPaginaPlayer *escolhida = nullptr;
     for (const auto estado :
          {TPaginaPlayer::Estado::Pronta, TPaginaPlayer::Estado::Carregando, TPaginaPlayer::Estado::Limpando})
         for (auto it = FOciosas.crbegin(); it != FOciosas.crend() && !escolhida; ++it)
             if ((*it)->estado() == estado)
                 escolhida = *it;
-    if (escolhida)
+    if (escolhida) {
         FOciosas.removeOne(escolhida);
-    else
+        escolhida->apressarLimpeza(EsperaLimpezaMs);
+    } else {
         escolhida = novaPagina();
+    }
     FEmUso.removeAll(nullptr);
     FEmUso.append(escolhida);
     completarReserva();

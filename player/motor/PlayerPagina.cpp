@@ -134,6 +134,12 @@ void TPaginaPlayer::limparFilme()
     });
 }
 
+void TPaginaPlayer::apressarLimpeza(int ms)
+{
+    if (FEstado == Estado::Limpando && FEspera == Espera::Limpeza && FVigia.remainingTime() > ms)
+        FVigia.start(ms);
+}
+
 void TPaginaPlayer::aplicarZoom(double escala)
 {
     runJavaScript(chamadaJs("kiroZoom", {escala}));

@@ -35,6 +35,8 @@ public:
     void carregarFilme(int token, const QUrl &url, const VariaveisFilme &variaveis,
                        const QJsonObject &ajustes);
     void limparFilme();
+    // A player waits for this page's clearing: it gets at most ms more to answer.
+    void apressarLimpeza(int ms);
     void aplicarZoom(double escala);
     // Focuses the movie inside the page; depois learns whether it holds the focus now.
     void focarFilme(std::function<void(bool)> depois);
