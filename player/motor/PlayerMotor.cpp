@@ -62,8 +62,9 @@ TPaginaPlayer *TMotorPlayer::novaPagina()
 {
     auto *p = new TPaginaPlayer(FPerfil, this);
     connect(p, &TPaginaPlayer::morta, this, [this, p] { esquecer(p); });
-    // Its player moves to a fresh page at its next movie: that page warms meanwhile.
-    connect(p, &TPaginaPlayer::acabandoFilmes, this, [this] { completarReserva(); });
+    // Its player moves to a fresh page soon: that page warms from now, beside a movie that has
+    // started already.
+    connect(p, &TPaginaPlayer::acabandoFilmes, this, [this] { completarReserva(true); });
     return p;
 }
 
@@ -152,12 +153,12 @@ void TMotorPlayer::devolverPagina(TPaginaPlayer *pagina)
     FOciosas.append(pagina);
 }
 
-void TMotorPlayer::completarReserva()
+void TMotorPlayer::completarReserva(bool jaAgora)
 {
     if (FReservaAgendada || paginasQueFaltam() <= 0)
         return;
     FReservaAgendada = true;
-    QTimer::singleShot(AtrasoReservaMs, this, [this] {
+    QTimer::singleShot(jaAgora ? 0 : AtrasoReservaMs, this, [this] {
         FReservaAgendada = false;
         for (int n = paginasQueFaltam(); n > 0; --n)
             FOciosas.append(novaPagina());

@@ -48,7 +48,8 @@ private:
 
     TPaginaPlayer *novaPagina();
     void esquecer(TPaginaPlayer *pagina);
-    void completarReserva();
+    // A little later unless jaAgora: see AtrasoReservaMs.
+    void completarReserva(bool jaAgora = false);
     int paginasQueFaltam() const;
 
     QWebEngineProfile *FPerfil = nullptr;
