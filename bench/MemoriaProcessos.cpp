@@ -75,7 +75,11 @@ MemoriaArvore medirArvore(qint64 raiz)
 QList<MemoriaProcesso> medirProcessos(qint64 raiz)
 {
     QList<MemoriaProcesso> lista;
-    for (qint64 pid : arvoreDeProcessos(raiz)) {
+    const QList<qint64> arvore = arvoreDeProcessos(raiz);
+    QHash<qint64, qint64> pais;
+    for (qint64 pid : arvore)
+        pais.insert(pid, pai(QString::number(pid)));
+    for (qint64 pid : arvore) {
         const QString base = QStringLiteral("/proc/%1/").arg(pid);
         MemoriaProcesso m{pid, pid == raiz ? QByteArray("program") : QByteArray("other"),
                           campoKiB(base + "status", "VmRSS:"), campoKiB(base + "smaps_rollup", "Pss:")};
@@ -92,9 +96,10 @@ QList<MemoriaProcesso> medirProcessos(qint64 raiz)
                 if (arg.startsWith("--utility-sub-type="))
                     m.tipo += '/' + arg.mid(19).split('.').value(0);
             }
-        // A renderer is forked from the zygote and keeps its command line.
-        if (m.tipo == "zygote" && pai(QString::number(pid)) != raiz)
-            m.tipo = "renderer";
+        // A renderer is forked from the zygote and keeps its command line; in the sandbox the
+        // zygote's own child inside it forks them.
+        if (m.tipo == "zygote" && pais.value(pid) != raiz)
+            m.tipo = pais.key(pid, 0) != 0 ? "zygote/sandbox" : "renderer";
         lista.append(m);
     }
     return lista;
