@@ -75,17 +75,31 @@ MemoriaArvore medirArvore(qint64 raiz)
 QList<MemoriaProcesso> medirProcessos(qint64 raiz)
 {
     QList<MemoriaProcesso> lista;
-    for (qint64 pid : arvoreDeProcessos(raiz)) {
+    const QList<qint64> arvore = arvoreDeProcessos(raiz);
+    QHash<qint64, qint64> pais;
+    for (qint64 pid : arvore)
+        pais.insert(pid, pai(QString::number(pid)));
+    for (qint64 pid : arvore) {
         const QString base = QStringLiteral("/proc/%1/").arg(pid);
         MemoriaProcesso m{pid, pid == raiz ? QByteArray("program") : QByteArray("other"),
-                          campoKiB(base + "status", "VmRSS:")};
+                          campoKiB(base + "status", "VmRSS:"), campoKiB(base + "smaps_rollup", "Pss:")};
         if (m.rssKiB == 0)
             continue;
+        m.ussKiB = campoKiB(base + "smaps_rollup", "Private_Clean:") +
+                   campoKiB(base + "smaps_rollup", "Private_Dirty:");
         QFile f(base + "cmdline");
         if (pid != raiz && f.open(QIODevice::ReadOnly))
-            for (const QByteArray &arg : f.readAll().split('\0'))
+            for (const QByteArray &arg : f.readAll().split('\0')) {
                 if (arg.startsWith("--type="))
                     m.tipo = arg.mid(7);
+                // "audio.mojom.AudioService" reads as "audio"
+                if (arg.startsWith("--utility-sub-type="))
+                    m.tipo += '/' + arg.mid(19).split('.').value(0);
+            }
+        // A renderer is forked from the zygote and keeps its command line; in the sandbox the
+        // zygote's own child inside it forks them.
+        if (m.tipo == "zygote" && pais.value(pid) != raiz)
+            m.tipo = pais.key(pid, 0) != 0 ? "zygote/sandbox" : "renderer";
         lista.append(m);
     }
     return lista;
@@ -95,6 +109,8 @@ void PicoMemoria::amostrar(qint64 raiz)
 {
     const MemoriaArvore m = medirArvore(raiz);
     ++amostras;
+    if (m.pssKiB > pico.pssKiB)
+        processosNoPico = medirProcessos(raiz);
     pico.processos = std::max(pico.processos, m.processos);
     pico.rssKiB = std::max(pico.rssKiB, m.rssKiB);
     pico.pssKiB = std::max(pico.pssKiB, m.pssKiB);

@@ -166,13 +166,14 @@ bool abrirListaEDetalhe(int ciclo)
     return true;
 }
 
-void imprimirProcessos(const char *nome, qint64 raiz)
+void imprimirProcessos(const char *nome, const QList<MemoriaProcesso> &processos)
 {
     QByteArray linha;
-    for (const MemoriaProcesso &m : medirProcessos(raiz))
+    for (const MemoriaProcesso &m : processos)
         linha += QByteArray(" ") + m.tipo + '[' + QByteArray::number(m.pid) + "] " +
-                 QByteArray::number(mib(m.rssKiB), 'f', 1);
-    std::printf("%-34s RSS MiB:%s\n", nome, linha.constData());
+                 QByteArray::number(mib(m.pssKiB), 'f', 1) + '/' + QByteArray::number(mib(m.ussKiB), 'f', 1) +
+                 '/' + QByteArray::number(mib(m.rssKiB), 'f', 1);
+    std::printf("%-34s PSS/USS/RSS MiB:%s\n", nome, linha.constData());
 }
 
 // The C library's heap in this process: what is in use, and what it holds free (freed but not
@@ -234,6 +235,7 @@ int main(int argc, char **argv)
     assentar();
     imprimir("started, engine warmed", medirArvore(pid));
     imprimirContagem("player started");
+    imprimirProcessos("processes started", medirProcessos(pid));
 
     if (!escolher("smbMontadora", "Aurora") || !escolher("smbModelo", "Brisa 1.6") ||
         !escolher("smbSistema", "INJE")) {
@@ -251,6 +253,7 @@ int main(int argc, char **argv)
     amostrador.stop();
     imprimir("peak with a wiring diagram open", pico.pico);
     std::printf("%-34s %d samples, 50 ms apart\n", "", pico.amostras);
+    imprimirProcessos("processes at the highest tree PSS", pico.processosNoPico);
     principal.FecharTelas();
 
     MemoriaArvore depoisDoPrimeiro;
@@ -273,7 +276,7 @@ int main(int argc, char **argv)
             imprimir("after cycle 1", depoisDoPrimeiro);
             imprimirHeap("program after cycle 1");
             imprimirContagem("player after cycle 1");
-            imprimirProcessos("processes after cycle 1", pid);
+            imprimirProcessos("processes after cycle 1", medirProcessos(pid));
         }
     }
     assentar();
@@ -281,7 +284,8 @@ int main(int argc, char **argv)
     imprimir(QStringLiteral("after cycle %1").arg(ciclos).toUtf8().constData(), depois);
     imprimirHeap(QStringLiteral("program after cycle %1").arg(ciclos).toUtf8().constData());
     imprimirContagem(QStringLiteral("player after cycle %1").arg(ciclos).toUtf8().constData());
-    imprimirProcessos(QStringLiteral("processes after cycle %1").arg(ciclos).toUtf8().constData(), pid);
+    imprimirProcessos(QStringLiteral("processes after cycle %1").arg(ciclos).toUtf8().constData(),
+                      medirProcessos(pid));
     std::printf("%-34s tree PSS %+.1f MiB, RSS %+.1f MiB; program alone PSS %+.1f MiB, RSS %+.1f MiB over %d "
                 "cycles\n",
                 "growth", mib(depois.pssKiB - depoisDoPrimeiro.pssKiB),

@@ -10,28 +10,61 @@ namespace
 {
 QStringList gPastasPermitidas;
 
+// Adds nome to the list of the switch chave (--enable-features, --disable-features), in the last
+// such switch of the line: the engine keeps only the last of a switch given twice.
+void acrescentarNaLista(QList<QByteArray> &switches, const QByteArray &chave, const QByteArray &nome)
+{
+    const QByteArray prefixo = chave + '=';
+    for (auto it = switches.rbegin(); it != switches.rend(); ++it)
+        if (QByteArray &s = *it; s.startsWith(prefixo)) {
+            if (!s.mid(prefixo.size()).split(',').contains(nome))
+                s += (s.size() > prefixo.size() ? "," : "") + nome;
+            return;
+        }
+    switches.append(prefixo + nome);
+}
+
+bool naLista(const QList<QByteArray> &switches, const QByteArray &chave, const QByteArray &nome)
+{
+    const QByteArray prefixo = chave + '=';
+    for (const QByteArray &s : switches)
+        if (s.startsWith(prefixo) && s.mid(prefixo.size()).split(',').contains(nome))
+            return true;
+    return false;
+}
+} // namespace
+
 // Chromium phones home on its own (component updates, safe browsing lists, metrics); none of
 // that belongs in a program that only shows local files. The touches go to the movie: the page
 // neither pans nor zooms by itself (touch-action in the page, no pinch here).
-QByteArray flagsChromium()
+// Each engine process costs its own memory. The network service and the GPU already run in the
+// program (the web engine asks for both); the audio service is made to as well, and the helper
+// that would only start unsandboxed services is not started, as none is left to start. Renderers
+// stay processes of their own, each in the sandbox.
+QByteArray flagsChromium(const QByteArray &doAmbiente, bool comoRoot)
 {
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    QList<QByteArray> switches;
+    for (const QByteArray &s : doAmbiente.split(' '))
+        if (!s.isEmpty())
+            switches.append(s);
     const char *nossos[] = {"--disable-background-networking",
                             "--disable-component-update",
                             "--disable-domain-reliability",
                             "--disable-breakpad",
                             "--no-pings",
                             "--disable-sync",
-                            "--disable-pinch"};
+                            "--disable-pinch",
+                            "--no-unsandboxed-zygote"};
     for (const char *f : nossos)
-        if (!flags.contains(f))
-            flags += QByteArray(flags.isEmpty() ? "" : " ") + f;
+        if (!switches.contains(f))
+            switches.append(f);
+    if (!naLista(switches, "--enable-features", "AudioServiceOutOfProcess"))
+        acrescentarNaLista(switches, "--disable-features", "AudioServiceOutOfProcess");
     // The sandbox cannot start as root; users never are.
-    if (geteuid() == 0 && !flags.contains("--no-sandbox"))
-        flags += " --no-sandbox";
-    return flags;
+    if (comoRoot && !switches.contains("--no-sandbox"))
+        switches.append("--no-sandbox");
+    return switches.join(' ');
 }
-} // namespace
 
 void prepararAmbientePlayer()
 {
@@ -45,7 +78,8 @@ void prepararAmbientePlayer()
     // for shared GL contexts here would open GL with the application object, on every start.
     // The engine's start-up report is for its own developers, not for a workshop's terminal.
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flagsChromium());
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            flagsChromium(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0));
 }
 
 QString pastaInstalacaoPlayer()

@@ -180,9 +180,9 @@ TEST_F(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
     EXPECT_EQ(TelaAberta<TfrmListas>()->ListaExibida().size(), 1u);
 
     // The window lives on, hidden, from fault to fault, and its page would keep something of every
-    // diagram it ran: after its share of them (eight) the player moves to a fresh page and
-    // renderer. Every press still draws its diagram.
-    constexpr int FilmesPorPagina = 8;
+    // diagram it ran: after its share of them (eight, up to four more while the fresh page
+    // warms) the player moves to a fresh page and renderer. Every press still draws its diagram.
+    constexpr int FilmesPorPagina = 8 + 4;
     qint64 renderizador = TelaAberta<TfrmEsquemaDesc>()->swfImagem->pidRenderizador();
     int seguidos = 1, maisSeguidos = 1;
     for (int vez = 2; vez <= FilmesPorPagina + 3; ++vez) {

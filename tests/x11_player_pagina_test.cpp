@@ -146,11 +146,15 @@ TEST(Player, AFreshPageAndItsMoviePrintNothingOnTheConsole)
 {
     SaidaErro saida;
     {
-        // A page warmed now, as at start-up, and a movie in it.
+        // A second player while the first holds its page: a page made and warmed now, as at
+        // start-up, and a movie in each.
         Palco palco;
         palco.carregar(gravarConteudo("quadrado.swf", swfQuadrado()));
         ASSERT_TRUE(palco.esperarQuadro());
-        ASSERT_TRUE(esperar([] { return paginasProntasPlayer() > 0; }));
+        Palco segundo;
+        segundo.carregar(gravarConteudo("quadrado.swf", swfQuadrado()));
+        ASSERT_TRUE(segundo.esperarQuadro());
+        ASSERT_NE(segundo.player.pidRenderizador(), palco.player.pidRenderizador());
     }
     esperar([] { return false; }, 1000);
     const QString texto = saida.texto();

@@ -16,6 +16,9 @@ TMotorPlayer *gMotor = nullptr;
 // Refill the reserve a little later, so a page warming does not compete with the movie that
 // has just been started.
 constexpr int AtrasoReservaMs = 400;
+// A page clears in a few milliseconds; one still silent this long after a player took it is
+// inside a script, and the player moves on to a fresh page.
+constexpr int EsperaLimpezaMs = 1000;
 } // namespace
 
 TMotorPlayer &TMotorPlayer::instancia()
@@ -59,6 +62,9 @@ TPaginaPlayer *TMotorPlayer::novaPagina()
 {
     auto *p = new TPaginaPlayer(FPerfil, this);
     connect(p, &TPaginaPlayer::morta, this, [this, p] { esquecer(p); });
+    // Its player moves to a fresh page soon: that page warms from now, beside a movie that has
+    // started already.
+    connect(p, &TPaginaPlayer::acabandoFilmes, this, [this] { completarReserva(true); });
     return p;
 }
 
@@ -70,11 +76,21 @@ void TMotorPlayer::esquecer(TPaginaPlayer *pagina)
     }
 }
 
+int TMotorPlayer::paginasQueFaltam() const
+{
+    int servem = int(FOciosas.size());
+    for (const QPointer<TPaginaPlayer> &p : FEmUso)
+        if (p && p->viva() && !p->acabando())
+            ++servem;
+    return FAlvo - servem;
+}
+
 void TMotorPlayer::descartarPagina(TPaginaPlayer *pagina)
 {
     if (!pagina)
         return;
     FOciosas.removeOne(pagina);
+    FEmUso.removeAll(pagina);
     disconnect(pagina, nullptr, this, nullptr);
     // A stopped renderer would outlive its page: the web engine only asks it to end. It is ended
     // here unless another page still draws through it.
@@ -91,25 +107,30 @@ void TMotorPlayer::descartarPagina(TPaginaPlayer *pagina)
 void TMotorPlayer::aquecer(int quantas)
 {
     FAlvo = qMax(FAlvo, quantas);
-    while (FOciosas.size() < FAlvo)
+    for (int n = paginasQueFaltam(); n > 0; --n)
         FOciosas.append(novaPagina());
 }
 
 TPaginaPlayer *TMotorPlayer::tomarPagina()
 {
-    // The page given back last first: it has run a movie most recently. Then one still warming;
-    // never one that has not yet answered its clearing, as its movie may still be in a script.
+    // The page given back last first: it has run a movie most recently. Then one still warming,
+    // then one still clearing: a player freed and a new one made in the same handler (one viewer
+    // closed for the next) is the common case, and a page whose clearing does not come back soon
+    // (a movie stuck in a script) dies and the player moves on to a fresh one.
     TPaginaPlayer *escolhida = nullptr;
-    for (auto it = FOciosas.crbegin(); it != FOciosas.crend() && !escolhida; ++it)
-        if ((*it)->estado() == TPaginaPlayer::Estado::Pronta)
-            escolhida = *it;
-    for (auto it = FOciosas.cbegin(); it != FOciosas.cend() && !escolhida; ++it)
-        if ((*it)->estado() == TPaginaPlayer::Estado::Carregando)
-            escolhida = *it;
-    if (escolhida)
+    for (const auto estado :
+         {TPaginaPlayer::Estado::Pronta, TPaginaPlayer::Estado::Carregando, TPaginaPlayer::Estado::Limpando})
+        for (auto it = FOciosas.crbegin(); it != FOciosas.crend() && !escolhida; ++it)
+            if ((*it)->estado() == estado)
+                escolhida = *it;
+    if (escolhida) {
         FOciosas.removeOne(escolhida);
-    else
+        escolhida->apressarLimpeza(EsperaLimpezaMs);
+    } else {
         escolhida = novaPagina();
+    }
+    FEmUso.removeAll(nullptr);
+    FEmUso.append(escolhida);
     completarReserva();
     return escolhida;
 }
@@ -118,6 +139,7 @@ void TMotorPlayer::devolverPagina(TPaginaPlayer *pagina)
 {
     if (!pagina)
         return;
+    FEmUso.removeAll(pagina);
     // Only as many idle pages as were asked for: a page that ran movies has grown its engine's
     // memory, which the engine never gives back, so it goes when a fresh one waits already.
     // A page given back before the fresh one was made would otherwise be handed out movie after
@@ -131,14 +153,14 @@ void TMotorPlayer::devolverPagina(TPaginaPlayer *pagina)
     FOciosas.append(pagina);
 }
 
-void TMotorPlayer::completarReserva()
+void TMotorPlayer::completarReserva(bool jaAgora)
 {
-    if (FReservaAgendada || FOciosas.size() >= FAlvo)
+    if (FReservaAgendada || paginasQueFaltam() <= 0)
         return;
     FReservaAgendada = true;
-    QTimer::singleShot(AtrasoReservaMs, this, [this] {
+    QTimer::singleShot(jaAgora ? 0 : AtrasoReservaMs, this, [this] {
         FReservaAgendada = false;
-        while (FOciosas.size() < FAlvo)
+        for (int n = paginasQueFaltam(); n > 0; --n)
             FOciosas.append(novaPagina());
     });
 }

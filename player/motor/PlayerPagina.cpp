@@ -113,6 +113,8 @@ void TPaginaPlayer::carregarFilme(const CargaPagina &carga)
                       if (eu->FEspera == Espera::Resposta)
                           eu->vigiar(Espera::Quadro, prazosMotor().cargaMs);
                   });
+    if (FFilmes == MaximoFilmes - 1)
+        emit acabandoFilmes();
 }
 
 void TPaginaPlayer::limparFilme()
@@ -140,6 +142,12 @@ void TPaginaPlayer::pausarFilme(bool pausado)
 {
     if (viva())
         runJavaScript(chamadaJs("kiroPausar", {pausado}));
+}
+
+void TPaginaPlayer::apressarLimpeza(int ms)
+{
+    if (FEstado == Estado::Limpando && FEspera == Espera::Limpeza && FVigia.remainingTime() > ms)
+        FVigia.start(ms);
 }
 
 void TPaginaPlayer::aplicarZoom(double escala)

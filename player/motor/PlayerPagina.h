@@ -47,6 +47,8 @@ public:
     void carregarFilme(const CargaPagina &carga);
     void limparFilme();
     void pausarFilme(bool pausado);
+    // A player waits for this page's clearing: it gets at most ms more to answer.
+    void apressarLimpeza(int ms);
     void aplicarZoom(double escala);
     // Focuses the movie inside the page; depois learns whether it holds the focus now.
     void focarFilme(std::function<void(bool)> depois);
@@ -57,10 +59,14 @@ public:
     static constexpr int MaximoFilmes = 8;
     int filmes() const { return FFilmes; }
     bool gasta() const { return FFilmes >= MaximoFilmes; }
+    // One movie left: time enough for its successor to warm before the player moves to it.
+    bool acabando() const { return FFilmes >= MaximoFilmes - 1; }
 
 signals:
     void pronta();
     void morta();
+    // It has taken its last movie but one (see acabando).
+    void acabandoFilmes();
     void mensagemFilme(int token, MensagemPagina::Tipo tipo, const QString &dado);
     // The page did not take the movie within the answer time: it is busy or hung.
     void semResposta(int token);

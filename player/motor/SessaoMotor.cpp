@@ -159,8 +159,12 @@ void TSessaoMotor::carregar(const FilmeMotor &filme)
     FEsquema = filme.esquemaEletrico;
     FTeclas.clear();
     // A player that lives on from movie to movie (a window hidden and shown again) moves to a
-    // fresh page once its own has run its share.
-    if (FPagina && FPagina->gasta()) {
+    // fresh page once its own has run its share and the fresh one is warm: a few movies more on
+    // the old page are quicker than waiting for a page to warm.
+    constexpr int MaximoAlemDaCota = 4;
+    if (FPagina && FPagina->gasta() &&
+        (TMotorPlayer::instancia().paginasProntas() > 0 ||
+         FPagina->filmes() >= TPaginaPlayer::MaximoFilmes + MaximoAlemDaCota)) {
         trocarPagina(true);
         return;
     }

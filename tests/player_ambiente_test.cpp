@@ -1,0 +1,83 @@
+// The web engine's command line as the player composes it, without a web engine.
+#include <QByteArray>
+#include <QList>
+#include <gtest/gtest.h>
+
+#include "player/PlayerAmbiente.h"
+
+namespace
+{
+QList<QByteArray> switches(const QByteArray &linha)
+{
+    QList<QByteArray> lista;
+    for (const QByteArray &s : linha.split(' '))
+        if (!s.isEmpty())
+            lista.append(s);
+    return lista;
+}
+
+int quantos(const QList<QByteArray> &lista, const QByteArray &prefixo)
+{
+    int n = 0;
+    for (const QByteArray &s : lista)
+        n += s == prefixo || s.startsWith(prefixo + '=');
+    return n;
+}
+
+// The value the engine takes: that of the last of the switches named so.
+QByteArray ultimo(const QList<QByteArray> &lista, const QByteArray &nome)
+{
+    QByteArray achado;
+    for (const QByteArray &s : lista)
+        if (s.startsWith(nome + '='))
+            achado = s;
+    return achado;
+}
+
+struct Caso {
+    const char *nome;
+    const char *doAmbiente;
+    bool root;
+    // The --disable-features switch the engine takes, or none.
+    const char *desligados;
+    bool semSandbox;
+};
+
+const Caso casos[] = {
+    {"an empty environment", "", false, "--disable-features=AudioServiceOutOfProcess", false},
+    {"root", "", true, "--disable-features=AudioServiceOutOfProcess", true},
+    {"the environment's own features are kept", "--disable-features=Foo,Bar", false,
+     "--disable-features=Foo,Bar,AudioServiceOutOfProcess", false},
+    {"ours joins the last of two lists, which the engine keeps",
+     "--disable-features=Foo --disable-features=Bar", false,
+     "--disable-features=Bar,AudioServiceOutOfProcess", false},
+    {"already disabled", "--disable-features=AudioServiceOutOfProcess", false,
+     "--disable-features=AudioServiceOutOfProcess", false},
+    {"the environment asks for the audio process", "--enable-features=AudioServiceOutOfProcess", false,
+     nullptr, false},
+    {"switches given already are not repeated", "--no-sandbox --disable-pinch --no-unsandboxed-zygote", true,
+     "--disable-features=AudioServiceOutOfProcess", true},
+};
+} // namespace
+
+TEST(FlagsChromium, OursAreAddedOnceAndTheEnvironmentsKept)
+{
+    for (const Caso &c : casos) {
+        const QList<QByteArray> linha = switches(flagsChromium(c.doAmbiente, c.root));
+        // The environment's switches stay, but for the list ours joined.
+        for (const QByteArray &s : switches(c.doAmbiente)) {
+            if (s != ultimo(switches(c.doAmbiente), "--disable-features")) {
+                EXPECT_TRUE(linha.contains(s)) << c.nome << ": " << s.constData();
+            }
+        }
+        for (const char *nosso : {"--disable-background-networking", "--disable-component-update",
+                                  "--disable-pinch", "--no-unsandboxed-zygote"})
+            EXPECT_EQ(quantos(linha, nosso), 1) << c.nome << ": " << nosso;
+        EXPECT_EQ(quantos(linha, "--no-sandbox"), c.semSandbox ? 1 : 0) << c.nome;
+        EXPECT_EQ(ultimo(linha, "--disable-features"), QByteArray(c.desligados ? c.desligados : ""))
+            << c.nome << ": " << flagsChromium(c.doAmbiente, c.root).constData();
+        // Renderers stay processes of their own, away from the program.
+        for (const char *nunca : {"--single-process", "--no-zygote", "--renderer-process-limit"})
+            EXPECT_EQ(quantos(linha, nunca), 0) << c.nome << ": " << nunca;
+    }
+}
