@@ -1,0 +1,31 @@
+#include "app/AquecimentoInicio.h"
+
+#include <QDBusConnection>
+#include <QFontDatabase>
+#include <QThread>
+
+bool PlataformaComAcessibilidade(const QStringList &argumentos, const QString &plataformaAmbiente)
+{
+    QString plataforma = plataformaAmbiente;
+    for (qsizetype i = 1; i + 1 < argumentos.size(); ++i)
+        if (argumentos[i] == QLatin1String("-platform") || argumentos[i] == QLatin1String("--platform"))
+            plataforma = argumentos[i + 1];
+    // "name:option=value", or a list of names tried in turn; the first is the one meant.
+    const QString nome = plataforma.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0).trimmed();
+    return nome.isEmpty() || nome == QLatin1String("xcb") || nome.startsWith(QLatin1String("wayland"));
+}
+
+std::jthread AquecerBarramentoSessao(const QStringList &argumentos)
+{
+    if (!PlataformaComAcessibilidade(argumentos, qEnvironmentVariable("QT_QPA_PLATFORM")) ||
+        qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"))
+        return {};
+    // Qt takes the first thread that asks for its thread data as the main one: this one first.
+    QThread::currentThread();
+    return std::jthread([] { QDBusConnection::sessionBus(); });
+}
+
+std::jthread AquecerFontes()
+{
+    return std::jthread([] { QFontDatabase::families(); });
+}
