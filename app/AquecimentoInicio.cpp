@@ -4,6 +4,10 @@
 #include <QFontDatabase>
 #include <QThread>
 
+#ifdef KIRO_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 bool PlataformaComAcessibilidade(const QStringList &argumentos, const QString &plataformaAmbiente)
 {
     QString plataforma = plataformaAmbiente;
@@ -15,17 +19,40 @@ bool PlataformaComAcessibilidade(const QStringList &argumentos, const QString &p
     return nome.isEmpty() || nome == QLatin1String("xcb") || nome.startsWith(QLatin1String("wayland"));
 }
 
+namespace
+{
+// The application object takes a desktop's start-up id out of the environment while it is made;
+// nothing may read the environment on another thread meanwhile.
+bool ambienteMudaraComAplicacao()
+{
+    return qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID");
+}
+} // namespace
+
 std::jthread AquecerBarramentoSessao(const QStringList &argumentos)
 {
     if (!PlataformaComAcessibilidade(argumentos, qEnvironmentVariable("QT_QPA_PLATFORM")) ||
-        qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"))
+        ambienteMudaraComAplicacao())
         return {};
     // Qt takes the first thread that asks for its thread data as the main one: this one first.
     QThread::currentThread();
     return std::jthread([] { QDBusConnection::sessionBus(); });
 }
 
-std::jthread AquecerFontes()
+std::jthread AquecerFontconfig()
 {
-    return std::jthread([] { QFontDatabase::families(); });
+#ifdef KIRO_FONTCONFIG
+    if (!ambienteMudaraComAplicacao())
+        return std::jthread([] { FcInit(); });
+#endif
+    return {};
+}
+
+std::jthread AquecerFontes(std::jthread fontconfig)
+{
+    return std::jthread([fontconfig = std::move(fontconfig)]() mutable {
+        if (fontconfig.joinable())
+            fontconfig.join(); // fontconfig's set-up is not done twice
+        QFontDatabase::families();
+    });
 }

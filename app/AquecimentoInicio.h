@@ -17,7 +17,12 @@ bool PlataformaComAcessibilidade(const QStringList &argumentos, const QString &p
 // the environment while it is made (a desktop's start-up id, which it takes out).
 std::jthread AquecerBarramentoSessao(const QStringList &argumentos);
 
+// Before the application object: fontconfig set up (its configuration files and font caches),
+// the longest part of filling the font database. Not started where the application object will
+// write to the environment while it is made, as above.
+std::jthread AquecerFontconfig();
+
 // After the application object: the font database filled (the fonts installed, read through
-// fontconfig), which the first label otherwise waits for. Qt's font database is safe to use from
-// any thread; the window's own queries wait for it there.
-std::jthread AquecerFontes();
+// fontconfig, once its set-up is done), which the first label otherwise waits for. Qt's font
+// database is safe to use from any thread; the window's own queries wait for it there.
+std::jthread AquecerFontes(std::jthread fontconfig);

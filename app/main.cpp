@@ -22,8 +22,9 @@ int main(int argc, char **argv)
     KiroApplication::prepararAmbiente();
     // After the environment is settled: the threads read it.
     const std::jthread barramento = AquecerBarramentoSessao(ArgumentosBrutos(argc, argv));
+    std::jthread fontconfig = AquecerFontconfig();
     KiroApplication app(argc, argv);
-    const std::jthread fontes = AquecerFontes();
+    const std::jthread fontes = AquecerFontes(std::move(fontconfig));
     const std::jthread imagens = LerImagensAdiante(TfrmPrincipal::ImagensPrimeiroQuadro(PastaExecutavel()));
     IniciarGlobais();
     const OpcaoIdioma idioma = LerOpcaoIdioma(app.arguments());
