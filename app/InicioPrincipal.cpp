@@ -12,6 +12,7 @@
 #include "app/ServicosInicio.h"
 #include "app/TfrmPrincipal.h"
 #include "support/Erros.h"
+#include "support/Estilo.h"
 #include "support/Globais.h"
 #include "support/Traducao.h"
 
@@ -74,6 +75,21 @@ void TfrmPrincipal::PrepararInicio()
     lblVersao->adjustSize();
     FPreparada = true;
     AjustarLayout();
+}
+
+QStringList TfrmPrincipal::ImagensPrimeiroQuadro(const QString &pastaAplicacao)
+{
+    QStringList arquivos;
+    for (const char *icone : {"barra", "montadora", "modelo", "sistema", "logo_fabricante", "pesquisar",
+                              "teclado", "fundo_menu", "esquema", "falhas", "conectores", "componentes",
+                              "caracteristicas", "verificacoes", "sintomas", "sinais", "fechar"})
+        arquivos << Estilo::ArquivoIcone(icone);
+    return arquivos << ArquivoLogo(pastaAplicacao);
+}
+
+QString TfrmPrincipal::ArquivoLogo(const QString &pastaAplicacao)
+{
+    return pastaAplicacao + "png/logo_tarnwick_200x64.png";
 }
 
 bool TfrmPrincipal::ConcluirInicio()

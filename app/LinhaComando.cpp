@@ -36,14 +36,14 @@ QString UsoKiro()
                           "O registro de atividade fica em data/log/dados.log, na pasta de trabalho.\n");
 }
 
-DecisaoLinhaComando LerLinhaComando(const QStringList &argumentos, const QString &versao)
+DecisaoLinhaComando LerLinhaComando(const QStringList &argumentos, const std::function<QString()> &versao)
 {
     for (qsizetype i = 1; i < argumentos.size(); ++i) {
         const QString &a = argumentos[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h"))
             return parar(0, UsoKiro());
         if (a == QLatin1String("--version"))
-            return parar(0, QStringLiteral("kiro %1\n").arg(versao));
+            return parar(0, QStringLiteral("kiro %1\n").arg(versao()));
         if (a == QLatin1String("--idioma")) {
             ++i; // its value, checked with the language
             continue;

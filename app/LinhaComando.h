@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // What a start of kiro does with its command line before any window or display exists:
 // print the help or the version and stop, refuse an unknown option, or go on.
@@ -11,9 +12,10 @@ struct DecisaoLinhaComando {
     QString saida, erro; // for standard output and standard error
 };
 
-// argumentos: the whole command line, the program first. versao: the text of --version.
+// argumentos: the whole command line, the program first. versao: the text of --version, asked
+// for only then (reading it from the program's file is not for every start).
 // Qt's own options (-platform, -style, ...) are let through to the application object.
-DecisaoLinhaComando LerLinhaComando(const QStringList &argumentos, const QString &versao);
+DecisaoLinhaComando LerLinhaComando(const QStringList &argumentos, const std::function<QString()> &versao);
 
 QString UsoKiro();
 

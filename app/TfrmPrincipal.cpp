@@ -153,7 +153,7 @@ void TfrmPrincipal::AjustarTopo()
     const int W = width();
     pnlTopo->setFixedHeight(LayoutPrincipal::AlturaTopo);
     imgBarra->setGeometry(0, 0, W, LayoutPrincipal::AlturaBarra);
-    const QString arquivoLogo = FContexto.pastaAplicacao + "png/logo_tarnwick_200x64.png";
+    const QString arquivoLogo = ArquivoLogo(FContexto.pastaAplicacao);
     if (imgLogo->property("arquivo").toString() != arquivoLogo) {
         imgLogo->setPixmap(
             QPixmap::fromImage(LerImagemArquivo(arquivoLogo))); // a missing logo leaves the place empty

@@ -48,6 +48,10 @@ public:
     // user has been told.
     void PrepararInicio();
     bool ConcluirInicio();
+    // The pictures of the first frame, in the order the window reads them, to be read ahead while
+    // it is built; pastaAplicacao is the installation folder, which holds the logo.
+    static QStringList ImagensPrimeiroQuadro(const QString &pastaAplicacao);
+    static QString ArquivoLogo(const QString &pastaAplicacao);
 
     // The option buttons. Their loaders live beside this file, one source per group of viewers.
     void btnEsquemaClick();

@@ -1,6 +1,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/AquecimentoInicio.h"
 #include "app/InicioPrincipal.h"
 #include "app/KiroApplication.h"
 #include "app/LinhaComando.h"
@@ -9,16 +10,22 @@
 #include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
+#include "support/ImagemArquivo.h"
 #include "support/Protegido.h"
 #include "support/TraducaoQt.h"
 
 int main(int argc, char **argv)
 {
-    const DecisaoLinhaComando linha = LerLinhaComando(ArgumentosBrutos(argc, argv), VersaoDoPrograma());
+    const DecisaoLinhaComando linha = LerLinhaComando(ArgumentosBrutos(argc, argv), VersaoDoPrograma);
     if (!linha.continuar)
         return EncerrarComDecisao(linha); // --help, --version and mistakes need no display
     KiroApplication::prepararAmbiente();
+    // After the environment is settled: the threads read it.
+    const std::jthread barramento = AquecerBarramentoSessao(ArgumentosBrutos(argc, argv));
+    std::jthread fontconfig = AquecerFontconfig();
     KiroApplication app(argc, argv);
+    const std::jthread fontes = AquecerFontes(std::move(fontconfig));
+    const std::jthread imagens = LerImagensAdiante(TfrmPrincipal::ImagensPrimeiroQuadro(PastaExecutavel()));
     IniciarGlobais();
     const OpcaoIdioma idioma = LerOpcaoIdioma(app.arguments());
     if (!idioma.erro.isEmpty())

@@ -4,9 +4,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 #include <qdrawutil.h>
+
+#include "support/ImagemArquivo.h"
 
 namespace Estilo
 {
@@ -33,22 +36,53 @@ QFont ArialPontos(int pontos, bool negrito)
     return f;
 }
 
+namespace
+{
+// Read once per run and kept in Qt's pixmap cache, as a pixmap loaded from a file is.
+QPixmap pixmapGuardado(const QString &arquivo)
+{
+    const QString chave = QStringLiteral("kiro_icone:") + arquivo;
+    QPixmap p;
+    if (!QPixmapCache::find(chave, &p)) {
+        p = QPixmap::fromImage(LerImagemArquivo(arquivo));
+        if (!p.isNull())
+            QPixmapCache::insert(chave, p);
+    }
+    return p;
+}
+
+qreal razaoIcones()
+{
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
+} // namespace
+
 QPixmap Icone(const QString &nome)
 {
-    return IconeEm(nome, qApp ? qApp->devicePixelRatio() : 1.0);
+    return IconeEm(nome, razaoIcones());
+}
+
+QString ArquivoIcone(const QString &nome, qreal razaoPixels)
+{
+    return QStringLiteral(":/icones/") + nome +
+           (razaoPixels > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+
+QString ArquivoIcone(const QString &nome)
+{
+    return ArquivoIcone(nome, razaoIcones());
 }
 
 QPixmap IconeEm(const QString &nome, qreal razaoPixels)
 {
-    const QString base = QStringLiteral(":/icones/") + nome;
     if (razaoPixels > 1.0) {
-        QPixmap dobro(base + QStringLiteral("@2x.png"));
+        QPixmap dobro = pixmapGuardado(ArquivoIcone(nome, razaoPixels));
         if (!dobro.isNull()) {
             dobro.setDevicePixelRatio(2.0);
             return dobro;
         }
     }
-    return QPixmap(base + QStringLiteral(".png"));
+    return pixmapGuardado(ArquivoIcone(nome, 1.0));
 }
 
 void PintarFundo(QWidget *w, const QColor &cor)

@@ -34,6 +34,9 @@ QPixmap Icone(const QString &nome);
 // The same for a screen of that pixel ratio: one that doubles pixels (or QT_SCALE_FACTOR) gets the
 // picture drawn at twice the size, which stays sharp there.
 QPixmap IconeEm(const QString &nome, qreal razaoPixels);
+// The file that IconeEm (Icone for the one-argument form) reads first, to read it ahead.
+QString ArquivoIcone(const QString &nome, qreal razaoPixels);
+QString ArquivoIcone(const QString &nome);
 
 // The widget's background filled with cor by the toolkit.
 void PintarFundo(QWidget *w, const QColor &cor);

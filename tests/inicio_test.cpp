@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "app/AquecimentoInicio.h"
 #include "app/KiroApplication.h"
 #include "app/ServicosInicio.h"
 #include "app/TfrmPrincipal.h"
@@ -73,6 +74,48 @@ TEST(Inicio, VersionLabelJoinsFileVersionAndServicePack)
     f.close();
     EXPECT_EQ(ServicosInicio::TextoVersao(exe), "Ver. 2.1.0.7 - SP 120");
     EXPECT_EQ(ServicosInicio::TextoVersao(d.path() + "/ausente"), "Ver.  - SP ");
+}
+
+// The session bus is connected ahead only for a window system whose accessibility bridge will
+// wait for it; an offscreen or framebuffer run never connects to it.
+TEST(Inicio, TheSessionBusIsConnectedAheadOnlyWhereTheWindowSystemUsesIt)
+{
+    const struct {
+        QStringList argumentos;
+        const char *ambiente;
+        bool usa;
+    } casos[] = {
+        {{}, "", true}, // X11, Qt's default here
+        {{}, "xcb", true},
+        {{}, "xcb:no-grab", true},
+        {{}, "wayland", true},
+        {{}, "wayland-egl;xcb", true},
+        {{}, "offscreen", false},
+        {{}, "minimal", false},
+        {{}, "linuxfb:fb=/dev/fb0", false},
+        {{}, "offscreen;xcb", false},
+        {{"-platform", "offscreen"}, "xcb", false}, // the argument wins over the environment
+        {{"--platform", "xcb"}, "offscreen", true},
+        {{"--idioma", "EN", "-platform", "vnc"}, "", false},
+        {{"-platform"}, "offscreen", false}, // a name left out leaves the environment's
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(PlataformaComAcessibilidade(QStringList{"kiro"} + c.argumentos, c.ambiente), c.usa)
+            << c.argumentos.join(' ').toStdString() << " / " << c.ambiente;
+}
+
+// The pictures the start reads ahead are the program's own and the installation's logo.
+TEST(Inicio, ThePicturesReadAheadAreThoseOfTheFirstFrame)
+{
+    InstalacaoTeste inst;
+    const QStringList arquivos = TfrmPrincipal::ImagensPrimeiroQuadro(inst.pasta());
+    ASSERT_FALSE(arquivos.isEmpty());
+    for (const QString &arquivo : arquivos) {
+        if (arquivo.startsWith(":/")) {
+            EXPECT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
+        }
+    }
+    EXPECT_EQ(arquivos.last(), TfrmPrincipal::ArquivoLogo(inst.pasta()));
 }
 
 // The window's first frame comes before the log and the database: the error is shown over it.

@@ -33,8 +33,13 @@ TEST(LinhaComando, OptionsAreAnsweredOrRefusedBeforeTheApplication)
         {{"--idioma", "EN", "-x"}, false, 2, "uso: kiro"},
     };
     for (const CasoLinha &c : casos) {
-        const DecisaoLinhaComando d = LerLinhaComando(QStringList{"kiro"} + c.argumentos, "9.8.7.6 - SP 5");
+        int versoesLidas = 0; // reading the program's file is for --version only
+        const DecisaoLinhaComando d = LerLinhaComando(QStringList{"kiro"} + c.argumentos, [&] {
+            ++versoesLidas;
+            return QStringLiteral("9.8.7.6 - SP 5");
+        });
         const std::string nome = c.argumentos.join(' ').toStdString();
+        EXPECT_EQ(versoesLidas, d.saida.startsWith("kiro ") ? 1 : 0) << nome;
         EXPECT_EQ(d.continuar, c.continuar) << nome;
         EXPECT_EQ(d.codigo, c.codigo) << nome;
         const QString &texto = c.codigo == 0 ? d.saida : d.erro;

@@ -2,15 +2,24 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLibrary>
 #include <future>
 #include <thread>
 
-#ifdef KIRO_CUPS
-#include <cups/cups.h>
-#endif
-
 namespace
 {
+#ifdef KIRO_CUPS
+// The print system's client is looked up here rather than linked: linked, it and the libraries it
+// needs (secure sockets, Kerberos, service discovery) would load at every start of the program.
+// Qt's print support loads the same library when it asks for printers.
+void semServidorDeImpressao()
+{
+    using FnServidor = void (*)(const char *);
+    if (auto fn = reinterpret_cast<FnServidor>(QLibrary::resolve("cups", 2, "cupsSetServer")))
+        fn("/nonexistent/kiro-sem-servidor-de-impressao");
+}
+#endif
+
 // Made on a thread of its own: the print system's client waits for its server there.
 std::future<std::unique_ptr<QPrinter>> criarImpressora(bool semServidor)
 {
@@ -19,7 +28,7 @@ std::future<std::unique_ptr<QPrinter>> criarImpressora(bool semServidor)
     // which leaves Qt with no printer, hence PDF.
 #ifdef KIRO_CUPS
         if (semServidor)
-            cupsSetServer("/nonexistent/kiro-sem-servidor-de-impressao");
+            semServidorDeImpressao();
 #else
         Q_UNUSED(semServidor);
 #endif
