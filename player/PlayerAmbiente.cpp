@@ -1,7 +1,12 @@
 #include "player/PlayerAmbiente.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStandardPaths>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "support/Globais.h"
@@ -31,6 +36,26 @@ bool naLista(const QList<QByteArray> &switches, const QByteArray &chave, const Q
         if (s.startsWith(prefixo) && s.mid(prefixo.size()).split(',').contains(nome))
             return true;
     return false;
+}
+
+// Whether a folder exists as a writable one, or can be made in a writable folder one or two
+// levels up (Mesa makes the cache folder and the one above it, no more).
+bool pastaGravavel(const QString &pasta)
+{
+    QString caminho = QDir::cleanPath(pasta);
+    for (int nivel = 0; nivel < 3 && !caminho.isEmpty(); ++nivel) {
+        const QFileInfo info(caminho);
+        if (info.exists())
+            return info.isDir() && info.isWritable() && info.isExecutable();
+        caminho = info.path();
+    }
+    return false;
+}
+
+QString casaDaConta()
+{
+    const passwd *conta = getpwuid(getuid());
+    return conta && conta->pw_dir ? QString::fromLocal8Bit(conta->pw_dir) : QString();
 }
 } // namespace
 
@@ -66,6 +91,17 @@ QByteArray flagsChromium(const QByteArray &doAmbiente, bool comoRoot)
     return switches.join(' ');
 }
 
+bool mesaSemCacheShaders(const QByteArray &dirMesa, const QByteArray &dirGlsl, const QByteArray &xdgCache,
+                         const QString &casaDaConta)
+{
+    if (!dirMesa.isEmpty() || !dirGlsl.isEmpty())
+        return false; // the user's own choice
+    QString base = QString::fromLocal8Bit(xdgCache);
+    if (base.isEmpty() && !casaDaConta.isEmpty())
+        base = casaDaConta + "/.cache";
+    return base.isEmpty() || !pastaGravavel(base + "/mesa_shader_cache");
+}
+
 void prepararAmbientePlayer()
 {
     static bool feito = false;
@@ -80,6 +116,14 @@ void prepararAmbientePlayer()
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             flagsChromium(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0));
+    // The fallback is the session's runtime folder, which Qt makes private to the user (and
+    // refuses if another owns it).
+    if (mesaSemCacheShaders(qgetenv("MESA_SHADER_CACHE_DIR"), qgetenv("MESA_GLSL_CACHE_DIR"),
+                            qgetenv("XDG_CACHE_HOME"), casaDaConta())) {
+        const QString reserva = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!reserva.isEmpty())
+            qputenv("MESA_SHADER_CACHE_DIR", QFile::encodeName(reserva));
+    }
 }
 
 QString pastaInstalacaoPlayer()

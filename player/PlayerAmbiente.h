@@ -13,6 +13,13 @@ void prepararAmbientePlayer();
 // each once, our features merged into the environment's lists; --no-sandbox only for root.
 QByteArray flagsChromium(const QByteArray &doAmbiente, bool comoRoot);
 
+// Whether Mesa would find no folder for its shader cache: it looks in MESA_SHADER_CACHE_DIR or
+// MESA_GLSL_CACHE_DIR, then in XDG_CACHE_HOME, then in the account's home from the user database
+// (not $HOME), and keeps no cache where that folder cannot be written (nobody's /nonexistent).
+// Without the cache every new page compiles the engine's shaders again on the software renderer.
+bool mesaSemCacheShaders(const QByteArray &dirMesa, const QByteArray &dirGlsl, const QByteArray &xdgCache,
+                         const QString &casaDaConta);
+
 // The installation folder the player serves from, with a trailing '/' (see
 // definirPastaInstalacao). The engine's files sit in ruffle/, its plugin in plugins/.
 QString pastaInstalacaoPlayer();

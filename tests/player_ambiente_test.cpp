@@ -1,6 +1,9 @@
 // The web engine's command line as the player composes it, without a web engine.
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "player/PlayerAmbiente.h"
@@ -80,4 +83,44 @@ TEST(FlagsChromium, OursAreAddedOnceAndTheEnvironmentsKept)
         for (const char *nunca : {"--single-process", "--no-zygote", "--renderer-process-limit"})
             EXPECT_EQ(quantos(linha, nunca), 0) << c.nome << ": " << nunca;
     }
+}
+
+// Whether the program gives Mesa a shader cache folder of its own: only where Mesa would find
+// none, never over the user's choice. Paths are under a fresh folder: "casa" is a home with no
+// .cache yet, "arquivo" a file, "ausente" missing.
+TEST(CacheShadersMesa, GivenOnlyWhereMesaWouldFindNone)
+{
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString r = raiz.path();
+    ASSERT_TRUE(QDir().mkpath(r + "/casa"));
+    ASSERT_TRUE(QDir().mkpath(r + "/comcache/.cache/mesa_shader_cache"));
+    QFile arquivo(r + "/arquivo");
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+
+    struct CasoCache {
+        const char *nome;
+        const char *dirMesa;
+        const char *xdgCache;
+        const char *casa; // under r, or nullptr for an account without a home
+        bool semCache;
+    };
+    const CasoCache casos[] = {
+        {"a home where .cache can be made", "", "", "/casa", false},
+        {"a home whose cache exists", "", "", "/comcache", false},
+        {"an account whose home is missing", "", "", "/ausente", true},
+        {"an account whose home is a file", "", "", "/arquivo", true},
+        {"an account without a home", "", "", nullptr, true},
+        {"XDG_CACHE_HOME writable, home missing", "", "/casa/.cache", "/ausente", false},
+        {"XDG_CACHE_HOME too deep to be made", "", "/ausente/a/b", "/casa", true},
+        {"XDG_CACHE_HOME under a file", "", "/arquivo/cache", "/casa", true},
+        {"the user's own cache folder", "/ausente", "", "/ausente", false},
+    };
+    auto sob = [&](const char *p) { return *p ? (r + p).toLocal8Bit() : QByteArray(); };
+    for (const CasoCache &c : casos) {
+        const QString casa = c.casa ? r + c.casa : QString();
+        EXPECT_EQ(mesaSemCacheShaders(sob(c.dirMesa), {}, sob(c.xdgCache), casa), c.semCache) << c.nome;
+    }
+    EXPECT_FALSE(mesaSemCacheShaders({}, (r + "/ausente").toLocal8Bit(), {}, {})) << "MESA_GLSL_CACHE_DIR";
 }
