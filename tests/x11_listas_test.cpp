@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMap>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 #include "app/TfrmPrincipal.h"
 #include "player/ModuloPlayer.h"
@@ -224,11 +226,34 @@ TEST_F(CaminhoFalha, EachRoundTripToADiagramGivesBackWhatItMade)
             30000))
             << "round trip " << vez;
     };
+    // Some pieces of the web engine come and go a moment after a page changes hands, so a count
+    // is taken once it has held still; a count that keeps what each trip made never comes back.
+    auto contagemAssentada = [] {
+        QMap<QString, int> anterior = objetosVivos(), atual;
+        QElapsedTimer desde;
+        desde.start();
+        esperar(
+            [&] {
+                if (desde.elapsed() < 250)
+                    return false;
+                desde.restart();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                atual = objetosVivos();
+                return std::exchange(anterior, atual) == atual;
+            },
+            5000);
+        return atual;
+    };
     ASSERT_NO_FATAL_FAILURE(idaEVolta(1));
-    const QMap<QString, int> depoisDaPrimeira = objetosVivos();
+    const QMap<QString, int> depoisDaPrimeira = contagemAssentada();
     for (int vez = 2; vez <= 4; ++vez)
         ASSERT_NO_FATAL_FAILURE(idaEVolta(vez));
-    const QMap<QString, int> depois = objetosVivos();
+    QMap<QString, int> depois;
+    QElapsedTimer tempo;
+    tempo.start();
+    do
+        depois = contagemAssentada();
+    while (depois != depoisDaPrimeira && tempo.elapsed() < 10000);
     EXPECT_EQ(depois, depoisDaPrimeira) << diferencas(depoisDaPrimeira, depois).toStdString();
     EXPECT_FALSE(TelaAberta<TfrmEsquemaDesc>());
     EXPECT_FALSE(TelaAberta<TfrmListas>());
