@@ -1,5 +1,6 @@
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/AquecimentoInicio.h"
 #include "app/InicioPrincipal.h"
@@ -13,6 +14,7 @@
 #include "support/ImagemArquivo.h"
 #include "support/Protegido.h"
 #include "support/TraducaoQt.h"
+#include "viewers/DescobertaImpressora.h"
 
 int main(int argc, char **argv)
 {
@@ -41,5 +43,12 @@ int main(int argc, char **argv)
     // The player's engine takes about a second to start: do it once the first picture is up,
     // not on the first press.
     QTimer::singleShot(0, &principal, Protegido([] { TSwfPlayer::aquecerMotor(); }));
-    return app.exec();
+    const int status = app.exec();
+    // A printer look-up still waiting for a silent print server would make its printer while the
+    // program comes down: the program then ends without coming down (it holds nothing unsaved).
+    if (!EsperarDescobertasImpressora(PrazoDescobertaImpressoraMs)) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/resource.h>
 
 #include "support/Erros.h"
+#include "viewers/DescobertaImpressora.h"
 #include "viewers/PaginaImpressao.h"
 #include "viewers/TfrmRpt.h"
 
@@ -237,17 +239,17 @@ TEST(PaginaImpressao, APdfCutOffByAFullDiskIsReportedAndTheEarlierFileKept)
 // and never answers neither holds the program up outside printing nor keeps the preview shut.
 TEST(PaginaImpressao, APrintServerThatNeverAnswersHoldsNothingUp)
 {
-    QTcpServer mudo; // takes connections and never answers
-    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost));
+    auto mudo = std::make_unique<QTcpServer>(); // takes connections and never answers
+    ASSERT_TRUE(mudo->listen(QHostAddress::LocalHost));
     const QByteArray anterior = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(mudo.serverPort()));
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(mudo->serverPort()));
     {
         QTemporaryDir pasta;
         TfrmRpt rpt;
         rpt.setImg(capturaDeTela());
         rpt.Prepare();
         rpt.SalvarPdf(pasta.filePath("pagina.pdf"));
-        EXPECT_FALSE(mudo.waitForNewConnection(300)) << "the print system was asked outside the preview";
+        EXPECT_FALSE(mudo->waitForNewConnection(300)) << "the print system was asked outside the preview";
 
         QPrintPreviewDialog *previa = rpt.Preview();
         ASSERT_NE(previa, nullptr);
@@ -256,7 +258,7 @@ TEST(PaginaImpressao, APrintServerThatNeverAnswersHoldsNothingUp)
         const QPageLayout pagina = previa->printer()->pageLayout();
         EXPECT_EQ(pagina.pageSize().id(), QPageSize::A4);
         EXPECT_EQ(pagina.orientation(), QPageLayout::Landscape);
-        EXPECT_TRUE(mudo.hasPendingConnections() || mudo.waitForNewConnection(1000))
+        EXPECT_TRUE(mudo->hasPendingConnections() || mudo->waitForNewConnection(1000))
             << "the preview did not look for printers";
         previa->close();
     }
@@ -264,4 +266,7 @@ TEST(PaginaImpressao, APrintServerThatNeverAnswersHoldsNothingUp)
         qunsetenv("CUPS_SERVER");
     else
         qputenv("CUPS_SERVER", anterior);
+    // The look-up left waiting ends once its server goes, before the program does.
+    mudo.reset();
+    EXPECT_TRUE(EsperarDescobertasImpressora(10000)) << "a printer look-up outlived its print server";
 }

@@ -3,11 +3,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLibrary>
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 
 namespace
 {
+// Look-ups still running, abandoned ones included.
+std::atomic<int> gDescobertas{0};
+
 #ifdef KIRO_CUPS
 // The print system's client is looked up here rather than linked: linked, it and the libraries it
 // needs (secure sockets, Kerberos, service discovery) would load at every start of the program.
@@ -35,7 +40,12 @@ std::future<std::unique_ptr<QPrinter>> criarImpressora(bool semServidor)
         return std::make_unique<QPrinter>(QPrinter::HighResolution);
     });
     auto futuro = tarefa.get_future();
-    std::thread(std::move(tarefa)).detach();
+    ++gDescobertas;
+    std::thread([tarefa = std::move(tarefa)]() mutable {
+        tarefa();
+        tarefa = {}; // a printer nobody waits for any more is freed here, still counted
+        --gDescobertas;
+    }).detach();
     return futuro;
 }
 
@@ -65,4 +75,15 @@ std::unique_ptr<QPrinter> ImpressoraParaPrevia(int prazoMs)
     if (semServidor.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         return semServidor.get();
     return nullptr;
+}
+
+bool EsperarDescobertasImpressora(int prazoMs)
+{
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(prazoMs);
+    while (gDescobertas.load() > 0) {
+        if (std::chrono::steady_clock::now() >= fim)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }

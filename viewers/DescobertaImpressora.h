@@ -10,3 +10,8 @@ inline constexpr int PrazoDescobertaImpressoraMs = 2000;
 // PDF only (saving needs no printer); the late answer is dropped when it comes. Null only when
 // not even that printer could be made in time.
 std::unique_ptr<QPrinter> ImpressoraParaPrevia(int prazoMs = PrazoDescobertaImpressoraMs);
+
+// Waits up to prazoMs for the look-ups still running (one whose answer was dropped goes on until
+// the print server answers) and says whether none is left. A look-up must not outlive the
+// application object: it makes and frees a printer through Qt's print support.
+bool EsperarDescobertasImpressora(int prazoMs);
