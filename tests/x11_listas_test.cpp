@@ -52,20 +52,30 @@ QPushButton *controle(const char *nome)
     return JanelaPrincipal()->findChild<QPushButton *>(nome);
 }
 
-// The live objects of the program by class: every widget, and every object below the
-// application or a window. The web engine's own pieces behind a page (its scene and its
-// delegate widget) are left out: they come and go with the engine's pages, which the player's
-// count follows.
-QMap<QString, int> objetosVivos()
+// Every widget, and every object below the application or a window. Qt's desktop widget is left
+// out: Qt makes it once, the first time the pointer leaves a widget in a way that needs it, which
+// under a virtual X server may come on any trip, and keeps it to the end.
+QSet<QObject *> objetosDoPrograma()
 {
     QSet<QObject *> todos;
     for (QWidget *w : QApplication::allWidgets()) {
+        if (w->windowType() == Qt::Desktop)
+            continue;
         todos.insert(w);
         for (QObject *o : w->findChildren<QObject *>())
             todos.insert(o);
     }
     for (QObject *o : qApp->findChildren<QObject *>())
         todos.insert(o);
+    return todos;
+}
+
+// The live objects of the program by class. The web engine's own pieces behind a page (its scene
+// and its delegate widget) are left out: they come and go with the engine's pages, which the
+// player's count follows.
+QMap<QString, int> objetosVivos()
+{
+    const QSet<QObject *> todos = objetosDoPrograma();
     QMap<QString, int> porClasse;
     for (QObject *o : std::as_const(todos)) {
         const QString classe = QString::fromLatin1(o->metaObject()->className());
@@ -76,6 +86,26 @@ QMap<QString, int> objetosVivos()
     return porClasse;
 }
 
+// Where each live object of a class hangs, to tell what a count that differs has kept.
+QString ondeEstao(const QString &classe)
+{
+    QStringList onde;
+    for (QObject *o : objetosDoPrograma()) {
+        if (QString::fromLatin1(o->metaObject()->className()) != classe)
+            continue;
+        QStringList cadeia;
+        for (QObject *p = o; p; p = p->parent())
+            cadeia << QStringLiteral("%1(%2)").arg(QString::fromLatin1(p->metaObject()->className()),
+                                                   p->objectName());
+        if (auto *w = qobject_cast<QWidget *>(o))
+            cadeia.first() +=
+                QStringLiteral("%1%2").arg(w->isWindow() ? " window" : "", w->isVisible() ? " shown" : "");
+        onde << cadeia.join(" < ");
+    }
+    onde.sort();
+    return onde.join("\n  ");
+}
+
 QString diferencas(const QMap<QString, int> &antes, const QMap<QString, int> &depois)
 {
     QStringList linhas;
@@ -83,7 +113,11 @@ QString diferencas(const QMap<QString, int> &antes, const QMap<QString, int> &de
     classes.unite(QSet<QString>(depois.keyBegin(), depois.keyEnd()));
     for (const QString &c : std::as_const(classes))
         if (antes.value(c) != depois.value(c))
-            linhas << QStringLiteral("%1 %2 -> %3").arg(c).arg(antes.value(c)).arg(depois.value(c));
+            linhas << QStringLiteral("%1 %2 -> %3:\n  %4")
+                          .arg(c)
+                          .arg(antes.value(c))
+                          .arg(depois.value(c))
+                          .arg(ondeEstao(c));
     linhas.sort();
     return linhas.join(", ");
 }
