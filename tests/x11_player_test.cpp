@@ -104,13 +104,19 @@ TEST(Player, PostedKeysLeaveTheKeyboardFocusWhereItWas)
     QObject::connect(player, &TSwfPlayer::primeiroQuadro, [&] { rodando = true; });
     player->setMovie(diagrama("FocoDiagrama"));
     ASSERT_TRUE(esperar([&] { return rodando; }));
-    janela.activateWindow();
+    // The X server is shared with the other tests running at once, whose windows may take the
+    // activation: it is asked for again until this window holds it, and the focus is then read
+    // from the window itself.
     campo->setFocus();
-    ASSERT_TRUE(esperar([&] { return janela.isActiveWindow() && campo->hasFocus(); }));
+    ASSERT_TRUE(esperar([&] {
+        if (!janela.isActiveWindow())
+            janela.activateWindow();
+        return janela.isActiveWindow() && campo->hasFocus();
+    }));
 
     player->PostarTecla(0x6B);
     EXPECT_TRUE(esperar([&] { return traces.contains("key 107"); }));
-    EXPECT_TRUE(campo->hasFocus());
+    EXPECT_EQ(janela.focusWidget(), campo);
 }
 
 TEST(Player, ZoomIsRelativeAndAccumulates)
