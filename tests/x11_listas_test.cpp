@@ -53,8 +53,8 @@ QPushButton *controle(const char *nome)
 }
 
 // Every widget, and every object below the application or a window. Qt's desktop widget is left
-// out: Qt makes it once, the first time the pointer leaves a widget in a way that needs it, which
-// under a virtual X server may come on any trip, and keeps it to the end.
+// out: Qt makes it once, the first time a window comes over a text box under the resting pointer,
+// which on a virtual X server may be any trip, and keeps it to the end.
 QSet<QObject *> objetosDoPrograma()
 {
     QSet<QObject *> todos;

@@ -117,6 +117,12 @@ TEST(Player, PostedKeysLeaveTheKeyboardFocusWhereItWas)
     player->PostarTecla(0x6B);
     EXPECT_TRUE(esperar([&] { return traces.contains("key 107"); }));
     EXPECT_EQ(janela.focusWidget(), campo);
+    // Activated again if another window took it meanwhile, the window gives the field its focus.
+    EXPECT_TRUE(esperar([&] {
+        if (!janela.isActiveWindow())
+            janela.activateWindow();
+        return campo->hasFocus();
+    }));
 }
 
 TEST(Player, ZoomIsRelativeAndAccumulates)
