@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "data/Contexto.h"
+#include "support/Globais.h"
 #include "support/Traducao.h"
 #include "viewers/TfrmAdaptador.h"
 #include "viewers/TfrmLocalizacao.h"
@@ -64,7 +64,7 @@ void TfrmConectores::acrescentarAdaptador(const PainelAdaptador &p)
     adp->progMultiplex = p.progMultiplex;
     adp->cAdaptador = p.cAdaptador;
     adp->codigoModeloDiag = p.codigoModeloDiag;
-    adp->ExibirImagem(FPrincipal.Contexto().pastaAplicacao + "adaptadores/", p.arquivoImagem);
+    adp->ExibirImagem(PastaInstalacao() + "adaptadores/", p.arquivoImagem);
     adp->show();
     FConteudo->resize(std::max(FConteudo->width(), p.esquerda + LarguraAdaptador), AlturaPainelConector);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "data/Registros.h"
 #include "viewers/IPrincipal.h"
 #include "viewers/PlanoConectores.h"
 

@@ -217,20 +217,19 @@ void TfrmListas::PesquisaFalhas()
     SelecionaLinha(1);
 }
 
-void TfrmListas::PesquisarEDetalhar(const QString &texto, int codigoFalha)
+void TfrmListas::Pesquisar(const QString &texto)
 {
     edtPesquisar->setText(texto);
     PesquisaFalhas();
+}
+
+void TfrmListas::MarcarFalha(int codigoFalha)
+{
+    if (FTipoLista != TTipoInfo::Falhas)
+        return;
     for (int k = 0; k < int(FListaExibida.size()); ++k)
         if (FListaExibida[k].Cod == codigoFalha) {
             stgListas->setCurrentCell(k, 0);
-            break;
-        }
-    // The search shows only its first faults; the detail comes from the whole list all the same.
-    for (const TFalha &f : FListaDeFalhas)
-        if (f.Cod == codigoFalha) {
-            if (!f.Texto.isEmpty())
-                FPrincipal.Detalhar(f, x(), y(), width(), height());
             return;
         }
 }
@@ -243,13 +242,11 @@ void TfrmListas::smbDetalharClick()
     switch (FTipoLista) {
     case TTipoInfo::Falhas:
         if (k >= 0 && k < int(FListaExibida.size()))
-            FPrincipal.Detalhar(FListaExibida[k], x(), y(), width(), height());
+            FPrincipal.Telas().Detalhar(FListaExibida[k]);
         break;
     case TTipoInfo::Verificacoes:
-        if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0) {
-            FPrincipal.Telas().EsquemaDesc(this); // a check's detail goes with this list
-            FPrincipal.Detalhar(FListaVerificacoes[i], x(), y(), width(), height());
-        }
+        if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0)
+            FPrincipal.Telas().Detalhar(FListaVerificacoes[i]);
         break;
     case TTipoInfo::Sinais:
         if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0) {

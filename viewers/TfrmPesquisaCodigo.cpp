@@ -6,6 +6,7 @@
 #include "support/Protegido.h"
 #include "support/TTecladoTela.h"
 #include "support/Traducao.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/GradeListas.h"
 #include "viewers/LayoutListas.h"
 #include "viewers/PecasVisor.h"
@@ -103,14 +104,14 @@ void TfrmPesquisaCodigo::Preparar(PesquisaCodigoFalha::ResultadoPesquisa resulta
 
 void TfrmPesquisaCodigo::btnPesquisarClick()
 {
-    FPrincipal.PesquisarCodigo(edtCodigo->text());
+    FPrincipal.Telas().PesquisarCodigo(edtCodigo->text());
 }
 
 void TfrmPesquisaCodigo::smbDetalharClick()
 {
     const int k = stgAchados->currentRow();
     if (k >= 0 && k < int(FResultado.achados.size()))
-        FPrincipal.AbrirAchado(FResultado.achados[k], FTexto);
+        FPrincipal.Telas().AbrirAchado(FResultado.achados[k], FTexto);
 }
 
 void TfrmPesquisaCodigo::aoRedimensionar()

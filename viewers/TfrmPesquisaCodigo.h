@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/PesquisaCodigoFalha.h"
+#include "data/Registros.h"
 #include "support/TBotaoImagem.h"
 #include "viewers/IPrincipal.h"
 #include "viewers/JanelaProtegida.h"

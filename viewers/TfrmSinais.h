@@ -12,16 +12,15 @@
 #include "viewers/JanelaProtegida.h"
 
 class TsiLang;
-struct TContexto;
 
 enum class TTipoSinal { Lista, Sinal };
 
-// Modal window with the signal traces of a check or of one terminal.
+// Modal window with the signal traces of a check or of one terminal, each from its own folder.
 class TfrmSinais : public TJanelaProtegida<QDialog>
 {
     Q_OBJECT
 public:
-    TfrmSinais(const TContexto &contexto, QWidget *owner);
+    explicit TfrmSinais(QWidget *owner);
     ~TfrmSinais() override;
 
     // Pages through a check's signals; the list must outlive the call.
@@ -53,7 +52,6 @@ private:
     void ExibeSinal(int i);
     void dispor();
 
-    const TContexto &FContexto;
     std::unique_ptr<TsiLang> silTradutor;
     const TListaSinais *vListaSinais = nullptr;
     int vIndiceSinalSelecionado = 0;
