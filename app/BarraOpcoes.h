@@ -21,7 +21,6 @@ public:
 
     explicit TBarraOpcoes(QWidget *parent);
 
-    TBotaoImagem *Botao(TOpcao opcao) const { return FBotoes[opcao]; }
     // The buttons offered enabled, the pressed one in the pressed colour (never the connectors),
     // the others in the normal colour.
     void MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas, std::optional<TOpcao> pressionada);

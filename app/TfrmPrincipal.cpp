@@ -1,6 +1,5 @@
 #include "app/TfrmPrincipal.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -15,30 +14,13 @@
 #include "support/Mensagem.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
+#include "viewers/PreviaTeclas.h"
 
 namespace
 {
-// Ctrl+Q whatever other modifiers are held, while the main window (or its dropped-down selection
-// list) is the active one: the close button's question. A detail window or a dialog over it takes
-// its own keys.
-QAction *criarAtalhoSair(QWidget *janela, QWidget *lista)
+bool ehSair(const QKeyEvent *k)
 {
-    auto *sair = new QAction(janela);
-    sair->setObjectName("actSair");
-    const Qt::KeyboardModifier outros[] = {Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier};
-    QList<QKeySequence> teclas;
-    for (int k = 0; k < 1 << 3; ++k) {
-        Qt::KeyboardModifiers mods = Qt::ControlModifier;
-        for (int i = 0; i < 3; ++i)
-            if (k & (1 << i))
-                mods |= outros[i];
-        teclas << QKeySequence(QKeyCombination(mods, Qt::Key_Q));
-    }
-    sair->setShortcuts(teclas);
-    sair->setShortcutContext(Qt::WindowShortcut);
-    janela->addAction(sair);
-    lista->addAction(sair);
-    return sair;
+    return k->key() == Qt::Key_Q && (k->modifiers() & Qt::ControlModifier);
 }
 } // namespace
 
@@ -120,11 +102,18 @@ void TfrmPrincipal::ligarSessao()
     connect(FBarraOpcoes, &TBarraOpcoes::modoEscolhido, this, Protegido(this, &TfrmPrincipal::escolherModo));
     connect(FEntradaCodigo, &TEntradaCodigo::pesquisaPedida, this,
             Protegido([this](const QString &texto) { FTelas.PesquisarCodigo(texto); }));
-    connect(criarAtalhoSair(this, FBarraSelecao->JanelaDaLista()), &QAction::triggered, this,
-            Protegido([this] {
-                FBarraSelecao->FecharLista(); // the question is not asked behind an open list
-                btnCloseClick();
-            }));
+    // Ctrl+Q whatever other modifiers are held, in the main window and its dropped-down list alone
+    // (the window sees its keys first): the close button's question. A detail window or a dialog
+    // over it takes its own keys.
+    const auto sair = [this](QKeyEvent *k) {
+        if (!ehSair(k))
+            return false;
+        FBarraSelecao->FecharLista(); // the question is not asked behind an open list
+        btnCloseClick();
+        return true;
+    };
+    new TPreviaTeclas(this, sair);
+    new TPreviaTeclas(FBarraSelecao->JanelaDaLista(), sair);
 }
 
 // ---- Layout

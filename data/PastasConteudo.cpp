@@ -9,11 +9,6 @@ QString PastaDoGrupo(const QString &pastaTipo, int grupo)
     return "swf/" + pastaTipo + '/' + ZerosEsq(QString::number(grupo), 5) + '/';
 }
 
-QString CaminhoConteudo(const QString &pastaTipo, int grupo, const QString &arquivo)
-{
-    return PastaDoGrupo(pastaTipo, grupo) + arquivo;
-}
-
 const std::vector<TRegraMidia> &RegrasMidia()
 {
     static const std::vector<TRegraMidia> regras = {

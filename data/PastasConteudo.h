@@ -23,8 +23,6 @@ inline constexpr char SinaisTerminais[] = "00007";
 
 // The group folder relative to the installation folder, with '/' as separator and at its end.
 QString PastaDoGrupo(const QString &pastaTipo, int grupo);
-// The path of one file relative to the installation folder.
-QString CaminhoConteudo(const QString &pastaTipo, int grupo, const QString &arquivo);
 
 // The media of one table: its file columns, the kind folder they lie in, and which of the system's
 // groups names the group folder.

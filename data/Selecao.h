@@ -56,7 +56,6 @@ public:
     const QString &Nome() const { return FNome; }
     void setNome(const QString &v) { FNome = v; }
     bool DieselPesado() const { return FDieselPesado; }
-    void setDieselPesado(bool v) { FDieselPesado = v; }
     const TSistemaRec &Registro() const { return FRec; }
     // The system of a list entry, all its fields at once.
     void Definir(const QString &nome, const TSistemaRec &rec, bool diesel)

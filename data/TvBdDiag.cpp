@@ -75,26 +75,6 @@ BancoSqlite &TvBdDiag::Conexao()
     return *FBanco;
 }
 
-bool TvBdDiag::TabelaExiste(const QString &nome)
-{
-    ComandoSqlite c(Conexao(),
-                    QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 "
-                                   "COLLATE NOCASE"));
-    c.ligar(1, nome);
-    return c.proximo();
-}
-
-void TvBdDiag::CriaTabela(const QString &sql)
-{
-    Conexao().executar(sql);
-}
-
-void TvBdDiag::Commit()
-{
-    if (FBanco && FBanco->emTransacao())
-        FBanco->executar(QStringLiteral("COMMIT"));
-}
-
 // Ending the session ends the connection, and with it every result.
 void TvBdDiag::close()
 {

@@ -18,7 +18,6 @@ public:
 
     // Folder of the database (the installation's "db"); the file in it is kiro.db.
     void setAliasPath(const QString &pasta) { FAliasPath = pasta; }
-    const QString &AliasPath() const { return FAliasPath; }
     QString ArquivoBanco() const;
 
     // Raises ErroBanco with the reason: a file that is missing, no regular file, unreadable,
@@ -38,10 +37,6 @@ public:
     int Preparacoes() const { return FPreparacoes; }
     void ContarPreparacao() { ++FPreparacoes; }
 
-    bool TabelaExiste(const QString &nome);
-    void CriaTabela(const QString &sql);
-    void Commit();
-    void CommitRetaining() { Commit(); }
     void close();
 
 private:

@@ -118,14 +118,6 @@ TEST_F(BancoDados, EngineErrorsCarryTheEngineMessageAndTheConnectionGoesOn)
     EXPECT_TRUE(q.Proxima());
 }
 
-TEST_F(BancoDados, TabelaExisteAsksTheCatalogue)
-{
-    EXPECT_TRUE(bd.TabelaExiste("SISTEMAS"));
-    EXPECT_TRUE(bd.TabelaExiste("sistemas"));
-    EXPECT_FALSE(bd.TabelaExiste("TABELA_AUSENTE"));
-    EXPECT_FALSE(bd.TabelaExiste("SISTEMAS' OR '1'='1"));
-}
-
 TEST(BancoDadosOrdem, NamesOrderWithoutRegardToCaseOrAccents)
 {
     InstalacaoTeste inst("INSERT INTO MONTADORAS (CODIGO_MONTADORA, NOME_MONTADORA) VALUES "

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -183,6 +184,32 @@ TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
         QTest::qWait(100); // both timers are due by then, asked or not
         EXPECT_EQ(perguntou, c.pergunta) << int(c.mods);
         EXPECT_TRUE(janela->isVisible());
+    }
+}
+
+// Ctrl+Q belongs to the main window: in a window laid over it (a detail) or in a dialog it opened,
+// the key asks nothing, so no answer there can close the window that owns what is open.
+TEST_F(Principal, CtrlQElsewhereThanTheMainWindowAsksNothing)
+{
+    QWidget detalhe(janela, Qt::Window | Qt::FramelessWindowHint);
+    detalhe.resize(400, 300);
+    QDialog modal(janela);
+    for (QWidget *outra : {&detalhe, static_cast<QWidget *>(&modal)}) {
+        bool perguntou = false;
+        QTimer::singleShot(30, janela, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == "dlgMensagem" && w->isVisible())
+                    perguntou = true;
+        });
+        responderDialogo(janela, 6);
+        outra->show();
+        outra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(outra));
+        QTest::keyClick(outra, Qt::Key_Q, Qt::ControlModifier);
+        QTest::qWait(100);
+        EXPECT_FALSE(perguntou) << outra->metaObject()->className();
+        EXPECT_TRUE(janela->isVisible());
+        outra->hide();
     }
 }
 

@@ -77,6 +77,7 @@ namespace
 template <class... F> struct Visitas : F... {
     using F::operator()...;
 };
+template <class... F> Visitas(F...) -> Visitas<F...>;
 } // namespace
 
 // The record the session holds in detail, laid over the option's viewer; none hides the details,

@@ -10,7 +10,7 @@
 #include "viewers/TfrmLocalizacao.h"
 
 TfrmConectores::TfrmConectores(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmConectores"))
+    : TJanelaProtegida(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmConectores"))
 {
     setObjectName("frmConectores");
     resize(826, 708);

@@ -2,13 +2,13 @@
 
 #include "support/Estilo.h"
 #include "support/Protegido.h"
-#include "support/TTecladoTela.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
 #include "viewers/GerenciadorTelas.h"
 #include "viewers/GradeListas.h"
 #include "viewers/LayoutListas.h"
+#include "viewers/PainelPesquisa.h"
 #include "viewers/PecasVisor.h"
 #include "viewers/PesquisaListas.h"
 #include "viewers/PreviaTeclas.h"
@@ -23,22 +23,13 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
     Estilo::PintarFundo(this, Estilo::CorListas);
     setFont(Estilo::FontePixels("Arial", 12, true));
 
-    Panel1 = Estilo::Painel("Panel1", this, Estilo::CorListas);
-    lblPesquisa = new QLabel("Pesquisar", Panel1);
-    lblPesquisa->setObjectName("lblPesquisa");
-    lblPesquisa->setStyleSheet("color: white;");
-    lblPesquisa->setGeometry(10, 22, 90, 20);
-    edtPesquisar = new QLineEdit(Panel1);
-    edtPesquisar->setObjectName("edtPesquisar");
-    edtPesquisar->setMaxLength(255);
-    edtPesquisar->setFont(Estilo::FontePixels("Arial", 20, true));
-    edtPesquisar->setGeometry(100, 12, 400, 40);
-    btnPesquisar = BotaoVisor("btnPesquisar", "Pesquisar", "pesquisar", Panel1);
-    btnPesquisar->setGeometry(510, 6, 140, 52);
+    const PainelPesquisa pesquisa = CriarPainelPesquisa(this, "Pesquisar", "edtPesquisar");
+    Panel1 = pesquisa.painel;
+    lblPesquisa = pesquisa.rotulo;
+    edtPesquisar = pesquisa.caixa;
+    btnPesquisar = pesquisa.pesquisar;
+    smbTeclado = pesquisa.teclado;
     connect(btnPesquisar, &QPushButton::clicked, this, Protegido(this, &TfrmListas::btnPesquisarClick));
-    smbTeclado = BotaoVisor("smbTeclado", "Teclado", "teclado", Panel1);
-    smbTeclado->setGeometry(660, 6, 110, 52);
-    TTecladoTela::Vincular(edtPesquisar, smbTeclado);
 
     pnlFundo = Estilo::Painel("pnlFundo", this, Qt::white);
     stgListas = new QTableWidget(pnlFundo);

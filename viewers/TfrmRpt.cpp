@@ -28,7 +28,7 @@ QString escolherArquivoPdf(QWidget *dono)
 } // namespace
 
 TfrmRpt::TfrmRpt(TTrabalhosFundo &trabalhos, QWidget *owner)
-    : QWidget(owner), FTrabalhos(trabalhos), FEscolhaArquivo(escolherArquivoPdf)
+    : TJanelaProtegida(owner), FTrabalhos(trabalhos), FEscolhaArquivo(escolherArquivoPdf)
 {
     setObjectName("frmRpt");
     Prepare();

@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 
+#include "viewers/JanelaProtegida.h"
+
 class TTrabalhosFundo;
 
 // Carries the one-page print of a screen picture; never shown itself. A caller puts the picture
 // in, prepares the page and asks for the preview, from which the user prints or saves a PDF.
-class TfrmRpt : public QWidget
+class TfrmRpt : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:

@@ -28,9 +28,6 @@ public:
     // Shows one terminal's signal, in a narrower window.
     int ShowModal(const TSinal &sinal);
 
-    TTipoSinal TipoSinal() const { return vTipoSinal; }
-    int IndiceSinalSelecionado() const { return vIndiceSinalSelecionado; }
-
     // Controls, by their names.
     QWidget *Panel1, *pnlEsquema, *pnlBotoes;
     TSwfPlayer *swfImagem;
