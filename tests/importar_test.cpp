@@ -127,6 +127,72 @@ TEST(ImportarCsv, FaultyInputLeavesTheDatabaseAsItWas)
     }
 }
 
+namespace
+{
+// The records read, one line each (fields with their line and quoting), or the fault's place and
+// reason alone: which records came before it makes no difference to an import.
+std::string registrosLidos(const std::function<void(const std::function<void(const RegistroCsv &)> &)> &ler)
+{
+    QStringList lidos;
+    try {
+        ler([&](const RegistroCsv &r) {
+            QStringList campos;
+            for (const CampoCsv &c : r.campos)
+                campos << QStringLiteral("%1%2@%3").arg(c.entreAspas ? "\"" : "", c.texto).arg(c.linha);
+            lidos << QString::number(r.linha) + ": " + campos.join('|');
+        });
+    } catch (const ErroCsv &e) {
+        return QStringLiteral("ErroCsv %1,%2 %3")
+            .arg(e.linha())
+            .arg(e.coluna())
+            .arg(e.motivo())
+            .toStdString();
+    }
+    return lidos.join('\n').toStdString();
+}
+} // namespace
+
+// A file read a block at a time gives the records, and the faults with their places, that the
+// whole text gives, wherever the blocks end: inside a quoted line break, a doubled quote, a
+// CR LF, a letter of several bytes or the header.
+TEST(ImportarCsv, ReadingInBlocksGivesWhatTheWholeTextGives)
+{
+    const QByteArray casos[] = {
+        "A;B\r\n1;\"dois\r\nlinhas\"\r\n\r\n3;\"aspas \"\"dentro\"\"\"\r\n4;ação\r\n",
+        "\xEF\xBB\xBF"
+        "A,B\n\xEF\xBB\xBF"
+        "1,\"\xE2\x82\xAC\"\n2,\n\"\",\"\"\n5,\xF0\x9F\x94\xA7\n",
+        "A,B\rx,y\r\rz,\"w\"",
+        "A,B,C\n\"x\ny\",depois da quebra,\"z\"\n\"\n\n\",,fim",
+        "A,B\n1,ok\n2,ok\n3,Igni\xe7\xe3o\n4,ok\n",
+        "A,B\n1,\"aberta\n2,x\n",
+        "A,B\n1,\"a\"b\n",
+    };
+    for (const QByteArray &bytes : casos) {
+        SCOPED_TRACE(bytes.toStdString());
+        const std::string inteiro = registrosLidos([&](const auto &aoLer) {
+            const QString texto = decodificarCsv(bytes, CodificacaoCsv::Utf8);
+            LeitorCsv leitor(texto, LeitorCsv::separadorDoCabecalho(texto));
+            RegistroCsv r;
+            while (leitor.proximo(r))
+                aoLer(r);
+        });
+        ASSERT_FALSE(inteiro.empty());
+        for (const qsizetype bloco : {1, 2, 3, 5, 64}) {
+            SCOPED_TRACE(bloco);
+            qsizetype lidos = 0;
+            const auto proximo = [&] {
+                const QByteArray b = bytes.mid(lidos, bloco);
+                lidos += b.size();
+                return b;
+            };
+            EXPECT_EQ(
+                registrosLidos([&](const auto &aoLer) { lerCsv(proximo, CodificacaoCsv::Utf8, aoLer); }),
+                inteiro);
+        }
+    }
+}
+
 TEST(ImportarCsv, AFolderWithoutCsvFilesIsRefused)
 {
     InstalacaoTeste inst;

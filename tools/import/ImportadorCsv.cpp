@@ -15,6 +15,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "support/MotivoFalha.h"
 #include "support/Trecho.h"
 #include "tools/import/EscritorBanco.h"
 
@@ -141,57 +142,71 @@ QString textoMiB(qint64 bytes)
     return QStringLiteral("%1 MiB").arg(bytes >> 20);
 }
 
-// The bytes of a regular file no longer than kTamanhoMaximoCsv. Opened without blocking and
-// checked on the open file, so a pipe or a device put in its place is refused, never waited on.
-QByteArray lerArquivoCsv(const ArquivoTabela &arquivo)
+// A table's file, read a block at a time: a regular file no longer than kTamanhoMaximoCsv.
+// Opened without blocking and checked on the open file, so a pipe or a device put in its place
+// is refused, never waited on.
+class LeituraCsv
 {
-    const QByteArray caminho = QFile::encodeName(arquivo.caminho);
-    const int fd = ::open(caminho.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw ErroImportacao(arquivo.nome, 0, 0,
-                             QStringLiteral("não foi possível ler: %1").arg(qt_error_string(errno)));
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw ErroImportacao(arquivo.nome, 0, 0,
-                             QStringLiteral("não foi possível ler: %1").arg(f.errorString()));
+public:
+    explicit LeituraCsv(const ArquivoTabela &arquivo) : FNome(arquivo.nome)
+    {
+        const QByteArray caminho = QFile::encodeName(arquivo.caminho);
+        const int fd = ::open(caminho.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            throw erro(QStringLiteral("não foi possível ler: %1").arg(MotivoErroSistema(errno)));
+        if (!FArquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            throw erro(QStringLiteral("não foi possível ler: %1").arg(FArquivo.errorString()));
+        }
+        struct stat st {
+        };
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+            throw erro(QStringLiteral("não é um arquivo comum"));
+        if (st.st_size > kTamanhoMaximoCsv)
+            throw longoDemais();
     }
-    struct stat st {
-    };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        throw ErroImportacao(arquivo.nome, 0, 0, QStringLiteral("não é um arquivo comum"));
-    const auto longoDemais = [&] {
-        return ErroImportacao(arquivo.nome, 0, 0,
-                              QStringLiteral("o arquivo passa de %1, o tamanho máximo de uma tabela")
-                                  .arg(textoMiB(kTamanhoMaximoCsv)));
-    };
-    if (st.st_size > kTamanhoMaximoCsv)
-        throw longoDemais();
-    // A file that grows while it is read still stops at the limit.
-    const QByteArray bytes = f.read(kTamanhoMaximoCsv + 1);
-    if (bytes.size() > kTamanhoMaximoCsv)
-        throw longoDemais();
-    if (f.error() != QFileDevice::NoError)
-        throw ErroImportacao(arquivo.nome, 0, 0,
-                             QStringLiteral("não foi possível ler: %1").arg(f.errorString()));
-    return bytes;
-}
+
+    // The next block, empty at the end. A file that grows while it is read still stops at the
+    // limit.
+    QByteArray proximoBloco()
+    {
+        const QByteArray bloco = FArquivo.read(kBlocoLeituraCsv);
+        if (FArquivo.error() != QFileDevice::NoError)
+            throw erro(QStringLiteral("não foi possível ler: %1").arg(FArquivo.errorString()));
+        if ((FLidos += bloco.size()) > kTamanhoMaximoCsv)
+            throw longoDemais();
+        return bloco;
+    }
+
+private:
+    ErroImportacao erro(const QString &motivo) const { return ErroImportacao(FNome, 0, 0, motivo); }
+    ErroImportacao longoDemais() const
+    {
+        return erro(QStringLiteral("o arquivo passa de %1, o tamanho máximo de uma tabela")
+                        .arg(textoMiB(kTamanhoMaximoCsv)));
+    }
+
+    QString FNome;
+    QFile FArquivo;
+    qint64 FLidos = 0;
+};
 
 int importarArquivo(const ArquivoTabela &arquivo, CodificacaoCsv codificacao, EscritorBanco &escritor)
 {
-    const QByteArray bytes = lerArquivoCsv(arquivo);
+    LeituraCsv leitura(arquivo);
     const TabelaEsquema &tabela = *arquivo.tabela;
     try {
         std::optional<QList<int>> colunaDoCampo; // once the header was read
         int linhas = 0;
-        lerCsv(bytes, codificacao, [&](const RegistroCsv &registro) {
-            if (!colunaDoCampo) {
-                colunaDoCampo = colunasDoCabecalho(tabela, registro);
-                return;
-            }
-            escritor.inserir(tabela.nome, valoresDaLinha(tabela, *colunaDoCampo, registro));
-            ++linhas;
-        });
+        lerCsv([&] { return leitura.proximoBloco(); }, codificacao,
+               [&](const RegistroCsv &registro) {
+                   if (!colunaDoCampo) {
+                       colunaDoCampo = colunasDoCabecalho(tabela, registro);
+                       return;
+                   }
+                   escritor.inserir(tabela.nome, valoresDaLinha(tabela, *colunaDoCampo, registro));
+                   ++linhas;
+               });
         if (!colunaDoCampo)
             throw ErroCsv(
                 1, 0, QStringLiteral("arquivo vazio: falta a linha de cabeçalho com os nomes das colunas"));
