@@ -145,7 +145,15 @@ QString emProcessoFilho(const std::function<QString()> &filho, int *codigo)
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(tubo[0]);
-        const QByteArray m = filho().toUtf8();
+        // Whatever happens, the child never goes back into the test run.
+        QByteArray m;
+        try {
+            m = filho().toUtf8();
+        } catch (const std::exception &e) {
+            m = QByteArray("exception in the child: ") + e.what();
+        } catch (...) {
+            m = "exception in the child";
+        }
         for (qsizetype feito = 0; feito < m.size();) {
             const ssize_t n = ::write(tubo[1], m.constData() + feito, size_t(m.size() - feito));
             if (n <= 0)
@@ -216,7 +224,7 @@ std::optional<QString> emDiscoProprio(const std::function<QString(const QString 
         [&] {
             // The mount stays in the child's namespace, gone with it.
             if (!namespaceDeMontagem() || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount("tmpfs", caminho.constData(), "tmpfs", 0, "size=256k") != 0)
+                ::mount("tmpfs", caminho.constData(), "tmpfs", 0, "size=4m") != 0)
                 ::_exit(SemNamespace);
             return acao(ponto.path());
         },
