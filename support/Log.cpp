@@ -24,18 +24,6 @@ void processarMensagens()
 }
 
 const QString kSecao = QStringLiteral("InfGerais");
-
-// Why a folder could not be made, as its nearest existing folder tells; empty when it does not.
-QString motivoSemPasta(const QString &pasta)
-{
-    QFileInfo acima(pasta);
-    while (!acima.exists() && !acima.isRoot())
-        acima = QFileInfo(acima.absolutePath());
-    if (acima.exists() && !acima.isDir())
-        return QStringLiteral(": %1 não é uma pasta").arg(QDir::toNativeSeparators(acima.absoluteFilePath()));
-    const QString motivo = MotivoSemGravar(acima.absoluteFilePath());
-    return motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo;
-}
 } // namespace
 
 TLog &TLog::GetInstance()
@@ -49,7 +37,7 @@ void TLog::setArquivoLog(const QString &caminho)
     const QString pasta = QFileInfo(caminho).absolutePath();
     if (!QFileInfo(pasta).isDir() && !QDir().mkpath(pasta))
         throw ErroArquivo(QStringLiteral("Não foi possível criar a pasta do log \"%1\"").arg(pasta) +
-                          motivoSemPasta(pasta));
+                          ComMotivo(MotivoSemCriarPasta(pasta)));
     fArqLog = caminho;
     fIniFile.reset();
     fIniFile = std::make_unique<TNewIniFile>(caminho);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #ifdef Q_OS_UNIX
 #include <sys/statvfs.h>
@@ -90,4 +91,19 @@ QString MotivoSemGravar(const QString &pasta, int erro)
     default:
         return QStringLiteral("%1 (pasta %2)").arg(MotivoErroSistema(erro), p);
     }
+}
+
+QString MotivoSemCriarPasta(const QString &pasta)
+{
+    QFileInfo acima(pasta);
+    while (!acima.exists() && !acima.isRoot())
+        acima = QFileInfo(acima.absolutePath());
+    if (acima.exists() && !acima.isDir())
+        return QStringLiteral("%1 não é uma pasta").arg(QDir::toNativeSeparators(acima.absoluteFilePath()));
+    return MotivoSemGravar(acima.absoluteFilePath());
+}
+
+QString ComMotivo(const QString &motivo)
+{
+    return motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo;
 }

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 #include "data/EsquemaKiro.h"
@@ -336,6 +337,48 @@ TEST(ImportarCsv, AFailedExportLeavesTheFolderAsItWas)
               EsquemaKiro::padrao().tabelas().size());
     EXPECT_EQ(QDir(raiz.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"csv", "nova"}));
+}
+
+// On a full disk an import, or an export, says that the disk is full and names the folder, in
+// Portuguese, and leaves nothing behind.
+TEST(ImportarCsv, AFullDiskIsToldNamingTheFolder)
+{
+    const std::optional<QString> r = emDiscoProprio([](const QString &disco) {
+        QDir().mkpath(disco + "/csv");
+        QDir().mkpath(disco + "/inst/db");
+        gravarArquivo(disco + "/csv/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Aurora\n");
+        importarCsv(disco + "/csv", disco + "/inst", CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
+        const QByteArray banco = lerBytes(caminhoBanco(disco + "/inst"));
+        encherDisco(disco);
+        QStringList r;
+        r << mensagemDe([&] {
+            importarCsv(disco + "/csv", disco + "/inst", CodificacaoCsv::Utf8,
+                        TabelasSemArquivo::ManterVazias);
+        });
+        r << mensagemDe([&] { exportarCsv(disco + "/inst", disco + "/exportado"); });
+        r << mensagemDe([&] { exportarCsv(disco + "/inst", disco + "/csv"); });
+        r << (lerBytes(caminhoBanco(disco + "/inst")) == banco ? "banco igual" : "banco mudou");
+        r << QDir(disco).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ');
+        r << QDir(disco + "/inst/db")
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .join(' ');
+        return r.join('\n').replace(disco, "DISCO");
+    });
+    if (!r)
+        GTEST_SKIP() << "no mount namespace can be made here";
+    const QStringList m = r->split('\n');
+    ASSERT_EQ(m.size(), 6) << r->toStdString();
+    EXPECT_EQ(m[0].toStdString(),
+              "não foi possível criar DISCO/inst/db/kiro.db.trava: não há espaço livre no "
+              "disco da pasta DISCO/inst/db");
+    for (const QString &exportacao : {m[1], m[2]}) {
+        EXPECT_TRUE(exportacao.startsWith("não foi possível ")) << exportacao.toStdString();
+        EXPECT_TRUE(exportacao.endsWith(": não há espaço livre no disco da pasta DISCO"))
+            << exportacao.toStdString();
+    }
+    EXPECT_EQ(m[3], "banco igual");
+    EXPECT_EQ(m[4].toStdString(), "csv enchimento inst");
+    EXPECT_EQ(m[5], "kiro.db");
 }
 
 TEST(ImportarCsv, AKilledImportLeavesNothingTheNextOneKeeps)

@@ -7,7 +7,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -289,8 +291,10 @@ void publicarExportacao(QTemporaryDir &nova, const QString &pastaSaida, const QS
         const mode_t mascara = ::umask(0);
         ::umask(mascara);
         if (::chmod(QFile::encodeName(nova.path()).constData(), 0777 & ~mascara) != 0 ||
-            !QDir().rename(nova.path(), pastaSaida))
-            throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(pastaSaida));
+            ::rename(QFile::encodeName(nova.path()).constData(), QFile::encodeName(pastaSaida).constData()) !=
+                0)
+            throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1: %2")
+                                  .arg(pastaSaida, MotivoErroSistema(errno)));
         nova.setAutoRemove(false);
         return;
     }
@@ -302,7 +306,7 @@ void publicarExportacao(QTemporaryDir &nova, const QString &pastaSaida, const QS
                                 erro);
         if (erro) {
             const QString motivo = QStringLiteral("não foi possível gravar %1 em %2: %3")
-                                       .arg(nome, pastaSaida, QString::fromLocal8Bit(erro.message().c_str()));
+                                       .arg(nome, pastaSaida, MotivoErroSistema(erro.value()));
             if (movidos.isEmpty())
                 throw ErroArquivo(motivo);
             throw ErroExportacaoParcial(motivo + QStringLiteral("; já foram substituídos: ") +
@@ -321,14 +325,17 @@ void exportarCsv(const QString &pastaInstalacao, const QString &pastaSaida, Codi
     const QFileInfo destino(pastaSaida);
     if (destino.exists() && !destino.isDir())
         throw ErroArquivo(QStringLiteral("%1 não é uma pasta").arg(pastaSaida));
-    if (!QDir().mkpath(destino.absolutePath()))
-        throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(destino.absolutePath()));
+    const QString acima = destino.absolutePath();
+    if (!QDir().mkpath(acima))
+        throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(acima) +
+                          ComMotivo(MotivoSemCriarPasta(acima)));
     // Every file is written beside the destination first, so a failed export changes nothing.
-    QTemporaryDir nova(destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
-                       QStringLiteral(".novo-XXXXXX"));
-    if (!nova.isValid())
+    QTemporaryDir nova(acima + QStringLiteral("/.") + destino.fileName() + QStringLiteral(".novo-XXXXXX"));
+    if (!nova.isValid()) {
+        const QString motivo = MotivoSemGravar(acima);
         throw ErroArquivo(QStringLiteral("não foi possível criar uma pasta temporária em %1: %2")
-                              .arg(destino.absolutePath(), nova.errorString()));
+                              .arg(acima, motivo.isEmpty() ? nova.errorString() : motivo));
+    }
     BancoSqlite banco(arquivoBanco, BancoSqlite::Modo::Leitura);
     QStringList nomesArquivos;
     for (const TabelaEsquema &tabela : EsquemaKiro::padrao().tabelas()) {
@@ -366,9 +373,13 @@ void exportarCsv(const QString &pastaInstalacao, const QString &pastaSaida, Codi
             throw ErroImportacao(nomeArquivo, e.linha(), e.coluna(), e.motivo());
         }
         QFile saida(QDir(nova.path()).filePath(nomeArquivo));
-        if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.flush())
+        if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.flush()) {
+            const QString motivo =
+                MotivoSemGravar(acima, saida.error() == QFileDevice::ResourceError ? ENOSPC : 0);
             throw ErroArquivo(
-                QStringLiteral("não foi possível gravar %1: %2").arg(saida.fileName(), saida.errorString()));
+                QStringLiteral("não foi possível gravar %1 em %2: %3")
+                    .arg(nomeArquivo, pastaSaida, motivo.isEmpty() ? saida.errorString() : motivo));
+        }
         nomesArquivos << nomeArquivo;
     }
     publicarExportacao(nova, pastaSaida, nomesArquivos);
