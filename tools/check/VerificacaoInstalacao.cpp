@@ -230,22 +230,27 @@ public:
     Verificador(const QString &pasta, size_t guardadosPorTipo)
         : FPasta(QDir::cleanPath(QFileInfo(pasta).absoluteFilePath())), FGuardados(guardadosPorTipo)
     {
+        const auto ilegivel = [](const QString &p, int erro) {
+            return ErroArquivo(
+                QStringLiteral("a pasta %1 não pode ser lida: %2").arg(p, MotivoErroSistema(erro)));
+        };
         const QByteArray nome = QFile::encodeName(FPasta);
         struct stat st {
         };
-        if (::stat(nome.constData(), &st) != 0)
-            throw ErroArquivo(errno == ENOENT ? QStringLiteral("a pasta %1 não existe").arg(pasta)
-                                              : QStringLiteral("a pasta %1 não pode ser lida: %2")
-                                                    .arg(pasta, MotivoErroSistema(errno)));
+        if (::stat(nome.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                throw ErroArquivo(QStringLiteral("a pasta %1 não existe").arg(pasta));
+            throw ilegivel(pasta, errno);
+        }
         if (!S_ISDIR(st.st_mode))
             throw ErroArquivo(QStringLiteral("%1 não é uma pasta").arg(pasta));
         // A folder that may not be entered would read as one without a database.
+        if (::access(nome.constData(), X_OK) != 0)
+            throw ilegivel(pasta, errno);
         const QString db = FPasta + QStringLiteral("/db");
-        for (const QString &p :
-             {FPasta + QStringLiteral("/."), pastaInacessivel(FPasta, db + "/kiro.db", X_OK)})
-            if (!p.isEmpty() && ::access(QFile::encodeName(p).constData(), X_OK) != 0)
-                throw ErroArquivo(QStringLiteral("a pasta %1 não pode ser lida: %2")
-                                      .arg(QDir::cleanPath(p), MotivoErroSistema(errno)));
+        if (const QString fechada = pastaInacessivel(FPasta, db + QStringLiteral("/kiro.db"), X_OK);
+            !fechada.isEmpty())
+            throw ilegivel(fechada, EACCES);
         FBanco.setAliasPath(db);
         FBanco.Conectar();
         for (const QString &t : FBanco.TabelasAusentes())
