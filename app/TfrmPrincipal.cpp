@@ -202,6 +202,9 @@ void TfrmPrincipal::PrepararInicio()
 bool TfrmPrincipal::ConcluirInicio()
 {
     try {
+        // The launcher found no folder where the log could go, and says which it tried.
+        if (const QString semPasta = qEnvironmentVariable("KIRO_SEM_PASTA_TRABALHO"); !semPasta.isEmpty())
+            throw ErroArquivo(semPasta);
         ServicosInicio::NovoLog();
     } catch (const ErroKiro &e) {
         // The log only records where the program runs: a working folder that cannot hold it

@@ -1,12 +1,17 @@
 #include "data/Sqlite.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
+#include <QUrl>
 #include <cctype>
+#include <cerrno>
 #include <sqlite3.h>
 
 #include "support/Erros.h"
+#include "support/MotivoFalha.h"
 #include "support/Trecho.h"
 
 namespace
@@ -46,10 +51,14 @@ int compararSemCaixa(void *, int n1, const void *p1, int n2, const void *p2)
 }
 
 // What went wrong with the file itself, in Portuguese and naming it; empty for errors of a
-// statement. The engine's primary and extended codes share the low byte.
-QString problemaDoArquivo(int codigo, const QString &arquivo)
+// statement. The engine's primary and extended codes share the low byte; erroSistema is the
+// system's error behind a failed read or write.
+QString problemaDoArquivo(int codigo, const QString &arquivo, int erroSistema = 0)
 {
     const QString a = QDir::toNativeSeparators(arquivo);
+    if ((codigo & 0xff) == SQLITE_IOERR && (erroSistema == ENOSPC || erroSistema == EDQUOT))
+        return QStringLiteral("Erro de gravação no banco de dados %1: %2.")
+            .arg(a, MotivoSemGravar(QFileInfo(arquivo).absolutePath(), erroSistema));
     switch (codigo) {
     case SQLITE_READONLY_ROLLBACK:
     case SQLITE_READONLY_RECOVERY:
@@ -99,13 +108,27 @@ QString problemaDoArquivo(int codigo, const QString &arquivo)
 
 QString erroDaConexao(sqlite3 *db, const QString &arquivo)
 {
-    return descreverErroSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), arquivo);
+    return descreverErroSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), arquivo,
+                               sqlite3_system_errno(db));
+}
+
+// A database in WAL mode without its log beside it holds everything in its own file. Read as a
+// file that does not change, the engine makes no log and no shared-memory file beside it; with
+// a log there (a writer at work, or one that stopped), it is read as the engine reads it.
+bool walSemLog(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray cabecalho = f.read(20);
+    return cabecalho.size() == 20 && cabecalho.startsWith(QByteArrayView("SQLite format 3\0", 16)) &&
+           cabecalho[18] == 2 && cabecalho[19] == 2 && !QFileInfo::exists(arquivo + QStringLiteral("-wal"));
 }
 } // namespace
 
-QString descreverErroSqlite(int codigo, const QString &mensagemMotor, const QString &arquivo)
+QString descreverErroSqlite(int codigo, const QString &mensagemMotor, const QString &arquivo, int erroSistema)
 {
-    if (const QString problema = problemaDoArquivo(codigo, arquivo); !problema.isEmpty())
+    if (const QString problema = problemaDoArquivo(codigo, arquivo, erroSistema); !problema.isEmpty())
         return QStringLiteral("%1 (SQLite: %2)").arg(problema, mensagemMotor);
     static const QString semTabela = QStringLiteral("no such table: ");
     if (mensagemMotor.startsWith(semTabela)) {
@@ -141,22 +164,28 @@ QString identificadorSql(const QString &nome)
 
 BancoSqlite::BancoSqlite(const QString &arquivo, Modo modo, int esperaBloqueioMs) : FArquivo(arquivo)
 {
-    const int flags =
-        modo == Modo::Leitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int rc = sqlite3_open_v2(arquivo.toUtf8().constData(), &FDb, flags, nullptr);
-    int codigo = SQLITE_OK;
-    if (rc != SQLITE_OK)
+    int flags = modo == Modo::Leitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    QByteArray nome = arquivo.toUtf8();
+    if (modo == Modo::Leitura && walSemLog(arquivo)) {
+        flags |= SQLITE_OPEN_URI;
+        nome = QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()).toEncoded() + "?immutable=1";
+    }
+    const int rc = sqlite3_open_v2(nome.constData(), &FDb, flags, nullptr);
+    int codigo = SQLITE_OK, erroSistema = 0;
+    if (rc != SQLITE_OK) {
         codigo = FDb ? sqlite3_extended_errcode(FDb) : rc;
-    else if (sqlite3_create_collation(FDb, "NOCASE", SQLITE_UTF8, nullptr, compararSemCaixa) != SQLITE_OK)
+        erroSistema = FDb ? sqlite3_system_errno(FDb) : 0;
+    } else if (sqlite3_create_collation(FDb, "NOCASE", SQLITE_UTF8, nullptr, compararSemCaixa) != SQLITE_OK)
         codigo = sqlite3_extended_errcode(FDb);
     if (codigo != SQLITE_OK) {
         const QString motor =
             FDb ? QString::fromUtf8(sqlite3_errmsg(FDb)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(FDb);
         FDb = nullptr;
+        const QString erro = descreverErroSqlite(codigo, motor, arquivo, erroSistema);
         if (!problemaDoArquivo(codigo, arquivo).isEmpty())
-            throw ErroBanco(descreverErroSqlite(codigo, motor, arquivo));
-        throw ErroBanco(QStringLiteral("%1 (%2)").arg(descreverErroSqlite(codigo, motor, arquivo), arquivo));
+            throw ErroBanco(erro);
+        throw ErroBanco(QStringLiteral("%1 (%2)").arg(erro, arquivo));
     }
     sqlite3_extended_result_codes(FDb, 1);
     sqlite3_busy_timeout(FDb, esperaBloqueioMs);

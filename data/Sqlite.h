@@ -18,8 +18,10 @@ bool valorNulo(const Valor &valor);
 QString descreverValor(const Valor &valor); // for messages and test output
 
 // The engine's message for a result code, in Portuguese where the user can act on it: a fault of
-// the file names arquivo, with the engine's own text after it for support.
-QString descreverErroSqlite(int codigo, const QString &mensagemMotor, const QString &arquivo);
+// the file names arquivo, with the engine's own text after it for support; erroSistema, the
+// system's error behind a failed read or write, tells a full disk.
+QString descreverErroSqlite(int codigo, const QString &mensagemMotor, const QString &arquivo,
+                            int erroSistema = 0);
 
 // A name from the schema, quoted for SQL.
 QString identificadorSql(const QString &nome);
@@ -30,6 +32,7 @@ constexpr int kEsperaBloqueioPadraoMs = 5000;
 
 // Owns one connection. Names and titles declared NOCASE compare without regard to case or
 // accents on every connection, so an index built by a tool agrees with the program's order.
+// Leitura makes no file beside a database in WAL mode whose log is not there.
 class BancoSqlite
 {
 public:

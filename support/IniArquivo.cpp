@@ -1,9 +1,12 @@
 #include "support/IniArquivo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 #include "support/Erros.h"
+#include "support/MotivoFalha.h"
 
 namespace
 {
@@ -113,7 +116,12 @@ void TNewIniFile::WriteString(const QString &secao, const QString &chave, const 
     // Folders that refuse a temporary file beside the target still get a direct write.
     saida.setDirectWriteFallback(true);
     const QByteArray dados = (linhas.join(quebra) + quebra).toUtf8();
-    if (!saida.open(QIODevice::WriteOnly) || saida.write(dados) != dados.size() || !saida.commit())
+    // The buffer is written out here: commit() would put a file whose last write failed in place.
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(dados) != dados.size() || !saida.flush() ||
+        !saida.commit()) {
+        const QString motivo = MotivoSemGravar(QFileInfo(FArquivo).absolutePath(),
+                                               saida.error() == QFileDevice::ResourceError ? ENOSPC : 0);
         throw ErroArquivo(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                              .arg(FArquivo, saida.errorString()));
+                              .arg(FArquivo, motivo.isEmpty() ? saida.errorString() : motivo));
+    }
 }

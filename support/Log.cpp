@@ -11,6 +11,7 @@
 #include <QSysInfo>
 
 #include "support/Erros.h"
+#include "support/MotivoFalha.h"
 
 namespace
 {
@@ -35,7 +36,8 @@ void TLog::setArquivoLog(const QString &caminho)
 {
     const QString pasta = QFileInfo(caminho).absolutePath();
     if (!QFileInfo(pasta).isDir() && !QDir().mkpath(pasta))
-        throw ErroArquivo(QStringLiteral("Não foi possível criar a pasta do log \"%1\"").arg(pasta));
+        throw ErroArquivo(QStringLiteral("Não foi possível criar a pasta do log \"%1\"").arg(pasta) +
+                          ComMotivo(MotivoSemCriarPasta(pasta)));
     fArqLog = caminho;
     fIniFile.reset();
     fIniFile = std::make_unique<TNewIniFile>(caminho);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 // A throw-away installation folder: db/kiro.db built from the schema plus the statements given.
 class InstalacaoTeste
@@ -71,3 +72,15 @@ private:
     QStringList FLinhas;
     QtMessageHandler FAnterior;
 };
+
+// What acao returns, run in a child process as the unprivileged user "nobody" when the test runs
+// as root (who may read and write anywhere), in this process otherwise. The folders acao reaches
+// must let others in.
+QString comoUsuarioComum(const std::function<QString()> &acao);
+
+// What acao returns, run in a child process on a small file system of the child's own (in a mount
+// namespace of its own) at pasta, empty; acao may fill it with encherDisco. Nothing where the
+// system lets no namespace be made: the caller skips.
+std::optional<QString> emDiscoProprio(const std::function<QString(const QString &pasta)> &acao);
+// Fills the file system that holds pasta up to its last byte.
+void encherDisco(const QString &pasta);

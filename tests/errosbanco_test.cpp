@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,23 @@ void criarDiarioQuente(const QString &arquivo)
     b.executar("PRAGMA cache_size = 5; BEGIN; UPDATE t SET x = 'y' || x;");
     ASSERT_TRUE(QFile::copy(origem, arquivo));
     ASSERT_TRUE(QFile::copy(origem + "-journal", arquivo + "-journal"));
+}
+
+// A database in WAL mode copied with its log while a writer was at work: a row is in the log alone.
+void criarWalComLog(const QString &arquivo)
+{
+    const QString origem = arquivo + ".origem";
+    criarBanco(origem, "WAL");
+    BancoSqlite b(origem, BancoSqlite::Modo::Escrita);
+    b.executar("PRAGMA wal_autocheckpoint = 0; INSERT INTO t VALUES ('do log');");
+    ASSERT_TRUE(QFile::copy(origem, arquivo));
+    ASSERT_TRUE(QFile::copy(origem + "-wal", arquivo + "-wal"));
+}
+
+// The files of a folder beside the databases.
+QStringList aoLado(const QString &pasta)
+{
+    return QDir(pasta).entryList({"*-wal", "*-shm", "*-journal"}, QDir::Files);
 }
 
 QString lerTudo(const QString &arquivo)
@@ -137,9 +155,11 @@ TEST(ErrosBanco, AHotJournalOrAWalDatabaseInAFolderThatCannotBeWrittenIsExplaine
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    const QString diario = pasta.filePath("diario.db"), wal = pasta.filePath("wal.db");
+    const QString diario = pasta.filePath("diario.db"), wal = pasta.filePath("wal.db"),
+                  comLog = pasta.filePath("comlog.db");
     criarDiarioQuente(diario);
     criarBanco(wal, "WAL");
+    criarWalComLog(comLog);
     const QString textoDiario = "O banco de dados " + diario + " tem uma gravação interrompida a desfazer";
     // The program reads only, so a hot journal stops it even where the folder could be written.
     QString m = mensagemDe([&] { lerTudo(diario); });
@@ -147,14 +167,43 @@ TEST(ErrosBanco, AHotJournalOrAWalDatabaseInAFolderThatCannotBeWrittenIsExplaine
     EXPECT_TRUE(m.contains(diario + "-journal")) << m.toStdString();
     m = mensagemSemGravarEm(pasta.path(), [&] { lerTudo(diario); });
     EXPECT_TRUE(m.startsWith(textoDiario)) << m.toStdString();
-    // A WAL database cannot be read in a folder that cannot be written...
-    m = mensagemSemGravarEm(pasta.path(), [&] { lerTudo(wal); });
-    EXPECT_TRUE(m.startsWith("O banco de dados " + wal + " está no modo WAL")) << m.toStdString();
-    EXPECT_TRUE(m.endsWith("(SQLite: attempt to write a readonly database)")) << m.toStdString();
+    // A WAL database whose log is not there holds all in its file, and is read even where the
+    // folder cannot be written...
+    const QStringList antes = aoLado(pasta.path());
+    EXPECT_EQ(mensagemSemGravarEm(pasta.path(), [&] { EXPECT_EQ(lerTudo(wal), "2000"); }), "");
+    // ...while one with its log beside it needs a file the folder does not let it make.
+    m = mensagemSemGravarEm(pasta.path(), [&] { lerTudo(comLog); });
+    EXPECT_TRUE(m.contains(comLog + '.')) << m.toStdString();
     QFile::setPermissions(pasta.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // ...and reads where its side files can be made.
+    // Where it may, it reads the log too; the database without one still gets nothing beside it.
     EXPECT_EQ(lerTudo(wal), "2000");
+    EXPECT_EQ(aoLado(pasta.path()), antes);
+    EXPECT_EQ(lerTudo(comLog), "2001");
+}
+
+// A WAL database on a full disk: without its log it is read without a byte written; with it, the
+// message says that the disk is full and names the folder.
+TEST(ErrosBanco, AWalDatabaseOnAFullDiskSaysTheDiskIsFull)
+{
+    const std::optional<QString> r = emDiscoProprio([](const QString &disco) {
+        const QString wal = disco + "/wal.db", comLog = disco + "/comlog.db";
+        criarBanco(wal, "WAL");
+        criarWalComLog(comLog);
+        encherDisco(disco);
+        QString lido;
+        const QString m = mensagemDe([&] { lido = lerTudo(wal); });
+        return QStringList{m, lido, mensagemDe([&] { lerTudo(comLog); })}.join('\n').replace(disco, "DISCO");
+    });
+    if (!r)
+        GTEST_SKIP() << "no mount namespace can be made here";
+    const QStringList partes = r->split('\n');
+    ASSERT_EQ(partes.size(), 3) << r->toStdString();
+    EXPECT_EQ(partes[0].toStdString(), "");
+    EXPECT_EQ(partes[1].toStdString(), "2000");
+    EXPECT_TRUE(partes[2].startsWith(
+        "Erro de gravação no banco de dados DISCO/comlog.db: não há espaço livre no disco da pasta DISCO."))
+        << partes[2].toStdString();
 }
 
 TEST(ErrosBanco, ErrorsOfAStatementKeepTheStatement)

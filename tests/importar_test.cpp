@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 #include "data/EsquemaKiro.h"
@@ -124,6 +125,72 @@ TEST(ImportarCsv, FaultyInputLeavesTheDatabaseAsItWas)
         EXPECT_FALSE(mensagem.contains(QChar(0)));
         EXPECT_EQ(lerBytes(inst.banco()), antes);
         EXPECT_EQ(QDir(inst.pasta() + "db").entryList(QDir::Files), QStringList{"kiro.db"});
+    }
+}
+
+namespace
+{
+// The records read, one line each (fields with their line and quoting), or the fault's place and
+// reason alone: which records came before it makes no difference to an import.
+std::string registrosLidos(const std::function<void(const std::function<void(const RegistroCsv &)> &)> &ler)
+{
+    QStringList lidos;
+    try {
+        ler([&](const RegistroCsv &r) {
+            QStringList campos;
+            for (const CampoCsv &c : r.campos)
+                campos << QStringLiteral("%1%2@%3").arg(c.entreAspas ? "\"" : "", c.texto).arg(c.linha);
+            lidos << QString::number(r.linha) + ": " + campos.join('|');
+        });
+    } catch (const ErroCsv &e) {
+        return QStringLiteral("ErroCsv %1,%2 %3")
+            .arg(e.linha())
+            .arg(e.coluna())
+            .arg(e.motivo())
+            .toStdString();
+    }
+    return lidos.join('\n').toStdString();
+}
+} // namespace
+
+// A file read a block at a time gives the records, and the faults with their places, that the
+// whole text gives, wherever the blocks end: inside a quoted line break, a doubled quote, a
+// CR LF, a letter of several bytes or the header.
+TEST(ImportarCsv, ReadingInBlocksGivesWhatTheWholeTextGives)
+{
+    const QByteArray casos[] = {
+        "A;B\r\n1;\"dois\r\nlinhas\"\r\n\r\n3;\"aspas \"\"dentro\"\"\"\r\n4;ação\r\n",
+        "\xEF\xBB\xBF"
+        "A,B\n\xEF\xBB\xBF"
+        "1,\"\xE2\x82\xAC\"\n2,\n\"\",\"\"\n5,\xF0\x9F\x94\xA7\n",
+        "A,B\rx,y\r\rz,\"w\"",
+        "A,B,C\n\"x\ny\",depois da quebra,\"z\"\n\"\n\n\",,fim",
+        "A,B\n1,ok\n2,ok\n3,Igni\xe7\xe3o\n4,ok\n",
+        "A,B\n1,\"aberta\n2,x\n",
+        "A,B\n1,\"a\"b\n",
+    };
+    for (const QByteArray &bytes : casos) {
+        SCOPED_TRACE(bytes.toStdString());
+        const std::string inteiro = registrosLidos([&](const auto &aoLer) {
+            const QString texto = decodificarCsv(bytes, CodificacaoCsv::Utf8);
+            LeitorCsv leitor(texto, LeitorCsv::separadorDoCabecalho(texto));
+            RegistroCsv r;
+            while (leitor.proximo(r))
+                aoLer(r);
+        });
+        ASSERT_FALSE(inteiro.empty());
+        for (const qsizetype bloco : {1, 2, 3, 5, 64}) {
+            SCOPED_TRACE(bloco);
+            qsizetype lidos = 0;
+            const auto proximo = [&] {
+                const QByteArray b = bytes.mid(lidos, bloco);
+                lidos += b.size();
+                return b;
+            };
+            EXPECT_EQ(
+                registrosLidos([&](const auto &aoLer) { lerCsv(proximo, CodificacaoCsv::Utf8, aoLer); }),
+                inteiro);
+        }
     }
 }
 
@@ -270,6 +337,48 @@ TEST(ImportarCsv, AFailedExportLeavesTheFolderAsItWas)
               EsquemaKiro::padrao().tabelas().size());
     EXPECT_EQ(QDir(raiz.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"csv", "nova"}));
+}
+
+// On a full disk an import, or an export, says that the disk is full and names the folder, in
+// Portuguese, and leaves nothing behind.
+TEST(ImportarCsv, AFullDiskIsToldNamingTheFolder)
+{
+    const std::optional<QString> r = emDiscoProprio([](const QString &disco) {
+        QDir().mkpath(disco + "/csv");
+        QDir().mkpath(disco + "/inst/db");
+        gravarArquivo(disco + "/csv/MONTADORAS.csv", "CODIGO_MONTADORA,NOME_MONTADORA\n1,Aurora\n");
+        importarCsv(disco + "/csv", disco + "/inst", CodificacaoCsv::Utf8, TabelasSemArquivo::ManterVazias);
+        const QByteArray banco = lerBytes(caminhoBanco(disco + "/inst"));
+        encherDisco(disco);
+        QStringList r;
+        r << mensagemDe([&] {
+            importarCsv(disco + "/csv", disco + "/inst", CodificacaoCsv::Utf8,
+                        TabelasSemArquivo::ManterVazias);
+        });
+        r << mensagemDe([&] { exportarCsv(disco + "/inst", disco + "/exportado"); });
+        r << mensagemDe([&] { exportarCsv(disco + "/inst", disco + "/csv"); });
+        r << (lerBytes(caminhoBanco(disco + "/inst")) == banco ? "banco igual" : "banco mudou");
+        r << QDir(disco).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ');
+        r << QDir(disco + "/inst/db")
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .join(' ');
+        return r.join('\n').replace(disco, "DISCO");
+    });
+    if (!r)
+        GTEST_SKIP() << "no mount namespace can be made here";
+    const QStringList m = r->split('\n');
+    ASSERT_EQ(m.size(), 6) << r->toStdString();
+    EXPECT_EQ(m[0].toStdString(),
+              "não foi possível criar DISCO/inst/db/kiro.db.trava: não há espaço livre no "
+              "disco da pasta DISCO/inst/db");
+    for (const QString &exportacao : {m[1], m[2]}) {
+        EXPECT_TRUE(exportacao.startsWith("não foi possível ")) << exportacao.toStdString();
+        EXPECT_TRUE(exportacao.endsWith(": não há espaço livre no disco da pasta DISCO"))
+            << exportacao.toStdString();
+    }
+    EXPECT_EQ(m[3], "banco igual");
+    EXPECT_EQ(m[4].toStdString(), "csv enchimento inst");
+    EXPECT_EQ(m[5], "kiro.db");
 }
 
 TEST(ImportarCsv, AKilledImportLeavesNothingTheNextOneKeeps)

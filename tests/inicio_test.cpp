@@ -63,6 +63,25 @@ TEST(Inicio, ALogThatCannotBeWrittenIsShownAndTheStartGoesOn)
     EXPECT_EQ(erros.mensagens().size(), 1);
 }
 
+// The launcher found no folder to work in: its notice is the one message, no log is written, and
+// the start goes on.
+TEST(Inicio, TheLaunchersNoticeOfNoWorkingFolderIsShownAndNoLogWritten)
+{
+    TratadorErros::MensagensGuardadas erros;
+    QTemporaryDir trabalho;
+    const QString aviso = "Não foi possível criar nem gravar a pasta de trabalho do KIRO.";
+    qputenv("KIRO_SEM_PASTA_TRABALHO", aviso.toUtf8());
+    {
+        InstalacaoTeste inst;
+        ArranqueTeste a(inst, trabalho.path());
+        EXPECT_TRUE(JanelaPrincipal()->Mostrado());
+        EXPECT_TRUE(ArranqueTeste::Atual().contexto().banco.Conectado());
+    }
+    qunsetenv("KIRO_SEM_PASTA_TRABALHO");
+    EXPECT_EQ(erros.mensagens(), QStringList{aviso});
+    EXPECT_TRUE(QDir(trabalho.path()).isEmpty());
+}
+
 TEST(Inicio, VersionLabelJoinsFileVersionAndServicePack)
 {
     QTemporaryDir d;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/LinhaComando.h"
 
@@ -105,11 +106,12 @@ protected:
         ASSERT_TRUE(QFile::copy(KIRO_SOURCE_DIR "/resources/kiro-iniciar", FLancador));
         QFile programa(FPasta.filePath("opt/kiro"));
         ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
-        programa.write(
-            "#!/bin/sh\nprintf '%s\\n' \"$(pwd)\" \"$LC_ALL\" \"$MESA_SHADER_CACHE_DIR\" \"$@\"\n");
+        programa.write("#!/bin/sh\nprintf '%s\\n' \"$(pwd)\" \"$LC_ALL\" \"$MESA_SHADER_CACHE_DIR\" "
+                       "\"aviso=$KIRO_SEM_PASTA_TRABALHO\" \"$@\"\n");
         programa.close();
-        programa.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        FLancador = FPasta.filePath("opt/kiro-iniciar");
+        // Others may run it too, for the start as an ordinary user.
+        programa.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                QFile::ExeOther);
         // Started through a link, as /usr/bin/kiro is.
         ASSERT_TRUE(QDir().mkpath(FPasta.filePath("bin")));
         ASSERT_TRUE(QFile::link(FLancador, FPasta.filePath("bin/kiro")));
@@ -117,22 +119,40 @@ protected:
     }
     QString home() const { return FPasta.filePath("casa"); }
 
-    // Lines the stand-in printed: working folder, locale, shader cache, then each argument.
-    QStringList rodar(const QString &estado, const QStringList &argumentos, const QString &pastaInicial)
+    // Lines the stand-in printed: working folder, locale, shader cache, the launcher's notice,
+    // then each argument. ambiente changes HOME, XDG_STATE_HOME and XDG_RUNTIME_DIR ("-": unset);
+    // comum starts it as the user "nobody" when the test runs as root.
+    QStringList rodar(const QMap<QString, QString> &ambiente, const QStringList &argumentos,
+                      const QString &pastaInicial, bool comum = false)
     {
         QProcess p;
         QProcessEnvironment env;
         env.insert("HOME", home());
         env.insert("PATH", "/usr/bin:/bin");
         env.insert("LC_ALL", "pt_BR.UTF-8");
-        if (estado != "-")
-            env.insert("XDG_STATE_HOME", estado);
+        for (auto it = ambiente.begin(); it != ambiente.end(); ++it)
+            it.value() == "-" ? env.remove(it.key()) : env.insert(it.key(), it.value());
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(pastaInicial);
-        p.start(FPasta.filePath("bin/kiro"), argumentos);
+        QStringList comando{FPasta.filePath("bin/kiro")};
+        if (comum && geteuid() == 0)
+            comando =
+                QStringList{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + comando;
+        const QString executavel = comando.takeFirst();
+        p.start(executavel, comando + argumentos);
         if (!p.waitForFinished(10000) || p.exitCode() != 0)
             return {"falhou: " + QString::fromLocal8Bit(p.readAllStandardError())};
-        return QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        // Whatever goes wrong is the program's to tell, in its own window.
+        if (const QByteArray erro = p.readAllStandardError(); !erro.isEmpty())
+            return {"no terminal: " + QString::fromLocal8Bit(erro)};
+        QStringList linhas = QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n');
+        if (!linhas.isEmpty() && linhas.last().isEmpty())
+            linhas.removeLast();
+        return linhas;
+    }
+    QStringList rodar(const QString &estado, const QStringList &argumentos, const QString &pastaInicial)
+    {
+        return rodar({{"XDG_STATE_HOME", estado}}, argumentos, pastaInicial);
     }
 
     QTemporaryDir FPasta;
@@ -153,17 +173,83 @@ TEST_F(Lancador, RunsTheProgramInTheUsersStateFolder)
     };
     for (const Caso &c : casos) {
         const QStringList linhas = rodar(c.estado, {"--idioma", "EN", "dois  espaços"}, FPasta.path());
-        ASSERT_EQ(linhas.size(), 6) << c.estado.toStdString() << ": " << linhas.join('|').toStdString();
+        ASSERT_EQ(linhas.size(), 7) << c.estado.toStdString() << ": " << linhas.join('|').toStdString();
         EXPECT_EQ(linhas[0], c.pasta) << c.estado.toStdString();
         EXPECT_TRUE(QFileInfo(c.pasta).isDir());
         EXPECT_EQ(linhas[1], "pt_BR.UTF-8"); // the user's locale passes unchanged
         EXPECT_EQ(linhas[2], c.pasta + "/cache/mesa");
-        EXPECT_EQ(linhas.mid(3), QStringList({"--idioma", "EN", "dois  espaços"}));
+        EXPECT_EQ(linhas[3], "aviso=");
+        EXPECT_EQ(linhas.mid(4), QStringList({"--idioma", "EN", "dois  espaços"}));
     }
     // Nothing else lands in the home folder or where the user was.
     EXPECT_EQ(QDir(home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{".local"});
     EXPECT_EQ(QDir(home() + "/.local").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"state"});
+}
+
+// A state folder that cannot be made or written, or no home, is no reason to fail: the launcher
+// takes the session's runtime folder, then the installation's own, and never aims at the root.
+TEST_F(Lancador, FallsBackToAFolderThatWorks)
+{
+    const QString arquivo = FPasta.filePath("estado-arquivo"), execucao = FPasta.filePath("execucao");
+    QFile(arquivo).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QDir().mkpath(execucao));
+    const QString instalacao = FPasta.filePath("opt");
+    struct Caso {
+        const char *oQue;
+        QMap<QString, QString> ambiente;
+        QString pasta;
+    } casos[] = {
+        {"state folder a regular file",
+         {{"XDG_STATE_HOME", arquivo}, {"XDG_RUNTIME_DIR", execucao}},
+         execucao + "/kiro"},
+        // Not even root may make a folder there.
+        {"state folder that cannot be written",
+         {{"XDG_STATE_HOME", "/proc"}, {"XDG_RUNTIME_DIR", execucao}},
+         execucao + "/kiro"},
+        {"no runtime folder either", {{"XDG_STATE_HOME", arquivo}, {"XDG_RUNTIME_DIR", "-"}}, instalacao},
+        {"no home", {{"HOME", "-"}, {"XDG_STATE_HOME", "-"}, {"XDG_RUNTIME_DIR", "-"}}, instalacao},
+        {"the root for home",
+         {{"HOME", "/"}, {"XDG_STATE_HOME", "-"}, {"XDG_RUNTIME_DIR", execucao}},
+         execucao + "/kiro"},
+        {"a home folder the root does not hold",
+         {{"HOME", "/nao-existe-kiro"}, {"XDG_STATE_HOME", "-"}, {"XDG_RUNTIME_DIR", "-"}},
+         instalacao},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.oQue);
+        const QStringList linhas = rodar(c.ambiente, {"--idioma", "EN"}, FPasta.path());
+        ASSERT_EQ(linhas.size(), 6) << linhas.join('|').toStdString();
+        EXPECT_EQ(linhas[0], c.pasta);
+        EXPECT_EQ(linhas[2], c.pasta + "/cache/mesa");
+        EXPECT_EQ(linhas[3], "aviso=");
+    }
+    EXPECT_FALSE(QFileInfo::exists("/nao-existe-kiro"));
+}
+
+// With no folder to work in, the program still starts, without its log, and tells why in its
+// own window: the folders tried, in Portuguese; nothing on the terminal.
+TEST_F(Lancador, WithNoFolderToWorkInTheProgramSaysWhy)
+{
+    const QString instalacao = FPasta.filePath("opt");
+    const auto permitir = [](const QString &pasta, bool gravar) {
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                                         (gravar ? QFile::WriteOwner : QFile::Permissions()));
+    };
+    permitir(FPasta.path(), true);
+    permitir(instalacao, geteuid() == 0); // as root the start is the user nobody's
+    permitir(FPasta.filePath("bin"), true);
+    const QStringList linhas = rodar({{"HOME", "-"}, {"XDG_STATE_HOME", "/proc"}, {"XDG_RUNTIME_DIR", "-"}},
+                                     {"--idioma", "EN"}, FPasta.path(), true);
+    permitir(instalacao, true);
+    ASSERT_EQ(linhas.size(), 6) << linhas.join('|').toStdString();
+    EXPECT_EQ(linhas[0], FPasta.path()); // where it was started, for nothing is written there
+    EXPECT_EQ(linhas[2], "");
+    EXPECT_EQ(linhas[3].toStdString(),
+              ("aviso=Não foi possível criar nem gravar a pasta de trabalho do KIRO, onde fica o registro de "
+               "atividade (data/log/dados.log). Pastas tentadas: /proc/kiro; " +
+               instalacao + ". O programa segue sem o registro.")
+                  .toStdString());
 }
 } // namespace

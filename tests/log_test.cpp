@@ -9,6 +9,7 @@
 #include "support/Erros.h"
 #include "support/IniArquivo.h"
 #include "support/Log.h"
+#include "tests/TestSupport.h"
 
 namespace
 {
@@ -129,10 +130,42 @@ TEST(Log, UnwritableFolderRaises)
     // a folder below a plain file cannot be created, not even by root
     EXPECT_THROW(TLog::GetInstance().setArquivoLog(arquivoComum + QStringLiteral("/log/dados.log")),
                  ErroArquivo);
+    // and the message says why
+    EXPECT_TRUE(mensagemDe([&] {
+                    TLog::GetInstance().setArquivoLog(arquivoComum + QStringLiteral("/log/dados.log"));
+                }).endsWith(arquivoComum + QStringLiteral(" não é uma pasta")));
     // a log path that is itself a folder cannot be written
     const QString pasta = dir.filePath(QStringLiteral("pasta"));
     ASSERT_TRUE(QDir().mkpath(pasta));
     EXPECT_THROW(TLog::GetInstance().setArquivoLog(pasta), ErroArquivo);
+}
+
+// A disk that fills up before the header is written whole: the log says so, naming the folder,
+// and never takes a cut file for a written one.
+TEST(Log, ALogThatDoesNotFitOnTheDiskIsRefusedNamingItsFolder)
+{
+    const struct {
+        const char *caso;
+        qint64 livre; // bytes left free once the disk is full
+    } casos[] = {{"no room at all", 0}, {"room for the first key only", 4096}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::optional<QString> r = emDiscoProprio([&](const QString &disco) {
+            const QString pasta = disco + QStringLiteral("/data/log");
+            QDir().mkpath(pasta);
+            const QString reserva = disco + QStringLiteral("/reserva");
+            gravarTamanho(reserva, c.livre);
+            encherDisco(disco);
+            QFile::remove(reserva);
+            QString m =
+                mensagemDe([&] { TLog::GetInstance().setArquivoLog(pasta + QStringLiteral("/dados.log")); });
+            return m.replace(disco, QStringLiteral("DISCO"));
+        });
+        if (!r)
+            GTEST_SKIP() << "no mount namespace can be made here";
+        EXPECT_TRUE(r->contains(QStringLiteral("não há espaço livre no disco da pasta DISCO/data/log")))
+            << r->toStdString();
+    }
 }
 
 TEST(VersaoWindowsDe, TableAndFormat)

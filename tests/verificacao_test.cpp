@@ -7,8 +7,12 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "data/Sqlite.h"
+#include "support/Erros.h"
 #include "tests/TestSupport.h"
 #include "tools/check/VerificacaoInstalacao.h"
 #include "tools/demo/ConstrutorDemo.h"
@@ -298,4 +302,179 @@ TEST(VerificacaoInstalacao, AnImportTellsTheCountsAndPointsToTheChecker)
     EXPECT_TRUE(saida.contains("Filme SWF que não abre (falha): 3")) << saida.toStdString();
     EXPECT_TRUE(saida.contains("Adaptador sem imagem (falha): 1")) << saida.toStdString();
     EXPECT_TRUE(saida.contains("kiro-check " + f.inst.pasta())) << saida.toStdString();
+}
+
+namespace
+{
+// An installation a user other than its owner may read, as a workshop's is.
+void abrirParaTodos(const QString &pasta)
+{
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                     QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                     QFileDevice::ExeOther);
+}
+
+// The findings in one line each, or the message that stopped the check, as the user "nobody" would
+// meet them.
+QString achadosComoUsuarioComum(const QString &pasta)
+{
+    return comoUsuarioComum([&] {
+        try {
+            return achados(verificarInstalacao(pasta)).join('\n');
+        } catch (const ErroKiro &e) {
+            return "ErroKiro: " + e.mensagem();
+        }
+    });
+}
+} // namespace
+
+// A large database's findings are counted, and only the first of each kind are kept.
+TEST(VerificacaoInstalacao, FindingsBeyondTheLimitAreCountedNotKept)
+{
+    InstalacaoComFalhas f;
+    for (int i = 0; i < 5; ++i)
+        f.inst.executar(QString("INSERT INTO falhas VALUES (7, %1, 'P07%1');").arg(i));
+    const RelatorioInstalacao todos = verificarInstalacao(f.inst.pasta());
+    const RelatorioInstalacao dois = verificarInstalacao(f.inst.pasta(), 2);
+    EXPECT_EQ(dois.contagens, todos.contagens);
+    EXPECT_EQ(dois.contagem(TipoAchado::FalhaSemTitulo), 6);
+    EXPECT_EQ(dois.contagem(TipoAchado::FilmeInvalido), 3);
+    // The first two of each kind, in the order of the full list.
+    std::vector<Achado> esperados;
+    std::array<int, QuantidadeTiposAchado> vistos{};
+    for (const Achado &a : todos.achados)
+        if (vistos[size_t(a.tipo)]++ < 2)
+            esperados.push_back(a);
+    RelatorioInstalacao r;
+    r.achados = esperados;
+    EXPECT_EQ(achados(dois).join('\n').toStdString(), achados(r).join('\n').toStdString());
+    const QString texto = textoRelatorio(dois);
+    EXPECT_TRUE(texto.contains("  … e mais 4\n")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Falha sem título em português (falha): 6")) << texto.toStdString();
+    // None kept: the counts alone still tell that something is wrong.
+    const RelatorioInstalacao nenhum = verificarInstalacao(f.inst.pasta(), 0);
+    EXPECT_TRUE(nenhum.achados.empty());
+    EXPECT_EQ(nenhum.contagens, todos.contagens);
+    EXPECT_TRUE(nenhum.temProblemas());
+}
+
+// Stored names cannot forge the report: in CSV a field a spreadsheet would run as a formula is
+// kept text, and in the text form a line break or an escape sequence shows as its escape.
+TEST(VerificacaoInstalacao, StoredNamesCannotForgeTheReport)
+{
+    const QStringList formulas = {
+        "=HYPERLINK(\"http://x/\")", "+1/2", "-1/2", "@SUM(1/2)", "\t=1/2", "\r=1/2", "'=1/2"};
+    InstalacaoTeste inst;
+    int n = 0;
+    for (const QString &nome : formulas)
+        inst.executar(QString("INSERT INTO COMPONENTES (ID_GRUPO_COMPONENTES, TITULO_COMPONENTE, "
+                              "ARQUIVO_VIDEO_COMPONENTE) VALUES (1, 'C%1', '%2');")
+                          .arg(++n)
+                          .arg(QString(nome).replace("'", "''")));
+    inst.executar(
+        "INSERT INTO COMPONENTES (ID_GRUPO_COMPONENTES, TITULO_COMPONENTE, ARQUIVO_IMAGEM_COMPONENTE) "
+        "VALUES (1, 'Sonda' || char(10) || 'Filme SWF que não abre (falha):' || char(10) || '  forjado', "
+        "'x' || char(27) || '[2J' || char(7) || char(8232) || '.swf');");
+
+    const Saida csv = rodar({inst.pasta(), "--format", "csv"});
+    EXPECT_EQ(csv.codigo, 1) << csv.erro.toStdString();
+    QStringList nomes;
+    lerCsv(csv.texto.toUtf8(), CodificacaoCsv::Utf8, [&](const RegistroCsv &reg) {
+        for (const CampoCsv &c : reg.campos)
+            EXPECT_FALSE(!c.texto.isEmpty() && QString("=+-@\t\r").contains(c.texto.front()))
+                << c.texto.toStdString();
+        if (reg.campos.size() == 6 && reg.campos[0].texto == "nome")
+            nomes << campoDeCsvRelatorio(reg.campos[4].texto);
+    });
+    EXPECT_EQ(nomes.join('|').toStdString(), formulas.join('|').toStdString()); // as stored, once unmarked
+
+    const Saida texto = rodar({inst.pasta()});
+    EXPECT_EQ(texto.codigo, 1);
+    EXPECT_FALSE(texto.texto.contains(QChar(27)) || texto.texto.contains(QChar(7)) ||
+                 texto.texto.contains(QChar(0x2028)) || texto.texto.contains('\r'))
+        << texto.texto.toStdString();
+    EXPECT_TRUE(texto.texto.contains("x\\x1B[2J\\x07\\u2028.swf")) << texto.texto.toStdString();
+    // The forged heading stays inside its finding's line.
+    for (const QString &linha : texto.texto.split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(linha.startsWith("  ") || linha.endsWith("):") || linha == "Contagem por tipo:")
+            << linha.toStdString();
+    EXPECT_TRUE(texto.texto.contains("Sonda\\nFilme SWF que não abre (falha):\\n  forjado"))
+        << texto.texto.toStdString();
+
+    // A list of known faults written from those findings still names them.
+    const std::vector<Achado> lidos = verificarInstalacao(inst.pasta()).achados;
+    gravar(inst.pasta() + ArquivoFalhasConhecidas, csvAchados(lidos).toUtf8());
+    const RelatorioInstalacao marcado = verificarInstalacao(inst.pasta());
+    EXPECT_EQ(marcado.contagem(TipoAchado::Conhecido), qint64(lidos.size()));
+    EXPECT_FALSE(marcado.temProblemas());
+}
+
+// A database in WAL mode is read without a file made beside it.
+TEST(VerificacaoInstalacao, AWalDatabaseIsReadWithoutWritingBesideIt)
+{
+    InstalacaoComFalhas f;
+    {
+        BancoSqlite b(f.inst.banco(), BancoSqlite::Modo::Escrita);
+        b.executar("PRAGMA journal_mode = WAL");
+    }
+    ASSERT_EQ(QDir(f.inst.pasta() + "db").entryList(QDir::Files), QStringList{"kiro.db"});
+    const std::string antes = retrato(f.inst.pasta()).join('\n').toStdString();
+    EXPECT_EQ(achados(verificarInstalacao(f.inst.pasta())), esperados());
+    for (const QStringList &argumentos : {QStringList{f.inst.pasta()}, {f.inst.pasta(), "--format", "csv"}}) {
+        const Saida s = rodar(argumentos);
+        EXPECT_EQ(s.codigo, 1) << s.erro.toStdString();
+    }
+    EXPECT_EQ(retrato(f.inst.pasta()).join('\n').toStdString(), antes);
+}
+
+// What cannot be read is said to be unreadable, with its reason, not missing: the database's
+// folder, a media folder (once, not each file in it), the list of known faults.
+TEST(VerificacaoInstalacao, WhatCannotBeReadIsToldSoWithItsReason)
+{
+    const auto semLeitura = [](const QString &caminho) { QFile::setPermissions(caminho, {}); };
+    {
+        InstalacaoComFalhas f;
+        abrirParaTodos(f.inst.pasta());
+        semLeitura(f.inst.pasta() + "db");
+        const QString r = achadosComoUsuarioComum(f.inst.pasta());
+        EXPECT_EQ(
+            r.toStdString(),
+            ("ErroKiro: a pasta " + f.inst.pasta() + "db não pode ser lida: sem permissão").toStdString());
+        abrirParaTodos(f.inst.pasta() + "db");
+    }
+    {
+        InstalacaoComFalhas f;
+        abrirParaTodos(f.inst.pasta());
+        gravar(f.inst.pasta() + "swf/00002/00001/sumido.swf", filme()); // every file the group names is there
+        semLeitura(f.inst.pasta() + "swf/00002/00001");
+        const QStringList r = achadosComoUsuarioComum(f.inst.pasta()).split('\n');
+        EXPECT_EQ(r.filter("swf/00002/00001").join('\n').toStdString(), "pasta |  |  | swf/00002/00001");
+        abrirParaTodos(f.inst.pasta() + "swf/00002/00001");
+    }
+    InstalacaoComFalhas f;
+    abrirParaTodos(f.inst.pasta());
+    const QString lista = f.inst.pasta() + ArquivoFalhasConhecidas;
+    const struct {
+        const char *caso;
+        std::function<void()> preparar;
+        const char *motivo;
+    } casos[] = {
+        {"a folder", [&] { QDir().mkpath(lista); }, "é uma pasta"},
+        {"not to be read by others",
+         [&] {
+             gravar(lista, "tipo,tabela,chave,arquivo\n");
+             semLeitura(lista);
+         },
+         "sem permissão"},
+        {"too long", [&] { gravar(lista, QByteArray((1 << 20) + 1, 'x')); }, "passa de 1 MiB"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(lista).removeRecursively();
+        QFile::remove(lista);
+        c.preparar();
+        EXPECT_EQ(achadosComoUsuarioComum(f.inst.pasta()).toStdString(),
+                  ("ErroKiro: a lista " + lista + " não pode ser lida: " + QString::fromUtf8(c.motivo))
+                      .toStdString());
+    }
 }

@@ -9,9 +9,14 @@
 #include <QSet>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
-#include <optional>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "data/Consulta.h"
 #include "data/DadosConectores.h"
 #include "data/PastasConteudo.h"
 #include "data/TextoParam.h"
@@ -19,6 +24,7 @@
 #include "player/PlayerRecursos.h"
 #include "support/ConteudoMidia.h"
 #include "support/Erros.h"
+#include "support/MotivoFalha.h"
 #include "tools/demo/Localizacoes.h"
 #include "tools/import/Csv.h"
 
@@ -34,6 +40,7 @@ const InfoTipo &info(TipoAchado tipo)
 {
     static const InfoTipo tipos[QuantidadeTiposAchado] = {
         {Gravidade::Falha, "tabela", "Tabela ausente ou ilegível"},
+        {Gravidade::Falha, "pasta", "Pasta que não pode ser lida"},
         {Gravidade::Falha, "ausente", "Arquivo ausente"},
         {Gravidade::Aviso, "caixa", "Arquivo só em outra caixa de letras"},
         {Gravidade::Falha, "nome", "Nome que não é de um arquivo"},
@@ -60,7 +67,8 @@ QString problemaFilme(const QString &caminho)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("não foi possível ler: %1").arg(f.errorString());
+        return QStringLiteral("não foi possível ler: %1")
+            .arg(f.error() == QFileDevice::PermissionsError ? MotivoErroSistema(EACCES) : f.errorString());
     if (f.size() > qint64(TamanhoMaximoSwf) + 1024)
         return QStringLiteral("tem %1 bytes, além do limite de %2 do player")
             .arg(f.size())
@@ -107,7 +115,7 @@ QString chaveDe(const TConsulta &q, const QStringList &colunas)
 {
     QStringList partes;
     for (const QString &c : colunas)
-        partes << c + ' ' + q.Texto(c);
+        partes << c + ' ' + q.Campo(c).AsString();
     return partes.join(QStringLiteral(", "));
 }
 
@@ -190,22 +198,64 @@ const GrupoModoTeste GruposModoTeste[] = {
     {"CODIGO_GRUPO_PARAMETROS", TextoParam::SqlParametros},
 };
 
+// The first folder on the way from the installation to caminho that is there but may not be
+// read with modo (access's R_OK, X_OK); empty when there is none.
+QString pastaInacessivel(const QString &instalacao, const QString &caminho, int modo)
+{
+    QString pasta = instalacao;
+    const QString resto = QDir(instalacao).relativeFilePath(QFileInfo(caminho).absolutePath());
+    for (const QString &parte : resto.split('/', Qt::SkipEmptyParts)) {
+        if (parte == QLatin1String("."))
+            continue;
+        pasta += '/' + parte;
+        const QByteArray nome = QFile::encodeName(pasta);
+        struct stat st {
+        };
+        if (::stat(nome.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return {}; // not there: what lies below is simply missing
+        if (::access(nome.constData(), modo) != 0)
+            return pasta;
+    }
+    return {};
+}
+
 class Verificador
 {
 public:
-    explicit Verificador(const QString &pasta) : FPasta(QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()))
+    Verificador(const QString &pasta, size_t guardadosPorTipo)
+        : FPasta(QDir::cleanPath(QFileInfo(pasta).absoluteFilePath())), FGuardados(guardadosPorTipo)
     {
-        if (!QFileInfo(FPasta).isDir())
-            throw ErroArquivo(QStringLiteral("a pasta %1 não existe").arg(pasta));
-        FBanco.setAliasPath(FPasta + QStringLiteral("/db"));
+        const auto ilegivel = [](const QString &p, int erro) {
+            return ErroArquivo(
+                QStringLiteral("a pasta %1 não pode ser lida: %2").arg(p, MotivoErroSistema(erro)));
+        };
+        const QByteArray nome = QFile::encodeName(FPasta);
+        struct stat st {
+        };
+        if (::stat(nome.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                throw ErroArquivo(QStringLiteral("a pasta %1 não existe").arg(pasta));
+            throw ilegivel(pasta, errno);
+        }
+        if (!S_ISDIR(st.st_mode))
+            throw ErroArquivo(QStringLiteral("%1 não é uma pasta").arg(pasta));
+        // A folder that may not be entered would read as one without a database.
+        if (::access(nome.constData(), X_OK) != 0)
+            throw ilegivel(pasta, errno);
+        const QString db = FPasta + QStringLiteral("/db");
+        if (const QString fechada = pastaInacessivel(FPasta, db + QStringLiteral("/kiro.db"), X_OK);
+            !fechada.isEmpty())
+            throw ilegivel(fechada, EACCES);
+        FBanco.setAliasPath(db);
         FBanco.Conectar();
         for (const QString &t : FBanco.TabelasAusentes())
-            FAusentes.insert(t.toUpper());
+            FAusentes << t;
     }
 
     RelatorioInstalacao executar()
     {
-        for (const QString &t : FBanco.TabelasAusentes())
+        lerConhecidos();
+        for (const QString &t : FAusentes)
             achar(TipoAchado::TabelaAusente, t, {}, QStringLiteral("db/kiro.db"),
                   QStringLiteral("a tabela não existe no banco"));
         for (const FonteMidia &f : fontesMidia())
@@ -221,10 +271,10 @@ public:
                "TRADUCAO_PARAMETRO", "UNIDADE_DOS_PARAMETROS", "TRADUCAO_UNIDADES"},
               [&] { modosTesteVazios(); });
         arquivosSemReferencia();
-        marcarConhecidos();
 
         RelatorioInstalacao r;
         r.pasta = FPasta;
+        r.contagens = FContagens;
         r.achados = std::move(FAchados);
         std::stable_sort(r.achados.begin(), r.achados.end(),
                          [](const Achado &a, const Achado &b) { return a.tipo < b.tipo; });
@@ -232,10 +282,29 @@ public:
     }
 
 private:
+    // Counted always, kept while its kind has room. A fault or a warning that the installation's
+    // list names becomes a note.
     void achar(TipoAchado tipo, const QString &tabela, const QString &chave, const QString &arquivo,
                const QString &detalhe = {})
     {
-        FAchados.push_back({tipo, tabela, chave, arquivo, detalhe});
+        Achado a{tipo, tabela, chave, arquivo, detalhe};
+        if (gravidadeDe(tipo) != Gravidade::Nota && !FConhecidos.isEmpty() &&
+            FConhecidos.contains(QStringList{codigoDoTipo(tipo), tabela, chave, arquivo}.join(QChar(0)))) {
+            a.detalhe = tituloDoTipo(tipo) + (detalhe.isEmpty() ? QString() : QStringLiteral(": ") + detalhe);
+            a.tipo = TipoAchado::Conhecido;
+        }
+        if (size_t(FContagens[size_t(a.tipo)]++) < FGuardados)
+            FAchados.push_back(std::move(a));
+    }
+
+    // A folder that may not be read, once however many of its files are named.
+    void acharPastaIlegivel(const QString &pasta)
+    {
+        if (!pasta.isEmpty() && !FIlegiveis.contains(pasta)) {
+            FIlegiveis.insert(pasta);
+            achar(TipoAchado::PastaIlegivel, {}, {}, relativo(pasta),
+                  QStringLiteral("sem permissão para ler a pasta: nada nela foi verificado"));
+        }
     }
 
     // A check whose tables are all there; a statement that fails (a column missing) is a fault
@@ -243,7 +312,7 @@ private:
     void etapa(const QStringList &tabelas, const std::function<void()> &verificar)
     {
         for (const QString &t : tabelas)
-            if (FAusentes.contains(t.toUpper()))
+            if (FAusentes.contains(t, Qt::CaseInsensitive))
                 return;
         try {
             verificar();
@@ -252,7 +321,21 @@ private:
         }
     }
 
+    // The checks read large tables row by row.
+    TConsulta abrir(const SqlLigado &sql) { return TConsulta(FBanco, sql); }
+    TConsulta abrir(const QString &sql) { return abrir(SqlLigado{sql, {}}); }
+
     QString relativo(const QString &caminho) const { return QDir(FPasta).relativeFilePath(caminho); }
+
+    // A file not found: missing, or in a folder that may not be read (reported once instead).
+    void naoEncontrado(const QString &caminho, const std::function<void()> &ausente)
+    {
+        const QString ilegivel = pastaInacessivel(FPasta, caminho, R_OK | X_OK);
+        if (ilegivel.isEmpty())
+            ausente();
+        else
+            acharPastaIlegivel(ilegivel);
+    }
 
     // Checks one named file once it was found: letter case, then whether it opens.
     void conferirEncontrado(const QString &tabela, const QString &chave, const QString &esperado,
@@ -273,11 +356,11 @@ private:
     void midiasDe(const FonteMidia &f)
     {
         const QString &tabela = f.regra.tabela;
-        TConsulta q(FBanco, {f.sql, {}});
+        TConsulta q = abrir(f.sql);
         while (q.Proxima()) {
             const QString pasta = PastaDoGrupo(f.regra.pastaTipo, q.Inteiro("GRUPO"));
             for (const QString &coluna : f.regra.colunas) {
-                const QString nome = q.Texto(coluna);
+                const QString nome = q.Campo(coluna).AsString();
                 if (nome.isEmpty()) // the row names no file there
                     continue;
                 const QString chave = chaveDe(q, f.chave) + ", " + coluna;
@@ -289,57 +372,55 @@ private:
                 const QString relativoEsperado = pasta + nome;
                 const QString achado = ResolverConteudo(FPasta, pasta, nome);
                 if (achado.isEmpty())
-                    achar(TipoAchado::ArquivoAusente, tabela, chave, relativoEsperado);
+                    naoEncontrado(FPasta + '/' + relativoEsperado, [&] {
+                        achar(TipoAchado::ArquivoAusente, tabela, chave, relativoEsperado);
+                    });
                 else
                     conferirEncontrado(tabela, chave, FPasta + '/' + relativoEsperado, achado, false);
             }
         }
     }
 
+    // One adapter's picture, by the name its row gives (empty: the generic picture).
+    void adaptador(const QString &chave, const QString &nomeGravado)
+    {
+        const QString pasta = FPasta + QStringLiteral("/adaptadores");
+        const QString aparado = nomeGravado.trimmed();
+        const QString nome = aparado.isEmpty() ? QString(ImagemAdaptadorGenerica) : aparado;
+        if (!NomeSimples(nome)) {
+            achar(TipoAchado::NomeNaoSimples, "adaptadores", chave, nome,
+                  QStringLiteral("o nome tem uma barra, \"..\" ou um caractere nulo"));
+            return;
+        }
+        const QString esperado = pasta + '/' + nome;
+        const QString achado = resolverArquivoPermitido(esperado, {pasta});
+        if (achado.isEmpty())
+            naoEncontrado(esperado, [&] {
+                achar(TipoAchado::AdaptadorSemImagem, "adaptadores", chave, relativo(esperado),
+                      aparado.isEmpty() ? QStringLiteral("a imagem genérica") : QString());
+            });
+        else
+            conferirEncontrado("adaptadores", chave, esperado, achado, true);
+    }
+
     void adaptadores()
     {
         // Every adapter row, and the codes a system needs that have no row: those read as an
         // adapter with an empty picture name.
-        struct Adaptador {
-            QString chave, nome;
-        };
-        std::vector<Adaptador> lista;
-        {
-            TConsulta q(FBanco, {"SELECT codigo_adaptador, arquivo_adaptador_v3 FROM adaptadores", {}});
-            while (q.Proxima())
-                lista.push_back({chaveDe(q, {"codigo_adaptador"}), q.Texto("arquivo_adaptador_v3")});
-        }
-        TConsulta q(
-            FBanco,
-            {QStringLiteral("SELECT DISTINCT programacao AS codigo_adaptador FROM programacao_modelo_sistema "
-                            "WHERE programacao NOT IN (SELECT codigo_adaptador FROM adaptadores "
-                            "WHERE codigo_adaptador IS NOT NULL) "
-                            "UNION SELECT %1 FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = %2 "
-                            "AND %1 NOT IN (SELECT codigo_adaptador FROM adaptadores "
-                            "WHERE codigo_adaptador IS NOT NULL)")
-                 .arg(AdaptadorPainel)
-                 .arg(SistemaPainel),
-             {}});
+        TConsulta q = abrir("SELECT codigo_adaptador, arquivo_adaptador_v3 FROM adaptadores");
         while (q.Proxima())
-            lista.push_back({chaveDe(q, {"codigo_adaptador"}) + QStringLiteral(" (sem linha)"), QString()});
-
-        const QString pasta = FPasta + QStringLiteral("/adaptadores");
-        for (const Adaptador &a : lista) {
-            const QString aparado = a.nome.trimmed();
-            const QString nome = aparado.isEmpty() ? QString(ImagemAdaptadorGenerica) : aparado;
-            if (!NomeSimples(nome)) {
-                achar(TipoAchado::NomeNaoSimples, "adaptadores", a.chave, nome,
-                      QStringLiteral("o nome tem uma barra, \"..\" ou um caractere nulo"));
-                continue;
-            }
-            const QString esperado = pasta + '/' + nome;
-            const QString achado = resolverArquivoPermitido(esperado, {pasta});
-            if (achado.isEmpty())
-                achar(TipoAchado::AdaptadorSemImagem, "adaptadores", a.chave, relativo(esperado),
-                      aparado.isEmpty() ? QStringLiteral("a imagem genérica") : QString());
-            else
-                conferirEncontrado("adaptadores", a.chave, esperado, achado, true);
-        }
+            adaptador(chaveDe(q, {"codigo_adaptador"}), q.Campo("arquivo_adaptador_v3").AsString());
+        TConsulta semLinha = abrir(
+            QStringLiteral("SELECT DISTINCT programacao AS codigo_adaptador FROM programacao_modelo_sistema "
+                           "WHERE programacao NOT IN (SELECT codigo_adaptador FROM adaptadores "
+                           "WHERE codigo_adaptador IS NOT NULL) "
+                           "UNION SELECT %1 FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = %2 "
+                           "AND %1 NOT IN (SELECT codigo_adaptador FROM adaptadores "
+                           "WHERE codigo_adaptador IS NOT NULL)")
+                .arg(AdaptadorPainel)
+                .arg(SistemaPainel));
+        while (semLinha.Proxima())
+            adaptador(chaveDe(semLinha, {"codigo_adaptador"}) + QStringLiteral(" (sem linha)"), QString());
     }
 
     void localizacoes()
@@ -347,60 +428,56 @@ private:
         QSet<QString> desenhos;
         for (const QString &c : localizacoes::codigos())
             desenhos.insert(c.toUpper());
-        TConsulta q(FBanco,
-                    {"SELECT CODIGO_MODELO, CODIGO_SISTEMA, local_conect FROM ASSOCIACAO_MODELO_GRUPOS", {}});
+        TConsulta q =
+            abrir("SELECT CODIGO_MODELO, CODIGO_SISTEMA, local_conect FROM ASSOCIACAO_MODELO_GRUPOS");
         while (q.Proxima()) {
-            const QString codigo = CodigoLocalizacao(q.Texto("local_conect"));
+            const QString codigo = CodigoLocalizacao(q.Campo("local_conect").AsString());
             if (codigo == LocalizacaoDependeCarroceria || desenhos.contains(codigo.toUpper()))
                 continue;
             achar(TipoAchado::LocalizacaoSemDesenho, "ASSOCIACAO_MODELO_GRUPOS", chavePar(q),
                   localizacoes::nomeRecurso(codigo),
-                  QStringLiteral("local_conect \"%1\"").arg(q.Texto("local_conect")));
+                  QStringLiteral("local_conect \"%1\"").arg(q.Campo("local_conect").AsString()));
         }
     }
 
     void grupoInexistente(const GrupoInformacao &g)
     {
-        TConsulta q(FBanco, {QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, %1 AS GRUPO FROM "
-                                            "ASSOCIACAO_MODELO_GRUPOS a WHERE %1 > 0 AND NOT EXISTS "
-                                            "(SELECT 1 FROM %2 t WHERE t.%3 = a.%1)")
-                                 .arg(g.coluna, g.tabela, g.colunaTabela),
-                             {}});
+        TConsulta q = abrir(QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, %1 AS GRUPO FROM "
+                                           "ASSOCIACAO_MODELO_GRUPOS a WHERE %1 > 0 AND NOT EXISTS "
+                                           "(SELECT 1 FROM %2 t WHERE t.%3 = a.%1)")
+                                .arg(g.coluna, g.tabela, g.colunaTabela));
         while (q.Proxima())
             achar(TipoAchado::GrupoInexistente, "ASSOCIACAO_MODELO_GRUPOS", chavePar(q) + ", " + g.coluna, {},
-                  QStringLiteral("%1 %2: nenhuma linha em %3").arg(g.coluna, q.Texto("GRUPO"), g.tabela));
+                  QStringLiteral("%1 %2: nenhuma linha em %3")
+                      .arg(g.coluna, q.Campo("GRUPO").AsString(), g.tabela));
     }
 
     void falhasSemTitulo()
     {
         // The fault list asks for the titles in the interface's language, Portuguese.
-        TConsulta q(FBanco,
-                    {"SELECT codigo_grupo_falhas, codigo_falha_scanner, codigo_falha_pc FROM falhas f "
-                     "WHERE NOT EXISTS (SELECT 1 FROM traducao_falhas t WHERE "
-                     "t.codigo_grupo_falhas = f.codigo_grupo_falhas AND "
-                     "t.codigo_falha_scanner = f.codigo_falha_scanner AND t.codigo_idioma = 1)",
-                     {}});
+        TConsulta q = abrir("SELECT codigo_grupo_falhas, codigo_falha_scanner, codigo_falha_pc FROM falhas f "
+                            "WHERE NOT EXISTS (SELECT 1 FROM traducao_falhas t WHERE "
+                            "t.codigo_grupo_falhas = f.codigo_grupo_falhas AND "
+                            "t.codigo_falha_scanner = f.codigo_falha_scanner AND t.codigo_idioma = 1)");
         while (q.Proxima())
             achar(TipoAchado::FalhaSemTitulo, "falhas",
                   chaveDe(q, {"codigo_grupo_falhas", "codigo_falha_scanner"}), {},
-                  QStringLiteral("a falha %1 nunca aparece na lista").arg(q.Texto("codigo_falha_pc")));
+                  QStringLiteral("a falha %1 nunca aparece na lista")
+                      .arg(q.Campo("codigo_falha_pc").AsString()));
     }
 
     void modosTesteVazios()
     {
         for (const GrupoModoTeste &g : GruposModoTeste) {
             QHash<int, bool> vazio;
-            TConsulta pares(FBanco, {QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, %1 AS GRUPO FROM "
-                                                    "ASSOCIACAO_MODELO_GRUPOS WHERE %1 > 0")
-                                         .arg(g.coluna),
-                                     {}});
+            TConsulta pares = abrir(QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, %1 AS GRUPO FROM "
+                                                   "ASSOCIACAO_MODELO_GRUPOS WHERE %1 > 0")
+                                        .arg(g.coluna));
             while (pares.Proxima()) {
-                const int grupo = pares.Inteiro("GRUPO");
+                const int grupo = pares.Campo("GRUPO").AsInteger();
                 auto it = vazio.find(grupo);
-                if (it == vazio.end()) {
-                    TConsulta q(FBanco, g.sql(grupo));
-                    it = vazio.insert(grupo, !q.Proxima());
-                }
+                if (it == vazio.end())
+                    it = vazio.insert(grupo, !abrir(g.sql(grupo)).Proxima());
                 if (*it)
                     achar(TipoAchado::ModoTesteVazio, "ASSOCIACAO_MODELO_GRUPOS",
                           chavePar(pares) + ", " + g.coluna, {},
@@ -418,12 +495,23 @@ private:
             FUsados.insert(QFileInfo(generica).absoluteFilePath());
         QStringList sobras;
         for (const char *pasta : {"swf", "adaptadores"}) {
-            QDirIterator it(FPasta + '/' + pasta, QDir::Files | QDir::Hidden | QDir::System,
+            const QString raiz = FPasta + '/' + pasta;
+            const auto legivel = [](const QString &p) {
+                return ::access(QFile::encodeName(p).constData(), R_OK | X_OK) == 0;
+            };
+            if (QFileInfo(raiz).isDir() && !legivel(raiz))
+                acharPastaIlegivel(raiz);
+            QDirIterator it(raiz, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString caminho = it.next();
-                if (!FUsados.contains(QFileInfo(caminho).absoluteFilePath()) &&
-                    !FUsados.contains(QFileInfo(caminho).canonicalFilePath()))
+                const QFileInfo info = it.fileInfo();
+                if (info.isDir()) {
+                    if (!legivel(caminho))
+                        acharPastaIlegivel(caminho);
+                    continue;
+                }
+                if (!FUsados.contains(info.absoluteFilePath()) && !FUsados.contains(info.canonicalFilePath()))
                     sobras << relativo(caminho);
             }
         }
@@ -433,23 +521,37 @@ private:
                   QStringLiteral("nenhuma linha do banco o nomeia"));
     }
 
-    // Faults the installation holds on purpose become notes, each still listed.
-    void marcarConhecidos()
+    // Faults the installation holds on purpose, read before the checks so that each is marked as
+    // it is found.
+    void lerConhecidos()
     {
         const QString caminho = FPasta + '/' + ArquivoFalhasConhecidas;
         const QFileInfo info(caminho);
         if (!info.exists())
             return;
-        QFile f(caminho);
-        if (!info.isFile() || info.size() > (qint64(1) << 20) || !f.open(QIODevice::ReadOnly))
-            throw ErroArquivo(QStringLiteral("a lista %1 não pode ser lida").arg(caminho));
-        QSet<QString> conhecidos;
+        const auto ilegivel = [&](const QString &motivo) {
+            return ErroArquivo(QStringLiteral("a lista %1 não pode ser lida: %2").arg(caminho, motivo));
+        };
+        if (info.isDir())
+            throw ilegivel(QStringLiteral("é uma pasta"));
+        if (!info.isFile())
+            throw ilegivel(QStringLiteral("não é um arquivo comum"));
+        if (info.size() > (qint64(1) << 20))
+            throw ilegivel(QStringLiteral("passa de 1 MiB"));
+        const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QFile f;
+        if (fd < 0)
+            throw ilegivel(MotivoErroSistema(errno));
+        if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            throw ilegivel(f.errorString());
+        }
         QList<int> colunas; // of tipo, tabela, chave, arquivo
         try {
-            lerCsv(f.readAll(), CodificacaoCsv::Utf8, [&](const RegistroCsv &reg) {
+            lerCsv(f.read(qint64(1) << 20), CodificacaoCsv::Utf8, [&](const RegistroCsv &reg) {
                 QStringList campos;
                 for (const CampoCsv &c : reg.campos)
-                    campos << c.texto;
+                    campos << campoDeCsvRelatorio(c.texto);
                 if (colunas.isEmpty()) {
                     for (const char *nome : {"tipo", "tabela", "chave", "arquivo"})
                         colunas << int(campos.indexOf(QLatin1String(nome)));
@@ -461,42 +563,25 @@ private:
                 QStringList chave;
                 for (const int c : colunas)
                     chave << campos.value(c);
-                conhecidos.insert(chave.join(QChar(0)));
+                FConhecidos.insert(chave.join(QChar(0)));
             });
         } catch (const ErroCsv &e) {
             throw ErroArquivo(
                 QStringLiteral("a lista %1, linha %2: %3").arg(caminho).arg(e.linha()).arg(e.motivo()));
         }
-        for (Achado &a : FAchados) {
-            if (gravidadeDe(a.tipo) == Gravidade::Nota ||
-                !conhecidos.contains(
-                    QStringList{codigoDoTipo(a.tipo), a.tabela, a.chave, a.arquivo}.join(QChar(0))))
-                continue;
-            a.detalhe =
-                tituloDoTipo(a.tipo) + (a.detalhe.isEmpty() ? QString() : QStringLiteral(": ") + a.detalhe);
-            a.tipo = TipoAchado::Conhecido;
-        }
     }
 
     QString FPasta;
+    size_t FGuardados;
     TvBdDiag FBanco;
-    QSet<QString> FAusentes;
+    QStringList FAusentes;
+    QSet<QString> FConhecidos;
     std::vector<Achado> FAchados;
+    std::array<qint64, QuantidadeTiposAchado> FContagens{};
     QSet<QString> FUsados;              // absolute paths of the files some row reaches
+    QSet<QString> FIlegiveis;           // folders reported as unreadable
     QHash<QString, QString> FProblemas; // why each file found does not open, once per file
 };
-
-QString linhaDoAchado(const Achado &a)
-{
-    QString linha = QStringLiteral("  ");
-    if (!a.tabela.isEmpty())
-        linha += a.tabela + (a.chave.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(a.chave));
-    if (!a.arquivo.isEmpty())
-        linha += (a.tabela.isEmpty() ? QString() : QStringLiteral(": ")) + a.arquivo;
-    if (!a.detalhe.isEmpty())
-        linha += QStringLiteral(" — ") + a.detalhe;
-    return linha + '\n';
-}
 } // namespace
 
 Gravidade gravidadeDe(TipoAchado tipo)
@@ -527,65 +612,15 @@ QString nomeDaGravidade(Gravidade g)
     return QStringLiteral("nota");
 }
 
-int RelatorioInstalacao::contagem(TipoAchado tipo) const
-{
-    return int(
-        std::count_if(achados.begin(), achados.end(), [tipo](const Achado &a) { return a.tipo == tipo; }));
-}
-
 bool RelatorioInstalacao::temProblemas() const
 {
-    return std::any_of(achados.begin(), achados.end(),
-                       [](const Achado &a) { return gravidadeDe(a.tipo) != Gravidade::Nota; });
+    for (int t = 0; t < QuantidadeTiposAchado; ++t)
+        if (contagens[size_t(t)] > 0 && gravidadeDe(TipoAchado(t)) != Gravidade::Nota)
+            return true;
+    return false;
 }
 
-RelatorioInstalacao verificarInstalacao(const QString &pastaInstalacao)
+RelatorioInstalacao verificarInstalacao(const QString &pastaInstalacao, size_t guardadosPorTipo)
 {
-    return Verificador(pastaInstalacao).executar();
-}
-
-QString contagensRelatorio(const RelatorioInstalacao &r)
-{
-    QString texto;
-    for (int t = 0; t < QuantidadeTiposAchado; ++t) {
-        const auto tipo = TipoAchado(t);
-        if (const int n = r.contagem(tipo))
-            texto += QStringLiteral("  %1 (%2): %3\n")
-                         .arg(tituloDoTipo(tipo), nomeDaGravidade(gravidadeDe(tipo)))
-                         .arg(n);
-    }
-    return texto;
-}
-
-QString textoRelatorio(const RelatorioInstalacao &r)
-{
-    QString texto;
-    std::optional<TipoAchado> grupo;
-    for (const Achado &a : r.achados) {
-        if (grupo != a.tipo) {
-            grupo = a.tipo;
-            texto +=
-                QStringLiteral("%1 (%2):\n").arg(tituloDoTipo(a.tipo), nomeDaGravidade(gravidadeDe(a.tipo)));
-        }
-        texto += linhaDoAchado(a);
-    }
-    if (r.achados.empty())
-        return QStringLiteral("%1: nenhum problema encontrado.\n").arg(r.pasta);
-    return texto + QStringLiteral("Contagem por tipo:\n") + contagensRelatorio(r);
-}
-
-QString csvRelatorio(const RelatorioInstalacao &r)
-{
-    return csvAchados(r.achados);
-}
-
-QString csvAchados(const std::vector<Achado> &achados)
-{
-    const auto texto = [](const QString &t) { return CampoCsv{t, true, 0}; };
-    QString csv = linhaCsv({texto("tipo"), texto("gravidade"), texto("tabela"), texto("chave"),
-                            texto("arquivo"), texto("detalhe")});
-    for (const Achado &a : achados)
-        csv += linhaCsv({texto(codigoDoTipo(a.tipo)), texto(nomeDaGravidade(gravidadeDe(a.tipo))),
-                         texto(a.tabela), texto(a.chave), texto(a.arquivo), texto(a.detalhe)});
-    return csv;
+    return Verificador(pastaInstalacao, guardadosPorTipo).executar();
 }

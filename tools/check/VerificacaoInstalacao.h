@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <vector>
 
 // What a user would meet in an installation, found by reading it as the program does: the
@@ -10,6 +11,7 @@
 // known faults names is reported as Conhecido, a note.
 enum class TipoAchado {
     TabelaAusente,
+    PastaIlegivel,
     ArquivoAusente,
     OutraCaixa,
     NomeNaoSimples,
@@ -43,8 +45,11 @@ struct Achado {
 
 struct RelatorioInstalacao {
     QString pasta;
-    std::vector<Achado> achados; // grouped by kind, in the order of TipoAchado
-    int contagem(TipoAchado tipo) const;
+    // The findings kept (every one unless a limit was given), grouped by kind, in the order of
+    // TipoAchado, each kind in the order found.
+    std::vector<Achado> achados;
+    std::array<qint64, QuantidadeTiposAchado> contagens{}; // every finding, kept or not
+    qint64 contagem(TipoAchado tipo) const { return contagens[size_t(tipo)]; }
     // A fault or a warning; notes alone leave an installation sound.
     bool temProblemas() const;
 };
@@ -57,13 +62,23 @@ inline constexpr char ArquivoFalhasConhecidas[] = "kiro-check-conhecidos.csv";
 inline constexpr int LadoMaximoImagem = 8192;
 
 // Raises ErroKiro when the installation cannot be read at all: no folder, no database, or one
-// that is damaged or holds none of the reference tables. Writes nothing.
-RelatorioInstalacao verificarInstalacao(const QString &pastaInstalacao);
+// that is damaged or holds none of the reference tables, a folder on the way that may not be
+// read, a list of known faults that cannot be read. Writes nothing, not even beside a database in
+// WAL mode. Every finding is counted; of each kind only the first guardadosPorTipo are kept, so
+// that a large database's findings after an import are summed up, not held.
+inline constexpr size_t TodosAchados = size_t(-1);
+RelatorioInstalacao verificarInstalacao(const QString &pastaInstalacao,
+                                        size_t guardadosPorTipo = TodosAchados);
 
-// One line per finding under a heading per kind, then a count per kind.
+// One line per finding under a heading per kind, then a count per kind. Control characters of
+// stored names are shown as escapes ("\n", "\x1B"), so that a name cannot make a line of its own
+// or reach the terminal.
 QString textoRelatorio(const RelatorioInstalacao &r);
-// The same findings as CSV rows under a header row.
+// The same findings as CSV rows under a header row. A field that a spreadsheet would take for a
+// formula (beginning with "=", "+", "-", "@", a tab or a carriage return), or that begins with
+// "'", gets a "'" before it; campoDeCsvRelatorio takes it off again.
 QString csvRelatorio(const RelatorioInstalacao &r);
 QString csvAchados(const std::vector<Achado> &achados);
+QString campoDeCsvRelatorio(const QString &campo);
 // The count lines alone, of the kinds found ("" when nothing was found).
 QString contagensRelatorio(const RelatorioInstalacao &r);

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <utility>
 
 namespace
 {
@@ -11,11 +12,6 @@ constexpr std::array<char16_t, 32> kCp1252Alto = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-int linhaDaPosicao(const QByteArray &bytes, qsizetype pos)
-{
-    return int(bytes.left(pos).count('\n')) + 1;
-}
 
 qsizetype tamanhoUtf8(QStringView texto)
 {
@@ -45,44 +41,51 @@ bool lerNomeCodificacao(const QString &nome, CodificacaoCsv &codificacao)
     return false;
 }
 
-QString decodificarCsv(const QByteArray &bytes, CodificacaoCsv codificacao)
+QString DecodificadorCsv::decodificar(QByteArrayView pedaco)
 {
-    if (codificacao == CodificacaoCsv::Windows1252) {
-        QString texto(bytes.size(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            const auto b = static_cast<unsigned char>(bytes[i]);
+    const bool primeiro = std::exchange(FPrimeiro, false);
+    if (FCodificacao == CodificacaoCsv::Windows1252) {
+        QString texto(pedaco.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < pedaco.size(); ++i) {
+            const auto b = static_cast<unsigned char>(pedaco[i]);
             texto[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252Alto[b - 0x80]) : QChar(b);
         }
         return texto;
     }
-    QByteArray dados = bytes;
-    if (dados.startsWith("\xEF\xBB\xBF"))
-        dados.remove(0, 3);
+    if (primeiro && pedaco.startsWith("\xEF\xBB\xBF"))
+        pedaco = pedaco.sliced(3);
     // One mark is the file's; a second one would belong to the text.
     QStringDecoder decodificador(QStringDecoder::Utf8,
                                  QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString texto = decodificador.decode(dados);
-    if (!decodificador.hasError())
+    QString texto = decodificador.decode(pedaco);
+    if (!decodificador.hasError()) {
+        FLinha += int(pedaco.count('\n'));
         return texto;
+    }
     // Find the first bad byte sequence to name its line.
     qsizetype inicio = 0;
-    while (inicio < dados.size()) {
-        qsizetype fim = dados.indexOf('\n', inicio);
+    for (int linha = FLinha; inicio < pedaco.size(); ++linha) {
+        qsizetype fim = pedaco.indexOf('\n', inicio);
         if (fim < 0)
-            fim = dados.size();
-        QStringDecoder linha(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString parte = linha.decode(dados.mid(inicio, fim - inicio));
-        if (linha.hasError()) {
+            fim = pedaco.size();
+        QStringDecoder umaLinha(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString parte = umaLinha.decode(pedaco.sliced(inicio, fim - inicio));
+        if (umaLinha.hasError()) {
             const qsizetype ruim = parte.indexOf(QChar::ReplacementCharacter);
             const QString antes = parte.left(ruim < 0 ? 0 : ruim);
             const int coluna = int(std::max(antes.count(','), antes.count(';'))) + 1;
-            throw ErroCsv(linhaDaPosicao(dados, inicio), coluna,
+            throw ErroCsv(linha, coluna,
                           QStringLiteral("o texto não é UTF-8 válido (para arquivos do Windows use "
                                          "--encoding windows-1252)"));
         }
         inicio = fim + 1;
     }
     throw ErroCsv(0, 0, QStringLiteral("o texto não é UTF-8 válido"));
+}
+
+QString decodificarCsv(const QByteArray &bytes, CodificacaoCsv codificacao)
+{
+    return DecodificadorCsv(codificacao).decodificar(bytes);
 }
 
 QByteArray codificarCsv(const QString &texto, CodificacaoCsv codificacao)
@@ -120,6 +123,12 @@ QByteArray codificarCsv(const QString &texto, CodificacaoCsv codificacao)
 
 LeitorCsv::LeitorCsv(const QString &texto, QChar separador) : FTexto(texto), FSeparador(separador) {}
 
+LeitorCsv::LeitorCsv(std::function<bool(QString &)> maisTexto) : FMaisTexto(std::move(maisTexto))
+{
+    ha(); // the first piece holds the whole header line
+    FSeparador = separadorDoCabecalho(FTexto);
+}
+
 QChar LeitorCsv::separadorDoCabecalho(const QString &texto)
 {
     for (const QChar c : texto) {
@@ -131,16 +140,33 @@ QChar LeitorCsv::separadorDoCabecalho(const QString &texto)
     return ',';
 }
 
-bool LeitorCsv::quebraDeLinha(qsizetype pos, qsizetype *tamanho) const
+bool LeitorCsv::ha(qsizetype adiante)
 {
-    if (pos >= FTexto.size())
+    while (FPos + adiante >= FTexto.size()) {
+        if (!FMaisTexto)
+            return false;
+        // What the records before this one held is let go; positions count from the record.
+        if (FInicioRegistro > 0) {
+            FTexto.remove(0, FInicioRegistro);
+            FPos -= FInicioRegistro;
+            FInicioRegistro = 0;
+        }
+        if (!FMaisTexto(FTexto))
+            FMaisTexto = nullptr;
+    }
+    return true;
+}
+
+bool LeitorCsv::quebraDeLinha(qsizetype *tamanho)
+{
+    if (!ha())
         return false;
-    if (FTexto[pos] == '\n') {
+    if (FTexto[FPos] == '\n') {
         *tamanho = 1;
         return true;
     }
-    if (FTexto[pos] == '\r') {
-        *tamanho = (pos + 1 < FTexto.size() && FTexto[pos + 1] == '\n') ? 2 : 1;
+    if (FTexto[FPos] == '\r') {
+        *tamanho = (ha(1) && FTexto[FPos + 1] == '\n') ? 2 : 1;
         return true;
     }
     return false;
@@ -148,29 +174,31 @@ bool LeitorCsv::quebraDeLinha(qsizetype pos, qsizetype *tamanho) const
 
 bool LeitorCsv::proximo(RegistroCsv &registro)
 {
+    FInicioRegistro = FPos;
     qsizetype t = 0;
-    while (quebraDeLinha(FPos, &t)) { // blank lines
+    while (quebraDeLinha(&t)) { // blank lines
         FPos += t;
         ++FLinha;
     }
-    if (FPos >= FTexto.size())
+    if (!ha())
         return false;
+    FInicioRegistro = FPos;
     registro = RegistroCsv();
     registro.linha = FLinha;
     for (;;) {
         CampoCsv campo;
         campo.linha = FLinha;
         const int coluna = int(registro.campos.size()) + 1;
-        if (FPos < FTexto.size() && FTexto[FPos] == '"') {
+        if (ha() && FTexto[FPos] == '"') {
             campo.entreAspas = true;
             ++FPos;
             for (;;) {
-                if (FPos >= FTexto.size())
+                if (!ha())
                     throw ErroCsv(campo.linha, coluna,
                                   QStringLiteral("aspas abertas e não fechadas (arquivo truncado?)"));
                 const QChar c = FTexto[FPos];
                 if (c == '"') {
-                    if (FPos + 1 < FTexto.size() && FTexto[FPos + 1] == '"') {
+                    if (ha(1) && FTexto[FPos + 1] == '"') {
                         campo.texto += '"';
                         FPos += 2;
                         continue;
@@ -178,8 +206,8 @@ bool LeitorCsv::proximo(RegistroCsv &registro)
                     ++FPos;
                     break;
                 }
-                if (quebraDeLinha(FPos, &t)) {
-                    campo.texto += FTexto.mid(FPos, t);
+                if (quebraDeLinha(&t)) {
+                    campo.texto += QStringView(FTexto).sliced(FPos, t);
                     FPos += t;
                     ++FLinha;
                     continue;
@@ -189,21 +217,22 @@ bool LeitorCsv::proximo(RegistroCsv &registro)
                 if (campo.texto.size() > kTamanhoMaximoCampo) // characters never outnumber bytes
                     conferir(campo, coluna);
             }
-            if (FPos < FTexto.size() && FTexto[FPos] != FSeparador && !quebraDeLinha(FPos, &t))
+            if (ha() && FTexto[FPos] != FSeparador && !quebraDeLinha(&t))
                 throw ErroCsv(FLinha, coluna, QStringLiteral("texto depois das aspas de fechamento"));
         } else {
-            const qsizetype inicio = FPos;
-            while (FPos < FTexto.size() && FTexto[FPos] != FSeparador && !quebraDeLinha(FPos, &t))
+            // From the record's start, which stays where it is while more text comes.
+            const qsizetype inicio = FPos - FInicioRegistro;
+            while (ha() && FTexto[FPos] != FSeparador && !quebraDeLinha(&t))
                 ++FPos;
-            campo.texto = FTexto.mid(inicio, FPos - inicio);
+            campo.texto = FTexto.sliced(FInicioRegistro + inicio, FPos - FInicioRegistro - inicio);
         }
         conferir(campo, coluna);
         registro.campos.append(campo);
-        if (FPos < FTexto.size() && FTexto[FPos] == FSeparador) {
+        if (ha() && FTexto[FPos] == FSeparador) {
             ++FPos;
             continue;
         }
-        if (quebraDeLinha(FPos, &t)) {
+        if (quebraDeLinha(&t)) {
             FPos += t;
             ++FLinha;
         }
@@ -222,14 +251,43 @@ void LeitorCsv::conferir(const CampoCsv &campo, int coluna) const
         throw ErroCsv(campo.linha, coluna, QStringLiteral("o campo contém um caractere nulo (byte 0)"));
 }
 
-void lerCsv(QByteArrayView bytes, CodificacaoCsv codificacao,
+void lerCsv(const std::function<QByteArray()> &proximoBloco, CodificacaoCsv codificacao,
             const std::function<void(const RegistroCsv &)> &aoLer)
 {
-    const QString texto = decodificarCsv(bytes.toByteArray(), codificacao);
-    LeitorCsv leitor(texto, LeitorCsv::separadorDoCabecalho(texto));
+    DecodificadorCsv decodificador(codificacao);
+    QByteArray resto; // bytes after the last line feed read
+    bool fim = false;
+    LeitorCsv leitor([&](QString &texto) {
+        while (!fim) {
+            const QByteArray bloco = proximoBloco();
+            fim = bloco.isEmpty();
+            resto += bloco;
+            const qsizetype corte = fim ? resto.size() : resto.lastIndexOf('\n') + 1;
+            if (corte == 0)
+                continue; // a line longer than a block
+            texto += decodificador.decodificar(QByteArrayView(resto).first(corte));
+            resto.remove(0, corte);
+            return true;
+        }
+        return false;
+    });
     RegistroCsv registro;
     while (leitor.proximo(registro))
         aoLer(registro);
+}
+
+void lerCsv(QByteArrayView bytes, CodificacaoCsv codificacao,
+            const std::function<void(const RegistroCsv &)> &aoLer)
+{
+    qsizetype lidos = 0;
+    lerCsv(
+        [&] {
+            const QByteArrayView bloco =
+                bytes.sliced(lidos, std::min(kBlocoLeituraCsv, bytes.size() - lidos));
+            lidos += bloco.size();
+            return bloco.toByteArray();
+        },
+        codificacao, aoLer);
 }
 
 QString linhaCsv(const QList<CampoCsv> &campos)

@@ -26,8 +26,23 @@ private:
     QString FMotivo;
 };
 
-// Decodes the bytes of a file. UTF-8 must be valid (a leading byte-order mark is dropped);
-// every byte is valid Windows-1252.
+// Decodes a file's bytes piece by piece, so that a large file is never held whole: every piece
+// but the last ends with a line feed, so no character is cut between two. UTF-8 must be valid
+// (the file's leading byte-order mark is dropped); every byte is valid Windows-1252. A fault
+// names its line in the whole file.
+class DecodificadorCsv
+{
+public:
+    explicit DecodificadorCsv(CodificacaoCsv codificacao) : FCodificacao(codificacao) {}
+    QString decodificar(QByteArrayView pedaco); // ErroCsv when the piece is not valid
+
+private:
+    CodificacaoCsv FCodificacao;
+    bool FPrimeiro = true;
+    int FLinha = 1; // of the next piece's first byte
+};
+
+// The bytes of a whole file decoded at once.
 QString decodificarCsv(const QByteArray &bytes, CodificacaoCsv codificacao);
 QByteArray codificarCsv(const QString &texto, CodificacaoCsv codificacao); // ErroCsv when unrepresentable
 
@@ -53,6 +68,10 @@ class LeitorCsv
 {
 public:
     LeitorCsv(const QString &texto, QChar separador);
+    // Text that comes in pieces: maisTexto appends the next one (whole lines, but for the last)
+    // and says false at the end. The separator is taken from the header line. Only the record
+    // being read and the piece it ends in are held.
+    explicit LeitorCsv(std::function<bool(QString &)> maisTexto);
     bool proximo(RegistroCsv &registro); // ErroCsv on malformed input
     // The separator of a header line: the first ',' or ';' found, ',' when neither.
     static QChar separadorDoCabecalho(const QString &texto);
@@ -61,13 +80,23 @@ private:
     QString FTexto;
     QChar FSeparador;
     qsizetype FPos = 0;
+    qsizetype FInicioRegistro = 0; // what comes before it is read and may go
     int FLinha = 1;
-    bool quebraDeLinha(qsizetype pos, qsizetype *tamanho) const;
+    std::function<bool(QString &)> FMaisTexto;
+    bool ha(qsizetype adiante = 0); // whether the text reaches FPos + adiante, reading on
+    bool quebraDeLinha(qsizetype *tamanho);
     void conferir(const CampoCsv &campo, int coluna) const;
 };
 
-// Every record of a file's bytes, the header line first, handed to aoLer in order: the bytes
-// decoded, the separator taken from the header line. ErroCsv on malformed input.
+// How much of a file is read at a time.
+constexpr qsizetype kBlocoLeituraCsv = 1024 * 1024;
+
+// Every record of a file, the header line first, handed to aoLer in order: the bytes decoded,
+// the separator taken from the header line. The bytes come from proximoBloco, empty at the end,
+// and are held a block at a time. ErroCsv on malformed input.
+void lerCsv(const std::function<QByteArray()> &proximoBloco, CodificacaoCsv codificacao,
+            const std::function<void(const RegistroCsv &)> &aoLer);
+// The same from bytes in memory.
 void lerCsv(QByteArrayView bytes, CodificacaoCsv codificacao,
             const std::function<void(const RegistroCsv &)> &aoLer);
 

@@ -3,17 +3,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "support/Erros.h"
+#include "support/MotivoFalha.h"
 
 EscritorBanco::EscritorBanco(const QString &destino, const EsquemaKiro &esquema)
     : FEsquema(esquema), FDestino(destino)
 {
     const QFileInfo info(destino);
-    if (!QDir().mkpath(info.absolutePath()))
-        throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(info.absolutePath()));
+    const QString pasta = info.absolutePath();
+    if (!QDir().mkpath(pasta))
+        throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(pasta) +
+                          ComMotivo(MotivoSemCriarPasta(pasta)));
     // The lock of a killed writer names a process that no longer runs, and is taken over; a
     // long import keeps its lock however old it is.
     FTrava = std::make_unique<QLockFile>(destino + QStringLiteral(".trava"));
@@ -21,19 +25,25 @@ EscritorBanco::EscritorBanco(const QString &destino, const EsquemaKiro &esquema)
     if (!FTrava->tryLock(0)) {
         if (FTrava->error() == QLockFile::LockFailedError)
             throw ErroArquivo(QStringLiteral("outra gravação de %1 está em andamento").arg(destino));
+        QString motivo = MotivoSemGravar(pasta);
+        if (motivo.isEmpty() && FTrava->error() == QLockFile::PermissionError)
+            motivo = MotivoSemGravar(pasta, EACCES);
         throw ErroArquivo(
-            QStringLiteral("não foi possível criar %1").arg(destino + QStringLiteral(".trava")));
+            QStringLiteral("não foi possível criar %1").arg(destino + QStringLiteral(".trava")) +
+            ComMotivo(motivo));
     }
     const QString prefixo = info.fileName() + QStringLiteral(".novo-");
-    const QDir pasta(info.absolutePath());
-    for (const QString &sobra : pasta.entryList({prefixo + '*'}, QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(pasta.filePath(sobra));
+    const QDir dir(pasta);
+    for (const QString &sobra : dir.entryList({prefixo + '*'}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(sobra));
     // Same folder as the destination, so the final rename replaces it in one step.
-    QTemporaryFile reserva(info.absolutePath() + '/' + prefixo + QStringLiteral("XXXXXX"));
+    QTemporaryFile reserva(pasta + '/' + prefixo + QStringLiteral("XXXXXX"));
     reserva.setAutoRemove(false);
-    if (!reserva.open())
+    if (!reserva.open()) {
+        const QString motivo = MotivoSemGravar(pasta);
         throw ErroArquivo(QStringLiteral("não foi possível criar um arquivo temporário em %1: %2")
-                              .arg(info.absolutePath(), reserva.errorString()));
+                              .arg(pasta, motivo.isEmpty() ? reserva.errorString() : motivo));
+    }
     FTemporario = reserva.fileName();
     reserva.close();
     try {
@@ -100,7 +110,7 @@ void EscritorBanco::concluir()
     if (erro) {
         QFile::remove(FTemporario);
         throw ErroArquivo(QStringLiteral("não foi possível substituir %1: %2")
-                              .arg(FDestino, QString::fromLocal8Bit(erro.message().c_str())));
+                              .arg(FDestino, MotivoErroSistema(erro.value())));
     }
     FConcluido = true;
 }

@@ -7,7 +7,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -15,6 +17,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "support/MotivoFalha.h"
 #include "support/Trecho.h"
 #include "tools/import/EscritorBanco.h"
 
@@ -141,57 +144,71 @@ QString textoMiB(qint64 bytes)
     return QStringLiteral("%1 MiB").arg(bytes >> 20);
 }
 
-// The bytes of a regular file no longer than kTamanhoMaximoCsv. Opened without blocking and
-// checked on the open file, so a pipe or a device put in its place is refused, never waited on.
-QByteArray lerArquivoCsv(const ArquivoTabela &arquivo)
+// A table's file, read a block at a time: a regular file no longer than kTamanhoMaximoCsv.
+// Opened without blocking and checked on the open file, so a pipe or a device put in its place
+// is refused, never waited on.
+class LeituraCsv
 {
-    const QByteArray caminho = QFile::encodeName(arquivo.caminho);
-    const int fd = ::open(caminho.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw ErroImportacao(arquivo.nome, 0, 0,
-                             QStringLiteral("não foi possível ler: %1").arg(qt_error_string(errno)));
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw ErroImportacao(arquivo.nome, 0, 0,
-                             QStringLiteral("não foi possível ler: %1").arg(f.errorString()));
+public:
+    explicit LeituraCsv(const ArquivoTabela &arquivo) : FNome(arquivo.nome)
+    {
+        const QByteArray caminho = QFile::encodeName(arquivo.caminho);
+        const int fd = ::open(caminho.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            throw erro(QStringLiteral("não foi possível ler: %1").arg(MotivoErroSistema(errno)));
+        if (!FArquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            throw erro(QStringLiteral("não foi possível ler: %1").arg(FArquivo.errorString()));
+        }
+        struct stat st {
+        };
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+            throw erro(QStringLiteral("não é um arquivo comum"));
+        if (st.st_size > kTamanhoMaximoCsv)
+            throw longoDemais();
     }
-    struct stat st {
-    };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        throw ErroImportacao(arquivo.nome, 0, 0, QStringLiteral("não é um arquivo comum"));
-    const auto longoDemais = [&] {
-        return ErroImportacao(arquivo.nome, 0, 0,
-                              QStringLiteral("o arquivo passa de %1, o tamanho máximo de uma tabela")
-                                  .arg(textoMiB(kTamanhoMaximoCsv)));
-    };
-    if (st.st_size > kTamanhoMaximoCsv)
-        throw longoDemais();
-    // A file that grows while it is read still stops at the limit.
-    const QByteArray bytes = f.read(kTamanhoMaximoCsv + 1);
-    if (bytes.size() > kTamanhoMaximoCsv)
-        throw longoDemais();
-    if (f.error() != QFileDevice::NoError)
-        throw ErroImportacao(arquivo.nome, 0, 0,
-                             QStringLiteral("não foi possível ler: %1").arg(f.errorString()));
-    return bytes;
-}
+
+    // The next block, empty at the end. A file that grows while it is read still stops at the
+    // limit.
+    QByteArray proximoBloco()
+    {
+        const QByteArray bloco = FArquivo.read(kBlocoLeituraCsv);
+        if (FArquivo.error() != QFileDevice::NoError)
+            throw erro(QStringLiteral("não foi possível ler: %1").arg(FArquivo.errorString()));
+        if ((FLidos += bloco.size()) > kTamanhoMaximoCsv)
+            throw longoDemais();
+        return bloco;
+    }
+
+private:
+    ErroImportacao erro(const QString &motivo) const { return ErroImportacao(FNome, 0, 0, motivo); }
+    ErroImportacao longoDemais() const
+    {
+        return erro(QStringLiteral("o arquivo passa de %1, o tamanho máximo de uma tabela")
+                        .arg(textoMiB(kTamanhoMaximoCsv)));
+    }
+
+    QString FNome;
+    QFile FArquivo;
+    qint64 FLidos = 0;
+};
 
 int importarArquivo(const ArquivoTabela &arquivo, CodificacaoCsv codificacao, EscritorBanco &escritor)
 {
-    const QByteArray bytes = lerArquivoCsv(arquivo);
+    LeituraCsv leitura(arquivo);
     const TabelaEsquema &tabela = *arquivo.tabela;
     try {
         std::optional<QList<int>> colunaDoCampo; // once the header was read
         int linhas = 0;
-        lerCsv(bytes, codificacao, [&](const RegistroCsv &registro) {
-            if (!colunaDoCampo) {
-                colunaDoCampo = colunasDoCabecalho(tabela, registro);
-                return;
-            }
-            escritor.inserir(tabela.nome, valoresDaLinha(tabela, *colunaDoCampo, registro));
-            ++linhas;
-        });
+        lerCsv([&] { return leitura.proximoBloco(); }, codificacao,
+               [&](const RegistroCsv &registro) {
+                   if (!colunaDoCampo) {
+                       colunaDoCampo = colunasDoCabecalho(tabela, registro);
+                       return;
+                   }
+                   escritor.inserir(tabela.nome, valoresDaLinha(tabela, *colunaDoCampo, registro));
+                   ++linhas;
+               });
         if (!colunaDoCampo)
             throw ErroCsv(
                 1, 0, QStringLiteral("arquivo vazio: falta a linha de cabeçalho com os nomes das colunas"));
@@ -274,8 +291,10 @@ void publicarExportacao(QTemporaryDir &nova, const QString &pastaSaida, const QS
         const mode_t mascara = ::umask(0);
         ::umask(mascara);
         if (::chmod(QFile::encodeName(nova.path()).constData(), 0777 & ~mascara) != 0 ||
-            !QDir().rename(nova.path(), pastaSaida))
-            throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(pastaSaida));
+            ::rename(QFile::encodeName(nova.path()).constData(), QFile::encodeName(pastaSaida).constData()) !=
+                0)
+            throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1: %2")
+                                  .arg(pastaSaida, MotivoErroSistema(errno)));
         nova.setAutoRemove(false);
         return;
     }
@@ -287,7 +306,7 @@ void publicarExportacao(QTemporaryDir &nova, const QString &pastaSaida, const QS
                                 erro);
         if (erro) {
             const QString motivo = QStringLiteral("não foi possível gravar %1 em %2: %3")
-                                       .arg(nome, pastaSaida, QString::fromLocal8Bit(erro.message().c_str()));
+                                       .arg(nome, pastaSaida, MotivoErroSistema(erro.value()));
             if (movidos.isEmpty())
                 throw ErroArquivo(motivo);
             throw ErroExportacaoParcial(motivo + QStringLiteral("; já foram substituídos: ") +
@@ -306,14 +325,17 @@ void exportarCsv(const QString &pastaInstalacao, const QString &pastaSaida, Codi
     const QFileInfo destino(pastaSaida);
     if (destino.exists() && !destino.isDir())
         throw ErroArquivo(QStringLiteral("%1 não é uma pasta").arg(pastaSaida));
-    if (!QDir().mkpath(destino.absolutePath()))
-        throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(destino.absolutePath()));
+    const QString acima = destino.absolutePath();
+    if (!QDir().mkpath(acima))
+        throw ErroArquivo(QStringLiteral("não foi possível criar a pasta %1").arg(acima) +
+                          ComMotivo(MotivoSemCriarPasta(acima)));
     // Every file is written beside the destination first, so a failed export changes nothing.
-    QTemporaryDir nova(destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
-                       QStringLiteral(".novo-XXXXXX"));
-    if (!nova.isValid())
+    QTemporaryDir nova(acima + QStringLiteral("/.") + destino.fileName() + QStringLiteral(".novo-XXXXXX"));
+    if (!nova.isValid()) {
+        const QString motivo = MotivoSemGravar(acima);
         throw ErroArquivo(QStringLiteral("não foi possível criar uma pasta temporária em %1: %2")
-                              .arg(destino.absolutePath(), nova.errorString()));
+                              .arg(acima, motivo.isEmpty() ? nova.errorString() : motivo));
+    }
     BancoSqlite banco(arquivoBanco, BancoSqlite::Modo::Leitura);
     QStringList nomesArquivos;
     for (const TabelaEsquema &tabela : EsquemaKiro::padrao().tabelas()) {
@@ -351,9 +373,13 @@ void exportarCsv(const QString &pastaInstalacao, const QString &pastaSaida, Codi
             throw ErroImportacao(nomeArquivo, e.linha(), e.coluna(), e.motivo());
         }
         QFile saida(QDir(nova.path()).filePath(nomeArquivo));
-        if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.flush())
+        if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.flush()) {
+            const QString motivo =
+                MotivoSemGravar(acima, saida.error() == QFileDevice::ResourceError ? ENOSPC : 0);
             throw ErroArquivo(
-                QStringLiteral("não foi possível gravar %1: %2").arg(saida.fileName(), saida.errorString()));
+                QStringLiteral("não foi possível gravar %1 em %2: %3")
+                    .arg(nomeArquivo, pastaSaida, motivo.isEmpty() ? saida.errorString() : motivo));
+        }
         nomesArquivos << nomeArquivo;
     }
     publicarExportacao(nova, pastaSaida, nomesArquivos);

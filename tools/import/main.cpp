@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 
 #include "support/Erros.h"
@@ -33,8 +34,9 @@ int uso()
 void resumirVerificacao(const QString &pastaInstalacao)
 {
     try {
-        const RelatorioInstalacao r = verificarInstalacao(pastaInstalacao);
-        if (r.achados.empty()) {
+        // Counted, none kept: a large database may have millions.
+        const RelatorioInstalacao r = verificarInstalacao(pastaInstalacao, 0);
+        if (!std::any_of(r.contagens.begin(), r.contagens.end(), [](qint64 n) { return n > 0; })) {
             escrever(stdout, QStringLiteral("kiro-import: verificação da instalação: nenhum problema"));
             return;
         }
