@@ -28,6 +28,9 @@ void TvBdDiag::Conectar()
     // The engine would open a folder or a device and fail later with a vaguer message, and
     // it blocks for ever on a named pipe.
     const QFileInfo info(arquivo);
+    // A folder that may not be entered hides its file: it is said so, not that the file is missing.
+    if (const QFileInfo pasta(FAliasPath); !info.exists() && pasta.isDir() && !pasta.isExecutable())
+        throw ErroBanco(QStringLiteral("A pasta %1 não pode ser lida: sem permissão.").arg(FAliasPath));
     if (!info.exists())
         throw ErroBanco(QStringLiteral("O arquivo %1 não existe.").arg(arquivo));
     if (info.isDir())

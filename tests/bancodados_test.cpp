@@ -360,6 +360,24 @@ TEST(BancoDadosConexao, AnUnreadableFileIsRefused)
     EXPECT_TRUE(m.contains("Sem permissão para ler")) << m.toStdString();
 }
 
+// A database folder that may not be entered is said so, not that its file is missing.
+TEST(BancoDadosConexao, AnUnreadableDatabaseFolderIsSaidToBeUnreadable)
+{
+    InstalacaoTeste inst;
+    const auto aberta = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(inst.pasta(), aberta));
+    ASSERT_TRUE(QFile::setPermissions(inst.pasta() + "db", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QString m = comoUsuarioComum([&] {
+        TvBdDiag bd;
+        bd.setAliasPath(inst.pasta() + "db");
+        return mensagemDe([&] { bd.Conectar(); });
+    });
+    QFile::setPermissions(inst.pasta() + "db", aberta);
+    EXPECT_TRUE(m.contains("não pode ser lida: sem permissão")) << m.toStdString();
+    EXPECT_FALSE(m.contains("não existe")) << m.toStdString();
+}
+
 TEST_F(BancoDados, ATextBeginningWithAByteOrderMarkReadsWhole)
 {
     TConsulta q(bd, {"SELECT char(65279) || 'Falta' AS t, char(65279, 65279) AS duas", {}});
