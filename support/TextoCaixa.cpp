@@ -93,14 +93,14 @@ QString TextoMostrado(const QString &guardado)
     return t;
 }
 
-QList<qsizetype> CortesParaLayout(const QString &texto, int maiorTrecho)
+QList<qsizetype> CortesParaLayout(QStringView texto, int maiorTrecho)
 {
     QList<qsizetype> cortes;
     for (qsizetype inicio = 0; inicio < texto.size();) {
         qsizetype fim = texto.indexOf(QLatin1Char('\n'), inicio);
         if (fim < 0)
             fim = texto.size();
-        cortesDoParagrafo(QStringView(texto).sliced(inicio, fim - inicio), inicio, maiorTrecho, cortes);
+        cortesDoParagrafo(texto.sliced(inicio, fim - inicio), inicio, maiorTrecho, cortes);
         inicio = fim + 1;
     }
     return cortes;
@@ -117,8 +117,10 @@ TextoCaixa PrepararTextoCaixa(const QString &texto)
     const QStringView mostrado = QStringView(texto).first(r.mostrados);
     const bool juntar =
         mostrado.count(QLatin1Char('\n')) >= LinhasSemAgrupar && !temEscritaDaDireita(mostrado);
-    r.caixa.reserve(r.inicio + r.mostrados + r.mostrados / MaiorParagrafoLayout + 1);
+    r.cortes = CortesParaLayout(mostrado);
+    r.caixa.reserve(r.inicio + r.mostrados + r.cortes.size());
     qsizetype bloco = 0; // characters of the block being written
+    qsizetype k = 0;     // the next cut
     for (qsizetype inicio = 0; inicio <= r.mostrados;) {
         qsizetype fim = mostrado.indexOf(QLatin1Char('\n'), inicio);
         if (fim < 0)
@@ -129,15 +131,14 @@ TextoCaixa PrepararTextoCaixa(const QString &texto)
             r.caixa += noBloco ? QChar(QChar::LineSeparator) : QChar(QLatin1Char('\n'));
             bloco = noBloco ? bloco + 1 : 0;
         }
-        const qsizetype antes = r.cortes.size();
-        cortesDoParagrafo(linha, inicio, MaiorParagrafoLayout, r.cortes);
+        const qsizetype antes = k;
         qsizetype de = inicio;
-        for (qsizetype k = antes; k < r.cortes.size(); ++k) {
+        for (; k < r.cortes.size() && r.cortes[k] < fim; ++k) {
             r.caixa.append(mostrado.sliced(de, r.cortes[k] - de)).append(QLatin1Char('\n'));
             de = r.cortes[k];
         }
         r.caixa.append(mostrado.sliced(de, fim - de));
-        bloco = r.cortes.size() > antes ? fim - de : bloco + linha.size();
+        bloco = k > antes ? fim - de : bloco + linha.size();
         inicio = fim + 1;
     }
     return r;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 // How a stored text goes into a viewer's text box, without the widget.
 
@@ -16,7 +17,7 @@ QString TextoMostrado(const QString &guardado);
 // a combining mark; a paragraph of words is left whole, however long. Returns where each added
 // piece starts, in order; the text itself is left as it is. A '\n' ends a paragraph.
 inline constexpr int MaiorParagrafoLayout = 2000;
-QList<qsizetype> CortesParaLayout(const QString &texto, int maiorTrecho = MaiorParagrafoLayout);
+QList<qsizetype> CortesParaLayout(QStringView texto, int maiorTrecho = MaiorParagrafoLayout);
 
 // The box's text laid out, for a text as shown (TextoMostrado).
 //
