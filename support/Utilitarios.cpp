@@ -205,30 +205,3 @@ void GravarArquivoInteiro(const QString &arquivo, const QByteArray &dados)
     if (!gravou)
         throw ErroArquivo(MensagemNaoGravou(arquivo));
 }
-
-QList<qsizetype> CortesParaLayout(const QString &texto, int maiorParagrafo)
-{
-    QList<qsizetype> cortes;
-    const qsizetype n = texto.size();
-    qsizetype inicio = 0; // of the piece being laid out
-    while (inicio < n) {
-        qsizetype fim = texto.indexOf(QLatin1Char('\n'), inicio);
-        if (fim < 0)
-            fim = n;
-        while (fim - inicio > maiorParagrafo) {
-            const qsizetype limite = inicio + maiorParagrafo, metade = inicio + maiorParagrafo / 2;
-            qsizetype corte = limite;
-            while (corte > metade && !texto.at(corte - 1).isSpace())
-                --corte;
-            if (corte == metade) {
-                corte = limite;
-                while (corte > inicio + 1 && (texto.at(corte).isLowSurrogate() || texto.at(corte).isMark()))
-                    --corte;
-            }
-            cortes.append(corte);
-            inicio = corte;
-        }
-        inicio = fim + 1;
-    }
-    return cortes;
-}

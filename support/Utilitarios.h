@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 // Left zero padding of a whole number given as text; the sign is kept in front and not
@@ -19,14 +18,6 @@ QString VersaoArquivo(const QString &caminho);
 
 // " - SP " followed by the service-pack text stamped in the executable (" - SP " alone without).
 QString SPInfo(const QString &executavel);
-
-// A text box lays a paragraph out whole, and one of a million characters takes it seconds.
-// Paragraphs longer than maiorParagrafo are cut for layout into pieces of at most that many
-// characters: after the last space of a piece when its second half has one, otherwise at the
-// limit, never inside a surrogate pair nor before a combining mark. Returns where each added
-// piece starts, in order; the text itself is left as it is.
-inline constexpr int MaiorParagrafoLayout = 2000;
-QList<qsizetype> CortesParaLayout(const QString &texto, int maiorParagrafo = MaiorParagrafoLayout);
 
 // "Não foi possível gravar o arquivo …." for a file that was not written.
 QString MensagemNaoGravou(const QString &arquivo);

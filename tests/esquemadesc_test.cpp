@@ -1,6 +1,8 @@
 // The detail window of a fault or check with a stand-in main window and the player's engine off.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -11,7 +13,7 @@
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TJanelaStatus.h"
-#include "support/Utilitarios.h"
+#include "support/TextoCaixa.h"
 #include "tests/PrincipalFalso.h"
 #include "tests/TestSupport.h"
 #include "viewers/LayoutEsquemaDesc.h"
@@ -209,51 +211,29 @@ TEST_F(EsquemaDesc, SignalsAndVideoOpenFromTheCheckShown)
     EXPECT_FALSE(principal.telas.Tela<TfrmVideos>());
 }
 
-namespace
-{
-// The longest paragraph the box lays out at once.
-int maiorBloco(const QTextDocument &doc)
-{
-    int maior = 0;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        maior = qMax(maior, b.length() - 1);
-    return maior;
-}
-
-// Counts the wait windows shown while it lives.
-struct ContaEspera : QObject {
-    int vezes = 0;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("dlgStatus"))
-            ++vezes;
-        return false;
-    }
-};
-} // namespace
-
-// A stored text without spaces (the importer takes a megabyte of it) and one long paragraph of
-// words are laid out in paragraphs of bounded length, every character kept, the stored line
-// breaks where they were; a copy gives the stored text back, whole or in part. A very long text
-// is laid out with the wait window up.
-TEST_F(EsquemaDesc, LongTextsAreKeptAndLaidOutInBoundedParagraphs)
+// A stored text without spaces (the importer takes a megabyte of it) is laid out in pieces of
+// bounded length, and a long paragraph of words as it is, in one block: no line ends before it
+// is full. Every character is kept, the stored line breaks where they were; a copy gives the
+// stored text back, whole or in part.
+TEST_F(EsquemaDesc, LongTextsAreKeptAndOnlyRunsWithoutABreakAreCut)
 {
     QString longo;
-    for (int i = 0; i < TextoLongoComEspera + 1000; ++i)
+    for (int i = 0; i < 1001000; ++i)
         longo += QChar(u'a' + i % 26);
     longo += QString::fromUtf8(" fim \xF0\x9F\x98\x80\xF0\x9F\x98\x80¤"); // a pair is never split
+    QString palavras;
     for (int i = 0; i < 20000; ++i)
-        longo += QStringLiteral("palavra ");
-    longo += QStringLiteral("¤¤última linha");
-    const QString mostrado = TextoComQuebras(longo);
-    ContaEspera espera;
-    qApp->installEventFilter(&espera);
+        palavras += QStringLiteral("palavra ");
+    longo += palavras + QStringLiteral("¤¤última linha");
+    const QString mostrado = TextoMostrado(longo);
     detalhar(falha(1, longo, ""));
-    qApp->removeEventFilter(&espera);
     const QTextDocument &doc = *janela().redDetalhes->document();
-    EXPECT_LE(maiorBloco(doc), MaiorParagrafoLayout);
-    EXPECT_EQ(espera.vezes, 1);
-    EXPECT_FALSE(FechaStatus()); // closed again
+    const QTextBlock paragrafo = doc.findBlock(int(mostrado.indexOf(palavras)) + 1000);
+    EXPECT_EQ(paragrafo.text(), palavras);
+    EXPECT_TRUE(
+        paragrafo.previous().text().endsWith(QString::fromUtf8(" fim \xF0\x9F\x98\x80\xF0\x9F\x98\x80")));
+    for (QTextBlock b = doc.begin(); b != paragrafo; b = b.next())
+        ASSERT_LE(b.length() - 1, MaiorParagrafoLayout);
     EXPECT_EQ(doc.lastBlock().text(), "última linha");
     const QString caixa = janela().redDetalhes->toPlainText();
     for (qsizetype i = 0; i + 1 < caixa.size(); ++i)
@@ -263,7 +243,7 @@ TEST_F(EsquemaDesc, LongTextsAreKeptAndLaidOutInBoundedParagraphs)
     janela().redDetalhes->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), mostrado);
     // A part across a cut and a stored line break.
-    const QList<qsizetype> cortes = CortesParaLayout(mostrado);
+    const QList<qsizetype> cortes = PrepararTextoCaixa(mostrado).cortes;
     const auto naCaixa = [&](qsizetype i) {
         return int(i + std::count_if(cortes.begin(), cortes.end(), [i](qsizetype c) { return c <= i; }));
     };
@@ -275,13 +255,101 @@ TEST_F(EsquemaDesc, LongTextsAreKeptAndLaidOutInBoundedParagraphs)
     janela().redDetalhes->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), mostrado.mid(de, ate - de));
 
-    // Ordinary texts are shown as stored, without the wait.
-    qApp->installEventFilter(&espera);
+    // Ordinary texts are shown as stored.
     janela().hide();
     detalhar(falha(2, "Texto¤da falha", ""));
-    qApp->removeEventFilter(&espera);
     EXPECT_EQ(janela().redDetalhes->toPlainText(), "Texto\nda falha");
-    EXPECT_EQ(espera.vezes, 1);
+}
+
+namespace
+{
+// Counts the timer events an object gets while it lives: the steps a document's layout takes.
+struct ContaPassos : QObject {
+    explicit ContaPassos(QObject *alvo) { alvo->installEventFilter(this); }
+    int passos = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Timer)
+            ++passos;
+        return false;
+    }
+};
+
+void esperar(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+} // namespace
+
+// A megabyte of line breaks or of paragraph marks (the importer takes both) is held in a few
+// dozen blocks, and only the lines the box can lay out: past 2^23 pixels Qt's layout stops
+// making progress and held the program for minutes. The box's first line says what is left
+// out, set apart, and a copy of the whole box is the whole text.
+TEST_F(EsquemaDesc, ATextOfLineBreaksOpensInFewBlocksAndSaysWhatIsLeftOut)
+{
+    for (const QString &texto : {QString(1048574, '\n'), QString(524286, QChar(0x00A4))}) {
+        detalhar(falha(1, texto, ""));
+        QTextEdit &caixa = *janela().redDetalhes;
+        const QTextDocument &doc = *caixa.document();
+        ASSERT_LE(doc.blockCount(), 100);
+        EXPECT_TRUE(
+            doc.firstBlock().text().startsWith("[Texto longo demais para mostrar inteiro: ficam de fora "))
+            << doc.firstBlock().text().toStdString();
+        EXPECT_TRUE(QTextCursor(doc.firstBlock()).charFormat().fontItalic());
+        EXPECT_FALSE(QTextCursor(doc.lastBlock()).charFormat().fontItalic());
+        EXPECT_LT(doc.documentLayout()->documentSize().height(), 1 << 23);
+        EXPECT_EQ(doc.toPlainText().count('\n'), MaximoLinhasCaixa);
+        caixa.selectAll();
+        caixa.copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), TextoMostrado(texto));
+        janela().hide();
+    }
+}
+
+// Leaving the detail stops the box's layout: no step is taken behind the closed window, and the
+// text is there again when the detail shows it again.
+TEST_F(EsquemaDesc, LeavingTheDetailStopsLayingOutItsText)
+{
+    const TFalha quebras = falha(1, QString(300000, '\n'), "");
+    detalhar(quebras);
+    QTextEdit &caixa = *janela().redDetalhes;
+    ContaPassos passos(caixa.document()->documentLayout());
+    janela().smbVoltar->click();
+    ASSERT_FALSE(janela().isVisible());
+    esperar(50);
+    passos.passos = 0;
+    esperar(500);
+    EXPECT_EQ(passos.passos, 0);
+
+    detalhar(quebras);
+    EXPECT_EQ(caixa.document()->firstBlock().text().left(12), "[Texto longo");
+}
+
+// A box hidden and shown again without a new text shows its text again.
+TEST(TextoVisor, AHiddenBoxHoldsNoLongTextAndShowsItAgain)
+{
+    QWidget janela;
+    janela.resize(600, 400);
+    QTextEdit *caixa = TextoVisor("redTexto", QFont(), &janela);
+    caixa->setGeometry(0, 0, 600, 400);
+    const QString texto = QString(200000, 'x') + QStringLiteral("¤fim");
+    MostrarTextoGuardado(caixa, texto);
+    janela.show();
+    janela.hide();
+    EXPECT_TRUE(caixa->document()->isEmpty());
+    janela.show();
+    esperar(20);
+    EXPECT_EQ(caixa->document()->lastBlock().text(), "fim");
+    caixa->selectAll();
+    caixa->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), TextoMostrado(texto));
+    // A short text stays in the hidden box.
+    MostrarTextoGuardado(caixa, "curto");
+    janela.hide();
+    EXPECT_EQ(caixa->toPlainText(), "curto");
 }
 
 TEST(LayoutEsquemaDesc, PortraitPutsTheDiagramOnTopAndSquareCountsAsLandscape)

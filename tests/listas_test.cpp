@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -179,6 +180,23 @@ TEST_F(Listas, EnterSearchesInTheBoxAndDetailsElsewhere)
     l().stgListas->setCurrentCell(2, 0); // P0605 has no text: Enter does nothing
     enter(l().stgListas);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(principal.detalhe()));
+}
+
+// A symptom of 5,393 characters of words lays out as the paragraph it is: one block, whose lines
+// end only where they are full (before, it was cut into pieces of 2,000 characters and its line
+// ended early at "w0333").
+TEST_F(Listas, ALongParagraphOfWordsIsLaidOutWhole)
+{
+    QStringList palavras;
+    for (int i = 1; i <= 899; ++i)
+        palavras << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+    const QString sintoma = palavras.join(' ');
+    ASSERT_EQ(sintoma.size(), 5393);
+    l().PreparaSintomas({{"Ruído", sintoma}});
+    l().show();
+    const QTextDocument &doc = *l().redDescricao->document();
+    EXPECT_EQ(doc.blockCount(), 1);
+    EXPECT_EQ(l().redDescricao->toPlainText(), sintoma);
 }
 
 TEST_F(Listas, SymptomPaneKeepsTheLastTextAndChecksEnableDetailByText)

@@ -195,35 +195,3 @@ TEST(SemJanelas, ErrorsAndTheZerosEsqReportGoToTheStandardErrorStream)
                            QStringLiteral("O número enviado para a função ZerosEsq não é inteiro")}));
 }
 } // namespace
-
-namespace
-{
-TEST(CortesParaLayout, CutsOnlyParagraphsLongerThanTheLimitAfterASpaceWhenThereIsOne)
-{
-    const QString par = QString::fromUtf8("\xF0\x9F\x98\x80"), acento = QString::fromUtf8("e\xCC\x81");
-    struct Caso {
-        QString texto;
-        QList<qsizetype> cortes;
-    } casos[] = {
-        {"", {}},
-        {"abcdefgh", {}},                 // exactly the limit
-        {"abcdefghi", {8}},               // one more, no space: at the limit
-        {"abcdefghijklmnopqrs", {8, 16}}, // every limit
-        {"abcd\nabcdefgh\nabcdefgh", {}}, // a line break ends a paragraph
-        {"abc\nabcdefghij", {12}},        // counted from the paragraph's start
-        {"abcde fghij", {6}},             // after the space in the piece's second half
-        {"ab cdefghij", {8}},             // a space in the first half is too early
-        {"a b c d e f g h", {8}},         // the last space of the piece
-        {"abcdefg" + par + "xy", {7}},    // a surrogate pair stays whole
-        {"abcdefg" + acento + "xy", {7}}, // a letter keeps its accent
-    };
-    for (const Caso &c : casos)
-        EXPECT_EQ(CortesParaLayout(c.texto, 8), c.cortes) << c.texto.toStdString();
-
-    // A text of a million characters without spaces: pieces of the limit, in order.
-    const QList<qsizetype> cortes = CortesParaLayout(QString(1000000, 'x'));
-    ASSERT_EQ(cortes.size(), 1000000 / MaiorParagrafoLayout - 1);
-    for (qsizetype k = 0; k < cortes.size(); ++k)
-        ASSERT_EQ(cortes[k], (k + 1) * MaiorParagrafoLayout);
-}
-} // namespace

@@ -2,18 +2,15 @@
 
 #include <QHash>
 #include <QLabel>
-#include <QMimeData>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "support/Estilo.h"
 #include "support/TBotaoImagem.h"
-#include "support/TJanelaStatus.h"
-#include "support/Utilitarios.h"
+#include "support/TextoCaixa.h"
 #include "viewers/EstiloViewers.h"
+#include "viewers/TCaixaTexto.h"
 
 QString NomeDoIcone(const QString &icone)
 {
@@ -36,69 +33,13 @@ TBotaoImagem *BotaoVisor(const QString &nome, const QString &legenda, const QStr
     return b;
 }
 
-namespace
-{
-// A block that carries on the paragraph before it: cut for layout only.
-constexpr int ContinuaParagrafo = 1;
-
-// The box's text from de to ate as stored: a cut for layout is no line break.
-QString TextoSemCortes(const QTextDocument &doc, int de, int ate)
-{
-    QString texto;
-    for (QTextBlock b = doc.findBlock(de); b.isValid() && b.position() <= ate; b = b.next()) {
-        if (b.position() > de && b.userState() != ContinuaParagrafo)
-            texto += QLatin1Char('\n');
-        const int inicio = qMax(de, b.position()) - b.position();
-        const int fim = qMin(ate, b.position() + b.length() - 1) - b.position();
-        texto += b.text().mid(inicio, fim - inicio);
-    }
-    return texto;
-}
-
-// What the user copies is the stored text, without the cuts made for layout.
-class TCaixaTexto : public QTextEdit
-{
-public:
-    using QTextEdit::QTextEdit;
-
-protected:
-    QMimeData *createMimeDataFromSelection() const override
-    {
-        auto *dados = new QMimeData;
-        const QTextCursor c = textCursor();
-        dados->setText(TextoSemCortes(*document(), c.selectionStart(), c.selectionEnd()));
-        return dados;
-    }
-};
-} // namespace
-
 void MostrarTextoGuardado(QTextEdit *caixa, const QString &texto)
 {
-    const bool espera =
-        texto.size() > TextoLongoComEspera && ExibeStatus("Carregando o texto. Aguarde!!!", QString());
-    // Every line break as one '\n', so that a place in the text is a place in the box.
-    QString mostrado = TextoComQuebras(texto);
-    mostrado.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    mostrado.replace(QLatin1Char('\r'), QLatin1Char('\n'))
-        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    const QList<qsizetype> cortes = CortesParaLayout(mostrado);
-    QString comCortes;
-    comCortes.reserve(mostrado.size() + cortes.size());
-    qsizetype de = 0;
-    for (const qsizetype corte : cortes) {
-        comCortes.append(QStringView(mostrado).mid(de, corte - de)).append(QLatin1Char('\n'));
-        de = corte;
-    }
-    comCortes.append(QStringView(mostrado).mid(de));
-    caixa->setPlainText(comCortes);
-    qsizetype k = 0;
-    for (QTextBlock b = caixa->document()->begin(); b.isValid() && k < cortes.size(); b = b.next())
-        if (b.position() == cortes[k] + k + 1) { // after the k cuts before it and its own
-            b.setUserState(ContinuaParagrafo);
-            ++k;
-        }
-    if (espera)
-        FechaStatus();
+    const QString mostrado = TextoMostrado(texto);
+    if (auto *nossa = dynamic_cast<TCaixaTexto *>(caixa))
+        nossa->Mostrar(mostrado);
+    else
+        EscreverTextoCaixa(caixa, PrepararTextoCaixa(mostrado));
 }
 
 QTextEdit *TextoVisor(const QString &nome, const QFont &fonte, QWidget *parent)

@@ -18,13 +18,12 @@ QString NomeDoIcone(const QString &icone);
 // left, none centres it and names the button after its icon.
 TBotaoImagem *BotaoVisor(const QString &nome, const QString &legenda, const QString &icone, QWidget *parent);
 
-// A read-only rich-text box with a vertical scroll bar.
+// A read-only text box with a vertical scroll bar for stored texts (a TCaixaTexto).
 QTextEdit *TextoVisor(const QString &nome, const QFont &fonte, QWidget *parent);
 
-// Puts a stored text into such a box: its "¤" marks as line breaks, its long paragraphs cut for
-// layout (CortesParaLayout; a copy leaves the cuts out), and the wait window up while a long one
-// is laid out.
-inline constexpr int TextoLongoComEspera = 1000000;
+// Puts a stored text into such a box: its "¤" marks as line breaks, laid out as
+// PrepararTextoCaixa plans (a copy gives the text back as shown). Whatever the text, this takes a
+// fraction of a second, so no wait window goes up for it.
 void MostrarTextoGuardado(QTextEdit *caixa, const QString &texto);
 
 // A page control whose tabs are 50 high, filling parent.
