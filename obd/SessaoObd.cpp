@@ -90,13 +90,24 @@ bool TSessaoObd::comecar(Operacao operacao)
         return false;
     }
     FOperacao = operacao;
+    ++FGeracao;
     return true;
 }
+
+namespace
+{
+// The operation was cancelled or failed inside a handler of the session's own signal.
+struct Interrompida {
+};
+} // namespace
 
 void TSessaoObd::etapa(TEtapaObd e)
 {
     FRegistro.nota(textoEtapa(e));
+    const quint64 geracao = FGeracao;
     emit progresso(e, textoEtapa(e));
+    if (geracao != FGeracao)
+        throw Interrompida{};
 }
 
 void TSessaoObd::pedir(const QByteArray &texto, TTipoComando tipo, Seguir seguir, SeFalhar seFalhar,
@@ -111,6 +122,7 @@ void TSessaoObd::executar(const std::function<void()> &passo)
 {
     try {
         passo();
+    } catch (const Interrompida &) {
     } catch (const ErroObd &e) {
         falhar(e.falha());
     } catch (const std::exception &e) {
@@ -144,6 +156,7 @@ void TSessaoObd::falhar(const TFalhaObd &falha)
     FRegistro.nota(QStringLiteral("falha: %1").arg(falha.mensagem));
     const bool abrindo = FOperacao == Operacao::Abrindo;
     FOperacao = Operacao::Nenhuma;
+    ++FGeracao;
     FSeguir = {};
     FSeFalhar = {};
     FRoteiro.clear();
@@ -178,6 +191,7 @@ void TSessaoObd::cancelar()
     FRegistro.nota(QStringLiteral("cancelado"));
     const bool abrindo = FOperacao == Operacao::Abrindo;
     FOperacao = Operacao::Nenhuma;
+    ++FGeracao;
     FSeguir = {};
     FSeFalhar = {};
     FRoteiro.clear();
@@ -194,6 +208,7 @@ void TSessaoObd::aoPerder()
     FRegistro.nota(QStringLiteral("conexão perdida"));
     const bool emUso = FOperacao != Operacao::Nenhuma || FAberta;
     FOperacao = Operacao::Nenhuma;
+    ++FGeracao;
     FSeguir = {};
     FSeFalhar = {};
     FRoteiro.clear();
@@ -216,27 +231,31 @@ void TSessaoObd::abrir(const QString &endereco, const QString &protocoloPreferid
     FAdaptador.dispositivo = FEndereco;
     FVin.reset();
     FRegistro.comecar(FEndereco);
-    etapa(TEtapaObd::AbrindoDispositivo);
-    FTransporte = criarTransporte(FEndereco, FTempos.conexao);
-    TTransporteObd *t = FTransporte.get();
-    connect(t, &TTransporteObd::aberto, this, Protegido(this, &TSessaoObd::aoAbrirTransporte));
-    connect(t, &TTransporteObd::falhou, this, Protegido(this, &TSessaoObd::falhar));
-    connect(t, &TTransporteObd::perdido, this, Protegido(this, &TSessaoObd::aoPerder));
-    FCanal.usar(t);
-    t->abrir();
+    executar([this] {
+        etapa(TEtapaObd::AbrindoDispositivo);
+        FTransporte = criarTransporte(FEndereco, FTempos.conexao);
+        TTransporteObd *t = FTransporte.get();
+        connect(t, &TTransporteObd::aberto, this, Protegido(this, &TSessaoObd::aoAbrirTransporte));
+        connect(t, &TTransporteObd::falhou, this, Protegido(this, &TSessaoObd::falhar));
+        connect(t, &TTransporteObd::perdido, this, Protegido(this, &TSessaoObd::aoPerder));
+        FCanal.usar(t);
+        t->abrir();
+    });
 }
 
 void TSessaoObd::aoAbrirTransporte()
 {
     if (FOperacao != Operacao::Abrindo)
         return;
-    if (FTransporte->serial()) {
-        etapa(TEtapaObd::ProcurandoVelocidade);
-        sondarVelocidade(0);
-        return;
-    }
-    // TCP: no speed; the probe still finds the adapter's prompt before anything else is sent.
-    pedir(SondaElm, TTipoComando::Sonda, [this](const TRespostaElm &) { configurar(0); });
+    executar([this] {
+        if (FTransporte->serial()) {
+            etapa(TEtapaObd::ProcurandoVelocidade);
+            sondarVelocidade(0);
+            return;
+        }
+        // TCP: no speed; the probe still finds the adapter's prompt before anything else is sent.
+        pedir(SondaElm, TTipoComando::Sonda, [this](const TRespostaElm &) { configurar(0); });
+    });
 }
 
 void TSessaoObd::sondarVelocidade(int indice)
@@ -358,6 +377,11 @@ void TSessaoObd::limpar()
         return;
     FModulos.clear();
     FAvisos.clear();
+    executar([this] { limparAgora(); });
+}
+
+void TSessaoObd::limparAgora()
+{
     etapa(TEtapaObd::Apagando);
     // The one place service 04 is sent; it is never sent again by the link.
     pedir(

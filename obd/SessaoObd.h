@@ -99,6 +99,7 @@ private:
     void sondarVelocidade(int indice);
     void configurar(int passo);
 
+    void limparAgora();
     void procurarProtocolo(bool percorrer);
     void tentarProtocolo(int indice);
     void protocoloAchado(const TQuadrosLidos &quadros);
@@ -115,6 +116,8 @@ private:
     bool tratarVin(const TQuadrosLidos &q, bool podeRepetir);
     void terminarLeitura();
 
+    // Counts the operations begun and ended: a handler of progresso() that cancels is seen.
+    quint64 FGeracao = 0;
     TRegistroTroca FRegistro;
     TCanalElm FCanal;
     std::unique_ptr<TTransporteObd> FTransporte;

@@ -29,7 +29,7 @@ struct TRespostaSim {
     // Lines of text ('|' between lines), or one of the special kinds:
     // SEM-PROMPT the usual answer without its prompt; SILENCIO nothing at all; ESPERA nothing
     // until interrupted; INUNDACAO data without end until interrupted; INCOMPLETA the usual answer
-    // without its second line; REPETIDA with its second line twice.
+    // without its last line; REPETIDA with its last line twice.
     QByteArray texto;
 };
 

@@ -148,9 +148,9 @@ void TSimuladorElm::linhaCompleta(const QByteArray &linha)
             l = l.trimmed();
         if (linhas.size() > 1) {
             if (tipo == "INCOMPLETA")
-                linhas.removeAt(1);
+                linhas.removeLast();
             else
-                linhas.insert(1, linhas[1]);
+                linhas.append(linhas.last());
         }
         responder(linhas.join('\r') + '\r', true);
         return;
