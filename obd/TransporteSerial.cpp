@@ -15,7 +15,8 @@ TTransporteSerial::TTransporteSerial(const QString &caminho, QObject *pai)
     connect(&FPorta, &QSerialPort::errorOccurred, this, Protegido(this, &TTransporteSerial::aoErro));
 }
 
-TFalhaObd falhaAberturaSerial(const QString &caminho, QSerialPort::SerialPortError erro, const QString &texto)
+TFalhaObd falhaAberturaSerial(const QString &caminho, QSerialPort::SerialPortError erro, const QString &texto,
+                              bool permitido)
 {
     const QFileInfo info(caminho);
     if (erro == QSerialPort::DeviceNotFoundError || !info.exists()) {
@@ -26,7 +27,7 @@ TFalhaObd falhaAberturaSerial(const QString &caminho, QSerialPort::SerialPortErr
                 TAcaoObd::ConferirDispositivo};
     }
     if (erro == QSerialPort::PermissionError) {
-        if (::access(QFile::encodeName(caminho).constData(), R_OK | W_OK) != 0)
+        if (!permitido)
             return {QStringLiteral("Sem permissão para abrir %1: o usuário precisa estar no grupo dialout "
                                    "(sudo usermod -aG dialout $USER, depois saia e entre de novo na sessão)")
                         .arg(caminho),
@@ -49,7 +50,8 @@ void TTransporteSerial::abrir()
         QTimer::singleShot(0, this, Protegido([this] { emit aberto(); }));
         return;
     }
-    const TFalhaObd falha = falhaAberturaSerial(FCaminho, FPorta.error(), FPorta.errorString());
+    const bool permitido = ::access(QFile::encodeName(FCaminho).constData(), R_OK | W_OK) == 0;
+    const TFalhaObd falha = falhaAberturaSerial(FCaminho, FPorta.error(), FPorta.errorString(), permitido);
     QTimer::singleShot(0, this, Protegido([this, falha] { emit falhou(falha); }));
 }
 

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
-#include <unistd.h>
 
 #include "TestSupport.h"
 #include "obd/SessaoObd.h"
@@ -641,14 +640,17 @@ TEST(ObdEnlace, DevicesAbsentBusyOrRefusedAreNamed)
 
 TEST(ObdEnlace, APermissionRefusalNamesTheDialoutGroup)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root opens any device";
     QTemporaryDir dir;
     const QString arquivo = gravarArquivo(dir.filePath("ttyUSB9"), {});
-    QFile::setPermissions(arquivo, QFileDevice::ReadOwner);
-    const TFalhaObd f = falhaAberturaSerial(arquivo, QSerialPort::PermissionError, {});
-    EXPECT_TRUE(f.mensagem.contains("grupo dialout")) << f.mensagem.toStdString();
-    EXPECT_EQ(int(f.acao), int(TAcaoObd::EntrarGrupoDialout));
+    const TFalhaObd negado = falhaAberturaSerial(arquivo, QSerialPort::PermissionError, {}, false);
+    EXPECT_EQ(negado.mensagem,
+              QStringLiteral("Sem permissão para abrir %1: o usuário precisa estar no grupo dialout "
+                             "(sudo usermod -aG dialout $USER, depois saia e entre de novo na sessão)")
+                  .arg(arquivo));
+    EXPECT_EQ(int(negado.acao), int(TAcaoObd::EntrarGrupoDialout));
+    // Allowed, yet refused: another program holds it.
+    EXPECT_TRUE(
+        falhaAberturaSerial(arquivo, QSerialPort::PermissionError, {}, true).mensagem.contains("em uso"));
 }
 
 TEST(ObdEnlace, AddressesOfTcpAdapters)

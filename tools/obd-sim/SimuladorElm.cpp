@@ -47,8 +47,11 @@ TSimuladorElm::TSimuladorElm(const TCenarioSim &cenario, QObject *pai)
     : QObject(pai), FCenario(cenario), FOriginal(cenario)
 {
     FUsos.fill(0, cenario.respostas.size());
-    for (QTimer *t : {&FLatencia, &FPedacos, &FInundacao})
+    for (QTimer *t : {&FLatencia, &FPedacos, &FInundacao}) {
         t->setSingleShot(true);
+        // A coarse timer may fire early: the benchmark would then measure less than the latency.
+        t->setTimerType(Qt::PreciseTimer);
+    }
     connect(&FLatencia, &QTimer::timeout, this, Protegido(this, &TSimuladorElm::enviarPedaco));
     connect(&FPedacos, &QTimer::timeout, this, Protegido(this, &TSimuladorElm::enviarPedaco));
     connect(&FInundacao, &QTimer::timeout, this, Protegido(this, &TSimuladorElm::inundar));
