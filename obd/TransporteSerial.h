@@ -23,6 +23,7 @@ private:
     QSerialPort FPorta;
 };
 
-// The message for a device that would not open, by the port's error and what the file allows.
-TFalhaObd falhaAberturaSerial(const QString &caminho, QSerialPort::SerialPortError erro,
-                              const QString &texto);
+// The message for a device that would not open, by the port's error and whether the user may read
+// and write the file (otherwise a permission error means another program holds it).
+TFalhaObd falhaAberturaSerial(const QString &caminho, QSerialPort::SerialPortError erro, const QString &texto,
+                              bool permitido);
