@@ -46,13 +46,12 @@ int uso(int codigo)
 
 void mostrarRecebidos(TSimuladorElm &sim)
 {
-    QObject::connect(&sim, &TSimuladorElm::saida, &sim, Protegido([&sim](const QByteArray &) {
-        static qsizetype vistos = 0;
-        while (vistos < sim.recebidos().size())
-            escrever(
-                stderr,
-                QStringLiteral("kiro-obd-sim: < %1\n").arg(QString::fromLatin1(sim.recebidos()[vistos++])));
-    }));
+    QObject::connect(&sim, &TSimuladorElm::saida, &sim,
+                     Protegido([&sim, vistos = std::make_shared<qsizetype>(0)](const QByteArray &) {
+                         while (*vistos < sim.recebidos().size())
+                             escrever(stderr, QStringLiteral("kiro-obd-sim: < %1\n")
+                                                  .arg(QString::fromLatin1(sim.recebidos()[(*vistos)++])));
+                     }));
 }
 } // namespace
 
