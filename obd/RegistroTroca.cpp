@@ -10,6 +10,12 @@ TRegistroTroca::TRegistroTroca()
 
 void TRegistroTroca::comecar(const QString &dispositivo)
 {
+    // Each connection has its own record.
+    FEntradas.clear();
+    FBytes = 0;
+    FCortado = false;
+    FRelogio.restart();
+    FInicio = QDateTime::currentDateTime();
     FDispositivo = dispositivo;
     nota(QStringLiteral("conectando a %1").arg(dispositivo));
 }

@@ -20,6 +20,7 @@ public:
     static constexpr qsizetype LimiteBytes = 4 * 1024 * 1024;
 
     TRegistroTroca();
+    // Begins the record of a new connection; the last one's is dropped.
     void comecar(const QString &dispositivo);
     void enviado(const QByteArray &dados) { acrescentar(Direcao::Enviado, dados); }
     void recebido(const QByteArray &dados) { acrescentar(Direcao::Recebido, dados); }

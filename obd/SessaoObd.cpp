@@ -232,6 +232,9 @@ void TSessaoObd::abrir(const QString &endereco, const QString &protocoloPreferid
     FVin.reset();
     FRegistro.comecar(FEndereco);
     executar([this] {
+        if (FEndereco.isEmpty())
+            throw ErroObd({QStringLiteral("Informe o dispositivo ou o endereço do adaptador"),
+                           TAcaoObd::ConferirDispositivo});
         etapa(TEtapaObd::AbrindoDispositivo);
         FTransporte = criarTransporte(FEndereco, FTempos.conexao);
         TTransporteObd *t = FTransporte.get();

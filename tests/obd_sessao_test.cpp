@@ -20,6 +20,11 @@ const char *nomeVia(Via v)
     return v == Via::Pty ? "Pty" : "Tcp";
 }
 
+void PrintTo(Via v, std::ostream *os)
+{
+    *os << nomeVia(v);
+}
+
 // Short time-outs: the simulator answers at once unless a case makes it wait.
 TTemposObd temposDeTeste()
 {
@@ -44,7 +49,7 @@ const QStringList CenarioBase = {
 class Simulador
 {
 public:
-    Simulador(Via via, const QStringList &linhas, const QString &atalho = {}) : FVia(via)
+    Simulador(Via via, const QStringList &linhas, const QString &atalho = {})
     {
         const TCenarioSim c = lerCenario(linhas);
         QString erro;
@@ -68,7 +73,6 @@ public:
     }
 
 private:
-    Via FVia;
     std::unique_ptr<TServidorPty> FPty;
     std::unique_ptr<TServidorTcp> FTcp;
 };
@@ -160,6 +164,11 @@ struct Familia {
     const char *motor, *transmissao;
 };
 
+void PrintTo(const Familia &f, std::ostream *os)
+{
+    *os << "protocolo " << f.protocolo;
+}
+
 class FamiliasObd : public ::testing::TestWithParam<std::tuple<Via, Familia>>
 {
 };
@@ -241,6 +250,11 @@ struct CasoFalha {
     QString mensagem;
     TAcaoObd acao;
 };
+
+void PrintTo(const CasoFalha &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 
 class FalhasObd : public ::testing::TestWithParam<CasoFalha>
 {
@@ -669,6 +683,15 @@ TEST(ObdEnlace, AddressesOfTcpAdapters)
 
 // ---- cancel at every step -------------------------------------------------------------------
 
+} // namespace
+
+void PrintTo(TEtapaObd e, std::ostream *os)
+{
+    *os << textoEtapa(e).toStdString();
+}
+
+namespace
+{
 class CancelamentoObd : public ::testing::TestWithParam<TEtapaObd>
 {
 };
