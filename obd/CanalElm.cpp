@@ -94,6 +94,8 @@ void TCanalElm::enviar(const TComandoElm &comando)
 void TCanalElm::transmitir()
 {
     FEstado = Estado::Esperando;
+    // Whatever came before the command is not its answer.
+    FAcumulador.limpar();
     escreverLinha(FComando->texto);
     FRelogio.start(prazo(FComando->tipo));
 }

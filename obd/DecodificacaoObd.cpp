@@ -171,3 +171,16 @@ bool recusaNaoSuportado(uchar codigo)
 {
     return codigo == 0x11 || codigo == 0x12 || codigo == 0x31;
 }
+
+QString nomeTipoCodigo(TTipoCodigo tipo)
+{
+    switch (tipo) {
+    case TTipoCodigo::Armazenado:
+        return QStringLiteral("armazenados");
+    case TTipoCodigo::Pendente:
+        return QStringLiteral("pendentes");
+    case TTipoCodigo::Permanente:
+        return QStringLiteral("permanentes");
+    }
+    return {};
+}

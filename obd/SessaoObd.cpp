@@ -41,19 +41,6 @@ QString textoEtapa(TEtapaObd etapa)
     return {};
 }
 
-QString nomeTipoCodigo(TTipoCodigo tipo)
-{
-    switch (tipo) {
-    case TTipoCodigo::Armazenado:
-        return QStringLiteral("armazenados");
-    case TTipoCodigo::Pendente:
-        return QStringLiteral("pendentes");
-    case TTipoCodigo::Permanente:
-        return QStringLiteral("permanentes");
-    }
-    return {};
-}
-
 TSessaoObd::TSessaoObd(QObject *pai) : QObject(pai), FCanal(FRegistro)
 {
     qRegisterMetaType<TLeituraObd>();

@@ -667,6 +667,19 @@ TEST(ObdEnlace, APermissionRefusalNamesTheDialoutGroup)
         falhaAberturaSerial(arquivo, QSerialPort::PermissionError, {}, true).mensagem.contains("em uso"));
 }
 
+TEST(ObdEnlace, NeitherABareCarriageReturnNorAClearIsMadeByTheChannel)
+{
+    TRegistroTroca registro;
+    TCanalElm canal(registro);
+    for (const char *vazio : {"", " ", "\t"})
+        EXPECT_THROW(canal.enviar({vazio, TTipoComando::Configuracao}), std::logic_error) << vazio;
+    EXPECT_TRUE(registro.entradas().isEmpty());
+    for (const char *limpeza : {"04", " 04", "0 4", "04\t"})
+        EXPECT_TRUE(ehLimpeza(limpeza)) << limpeza;
+    for (const char *outro : {"ATSP4", "0104", "40", "ATZ", "0A"})
+        EXPECT_FALSE(ehLimpeza(outro)) << outro;
+}
+
 TEST(ObdEnlace, AddressesOfTcpAdapters)
 {
     QString host;
