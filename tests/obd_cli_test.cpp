@@ -18,10 +18,20 @@ struct Execucao {
     QString saida, erros;
 };
 
+// Where kiro-obd keeps the protocols of the adapters, for this test program alone.
+QString pastaEstado()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
 // The program runs while this process's event loop serves the simulator.
 Execucao executar(const QString &programa, const QStringList &args, const QByteArray &entrada = {})
 {
     QProcess p;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("XDG_STATE_HOME", pastaEstado());
+    p.setProcessEnvironment(ambiente);
     p.start(programa, args);
     EXPECT_TRUE(p.waitForStarted());
     p.write(entrada);
@@ -130,6 +140,19 @@ TEST_F(KiroObd, ClearAsksOnTheTerminalUnlessYes)
     EXPECT_EQ(e.codigo, 0) << e.erros.toStdString();
     EXPECT_FALSE(e.erros.contains("Digite"));
     EXPECT_EQ(vezes(pty->simulador(), "04"), 2);
+}
+
+TEST_F(KiroObd, TheProtocolThatWorkedIsTriedFirstNextTime)
+{
+    QFile::remove(pastaEstado() + "/kiro/obd.ini");
+    ASSERT_EQ(obd({pty->dispositivo()}).codigo, 0);
+    EXPECT_EQ(vezes(pty->simulador(), "ATSP0"), 1);
+    EXPECT_TRUE(lerArquivoTexto(pastaEstado() + "/kiro/obd.ini").contains(pty->dispositivo() + "=6"));
+    ASSERT_EQ(obd({pty->dispositivo()}).codigo, 0);
+    EXPECT_EQ(vezes(pty->simulador(), "ATSPA6"), 1);
+    ASSERT_EQ(obd({pty->dispositivo(), "--protocol", "7"}).codigo, 0)
+        << "the search still finds the vehicle's";
+    EXPECT_EQ(vezes(pty->simulador(), "ATSPA7"), 1);
 }
 
 TEST_F(KiroObd, FaultsExitOneAndBadUseTwo)

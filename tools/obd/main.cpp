@@ -12,6 +12,7 @@
 
 #include "obd/SessaoObd.h"
 #include "support/Protegido.h"
+#include "tools/obd/ProtocoloLembrado.h"
 #include "tools/obd/SaidaObd.h"
 
 namespace
@@ -44,7 +45,8 @@ int uso(int codigo)
                  "  --list         lista os dispositivos seriais\n"
                  "  --log ARQUIVO  grava a troca com o adaptador (para o suporte)\n"
                  "  --clear        depois da leitura, pergunta e apaga os códigos; --yes não pergunta\n"
-                 "  --protocol N   tenta primeiro o protocolo N (1 a 9, C), depois a busca automática\n"
+                 "  --protocol N   tenta primeiro o protocolo N (1 a 9, A a C), depois a busca automática;\n"
+                 "                 sem ele, o que funcionou da última vez com este adaptador\n"
                  "  --try-protocols  se o veículo não responder à busca, tenta cada protocolo\n"
                  "Saída: 0 lido, 1 falha do veículo ou do adaptador, 2 uso errado.\n"));
     return codigo;
@@ -86,7 +88,12 @@ public:
         }));
     }
 
-    void comecar() { FSessao.abrir(FEndereco, FProtocolo); }
+    void comecar()
+    {
+        // The protocol given, or the one that worked last time with this adapter.
+        FSessao.abrir(FEndereco,
+                      FProtocolo.isEmpty() ? protocoloLembrado(arquivoProtocolos(), FEndereco) : FProtocolo);
+    }
     void cancelar()
     {
         if (FSessao.ocupada())
@@ -113,6 +120,7 @@ private:
 
     void aoLer(const TLeituraObd &l)
     {
+        lembrarProtocolo(arquivoProtocolos(), FEndereco, l.adaptador.protocoloNumero);
         imprimir(l, true);
         if (!FLimpar) {
             terminar(0);
