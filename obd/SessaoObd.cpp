@@ -677,11 +677,9 @@ bool TSessaoObd::tratarMapaDoQuadro(const TQuadrosLidos &q)
         if (!pidSuportado(uniao, pid))
             continue;
         FRoteiro.push_front([this, pid] {
-            const QByteArray pedido = QStringLiteral("02%1%2")
-                                          .arg(pid, 2, 16, QLatin1Char('0'))
-                                          .arg(QStringLiteral("00"))
-                                          .toUpper()
-                                          .toLatin1();
+            // Service 02, the PID, frame 0.
+            const QByteArray pedido =
+                "02" + QByteArray::number(pid, 16).rightJustified(2, '0').toUpper() + "00";
             pedirServico(pedido, 0x02, [this, pid](const TQuadrosLidos &q, bool) {
                 for (const TRespostaModulo &m : respostasPorModulo(q, 0x02)) {
                     auto it = FModulos.find(m.endereco);
