@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QThread>
 
+#include "support/TrabalhosFundo.h"
+
 #ifdef KIRO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -29,30 +31,32 @@ bool ambienteMudaraComAplicacao()
 }
 } // namespace
 
-std::jthread AquecerBarramentoSessao(const QStringList &argumentos)
+void AquecerBarramentoSessao(TTrabalhosFundo &trabalhos, const QStringList &argumentos)
 {
     if (!PlataformaComAcessibilidade(argumentos, qEnvironmentVariable("QT_QPA_PLATFORM")) ||
         ambienteMudaraComAplicacao())
-        return {};
+        return;
     // Qt takes the first thread that asks for its thread data as the main one: this one first.
     QThread::currentThread();
-    return std::jthread([] { QDBusConnection::sessionBus(); });
+    trabalhos.Iniciar([] { QDBusConnection::sessionBus(); });
 }
 
-std::jthread AquecerFontconfig()
+std::shared_future<void> AquecerFontconfig(TTrabalhosFundo &trabalhos)
 {
 #ifdef KIRO_FONTCONFIG
     if (!ambienteMudaraComAplicacao())
-        return std::jthread([] { FcInit(); });
+        return trabalhos.Iniciar([] { FcInit(); });
+#else
+    Q_UNUSED(trabalhos);
 #endif
     return {};
 }
 
-std::jthread AquecerFontes(std::jthread fontconfig)
+void AquecerFontes(TTrabalhosFundo &trabalhos, std::shared_future<void> fontconfig)
 {
-    return std::jthread([fontconfig = std::move(fontconfig)]() mutable {
-        if (fontconfig.joinable())
-            fontconfig.join(); // fontconfig's set-up is not done twice
+    trabalhos.Iniciar([fontconfig] {
+        if (fontconfig.valid())
+            fontconfig.wait(); // fontconfig's set-up is not done twice
         QFontDatabase::families();
     });
 }

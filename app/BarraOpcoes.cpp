@@ -8,9 +8,7 @@
 
 using EscolhaSelecao::TOpcao;
 
-TBarraOpcoes::TBarraOpcoes(std::function<void(TOpcao)> aoPressionar, std::function<void()> aoFechar,
-                           std::function<void(TModo)> aoEscolherModo, QWidget *parent)
-    : QWidget(parent)
+TBarraOpcoes::TBarraOpcoes(QWidget *parent) : QWidget(parent)
 {
     setObjectName("pnlMenuBottom");
     Estilo::PintarFundo(this, Estilo::CorBarras);
@@ -44,13 +42,13 @@ TBarraOpcoes::TBarraOpcoes(std::function<void(TOpcao)> aoPressionar, std::functi
         b->setFont(Estilo::ArialPixels(d.pixels));
         b->setEnabled(false);
         connect(b, &QPushButton::clicked, this,
-                Protegido([aoPressionar, opcao = d.opcao] { aoPressionar(opcao); }));
+                Protegido([this, opcao = d.opcao] { emit opcaoPressionada(opcao); }));
         FBotoes[d.opcao] = b;
     }
     btnClose = new TBotaoImagem("btnClose", "Fechar", this);
     btnClose->setImagem(Estilo::Icone("fechar"));
     btnClose->setPosicaoImagem(P::Acima);
-    connect(btnClose, &QPushButton::clicked, this, Protegido(std::move(aoFechar)));
+    connect(btnClose, &QPushButton::clicked, this, Protegido([this] { emit fecharPressionado(); }));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
@@ -58,8 +56,7 @@ TBarraOpcoes::TBarraOpcoes(std::function<void(TOpcao)> aoPressionar, std::functi
         {"Desk", TModo::Desk}, {"V", TModo::Vertical}, {"H", TModo::Horizontal}};
     for (const auto &[nome, m] : modos) {
         const TModo modo = m; // a lambda captures a variable, not a binding
-        QAction *a =
-            PopupMenu1->addAction(nome, this, Protegido([aoEscolherModo, modo] { aoEscolherModo(modo); }));
+        QAction *a = PopupMenu1->addAction(nome, this, Protegido([this, modo] { emit modoEscolhido(modo); }));
         a->setObjectName(QString(nome) + "1");
     }
 }
@@ -69,21 +66,14 @@ void TBarraOpcoes::contextMenuEvent(QContextMenuEvent *e)
     Proteger([&] { PopupMenu1->popup(e->globalPos()); });
 }
 
-void TBarraOpcoes::MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas)
+void TBarraOpcoes::MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas,
+                                 std::optional<TOpcao> pressionada)
 {
-    for (size_t i = 0; i < FBotoes.size(); ++i)
+    for (size_t i = 0; i < FBotoes.size(); ++i) {
         FBotoes[i]->setEnabled(habilitadas[i]);
-}
-
-void TBarraOpcoes::ResetBotoesOpcao()
-{
-    for (TBotaoImagem *b : FBotoes)
-        b->setCor(TBotaoImagem::corFacePadrao());
-}
-
-void TBarraOpcoes::MarcarPressionada(TOpcao opcao)
-{
-    FBotoes[opcao]->setCor(TBotaoImagem::corPressionado());
+        const bool marcada = pressionada == TOpcao(i) && i != EscolhaSelecao::OpcaoConectores;
+        FBotoes[i]->setCor(marcada ? TBotaoImagem::corPressionado() : TBotaoImagem::corFacePadrao());
+    }
 }
 
 void TBarraOpcoes::Ajustar(int largura)

@@ -4,13 +4,14 @@
 #include <QMenu>
 #include <QWidget>
 #include <array>
-#include <functional>
+#include <optional>
 
 #include "data/EscolhaSelecao.h"
 #include "support/TBotaoImagem.h"
 
 // The option bar of the main window (pnlMenuBottom): the eight option buttons, the close button
-// and, on a right click, the window modes. It says which option was pressed; the main window opens it.
+// and, on a right click, the window modes. It shows which options the session offers and which
+// one is pressed, and says what the user pressed.
 class TBarraOpcoes : public QWidget
 {
     Q_OBJECT
@@ -18,16 +19,18 @@ public:
     using TOpcao = EscolhaSelecao::TOpcao;
     enum class TModo { Desk, Vertical, Horizontal };
 
-    TBarraOpcoes(std::function<void(TOpcao)> aoPressionar, std::function<void()> aoFechar,
-                 std::function<void(TModo)> aoEscolherModo, QWidget *parent);
+    explicit TBarraOpcoes(QWidget *parent);
 
-    TBotaoImagem *Botao(TOpcao opcao) const { return FBotoes[opcao]; }
-    void MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas);
-    // Every option button back to the normal colour.
-    void ResetBotoesOpcao();
-    void MarcarPressionada(TOpcao opcao);
+    // The buttons offered enabled, the pressed one in the pressed colour (never the connectors),
+    // the others in the normal colour.
+    void MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas, std::optional<TOpcao> pressionada);
     // Places the nine buttons for a bar that spans a window of that width.
     void Ajustar(int largura);
+
+signals:
+    void opcaoPressionada(EscolhaSelecao::TOpcao opcao);
+    void fecharPressionado();
+    void modoEscolhido(TBarraOpcoes::TModo modo);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *e) override;

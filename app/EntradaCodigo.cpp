@@ -19,8 +19,7 @@ TBotaoImagem *botao(const char *nome, const char *legenda, const char *icone, QW
 }
 } // namespace
 
-TEntradaCodigo::TEntradaCodigo(std::function<void(const QString &)> aoPesquisar, QWidget *parent)
-    : QWidget(parent), FAoPesquisar(std::move(aoPesquisar))
+TEntradaCodigo::TEntradaCodigo(QWidget *parent) : QWidget(parent)
 {
     setObjectName("pnlCodigo");
     lblCodigoFalha = new QLabel("Código de falha", this);
@@ -49,7 +48,7 @@ TEntradaCodigo::TEntradaCodigo(std::function<void(const QString &)> aoPesquisar,
     coluna->addWidget(lblCodigoFalha);
     coluna->addLayout(linha);
 
-    const auto pesquisar = [this] { FAoPesquisar(edtCodigoFalha->text()); };
+    const auto pesquisar = [this] { emit pesquisaPedida(edtCodigoFalha->text()); };
     connect(btnPesquisarCodigo, &QPushButton::clicked, this, Protegido(pesquisar));
     connect(edtCodigoFalha, &QLineEdit::returnPressed, this, Protegido(pesquisar));
 }

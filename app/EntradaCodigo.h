@@ -3,12 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
-#include <functional>
 
 #include "support/TBotaoImagem.h"
 
 // The start screen's fault-code entry (pnlCodigo): a large touch box, its search button and its
-// on-screen keyboard. The button, and Enter in the box, hand what was typed to aoPesquisar.
+// on-screen keyboard. The button, and Enter in the box, say what was typed.
 class TEntradaCodigo : public QWidget
 {
     Q_OBJECT
@@ -16,12 +15,12 @@ public:
     static constexpr int Altura = 110;
     static constexpr int LarguraMaxima = 760;
 
-    TEntradaCodigo(std::function<void(const QString &)> aoPesquisar, QWidget *parent);
+    explicit TEntradaCodigo(QWidget *parent);
 
     QLabel *lblCodigoFalha;
     QLineEdit *edtCodigoFalha;
     TBotaoImagem *btnPesquisarCodigo, *smbTecladoCodigo;
 
-private:
-    std::function<void(const QString &)> FAoPesquisar;
+signals:
+    void pesquisaPedida(const QString &texto);
 };

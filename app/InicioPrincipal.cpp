@@ -2,82 +2,69 @@
 #include "app/InicioPrincipal.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QLibrary>
-#include <QTimer>
+#include <QEvent>
+#include <QPointer>
 #include <QWindow>
 
-#include "app/KiroApplication.h"
-#include "app/OpcaoIdioma.h"
-#include "app/ServicosInicio.h"
 #include "app/TfrmPrincipal.h"
-#include "support/Erros.h"
+#include "support/AposExpor.h"
 #include "support/Estilo.h"
-#include "support/Globais.h"
-#include "support/Traducao.h"
+#include "support/Protegido.h"
 
 namespace
 {
 // A window system that never shows the window does not hold the start up for longer.
 constexpr int EsperaMaximaQuadroMs = 500;
 
-// Ends the loop once the window is exposed; the frame is drawn while that event is handled.
-class FimAoExpor : public QObject
+// Keeps the user's input from the program's windows while the database is not open yet.
+class EntradaEmEspera : public QObject
 {
 public:
-    explicit FimAoExpor(QEventLoop &laco) : FLaco(laco) {}
+    explicit EntradaEmEspera(QObject *dono) : QObject(dono)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Expose)
-            FLaco.quit();
-        return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
     }
-
-private:
-    QEventLoop &FLaco;
 };
-
-// Lets the first frame reach the screen before the log and the database take their time. User
-// input waits: nothing may reach the database before it is open.
-void EsperarPrimeiroQuadro(QWidget &janela)
-{
-    QWindow *w = janela.windowHandle();
-    if (!w || !janela.isVisible() || w->isExposed())
-        return;
-    QEventLoop laco;
-    FimAoExpor fim(laco);
-    w->installEventFilter(&fim);
-    QTimer::singleShot(EsperaMaximaQuadroMs, &laco, &QEventLoop::quit);
-    laco.exec(QEventLoop::ExcludeUserInputEvents);
-    w->removeEventFilter(&fim);
-}
 } // namespace
 
-TStatusInicio IniciarPrincipal(TfrmPrincipal &janela, const std::function<void()> &mostrar)
+void IniciarPrincipal(TfrmPrincipal &janela, const std::function<void()> &mostrar,
+                      std::function<void(TStatusInicio)> concluido)
 {
     janela.PrepararInicio();
+    auto *espera = new EntradaEmEspera(&janela);
     mostrar();
-    EsperarPrimeiroQuadro(janela);
-    return janela.ConcluirInicio() ? TStatusInicio::Pronto : TStatusInicio::SemBanco;
+    QPointer<TfrmPrincipal> alvo(&janela);
+    AposExpor(janela.windowHandle(), &janela, EsperaMaximaQuadroMs,
+              [alvo, espera, concluido = std::move(concluido)] {
+                  // Input waiting meanwhile comes after the start: the start itself takes none
+                  // but that of the box telling a database that cannot be opened.
+                  delete espera;
+                  const bool pronto = alvo->ConcluirInicio();
+                  if (concluido)
+                      concluido(pronto ? TStatusInicio::Pronto : TStatusInicio::SemBanco);
+              });
 }
 
-void TfrmPrincipal::PrepararInicio()
-{
-    DefinirRotacaoTela(5);
-    FContexto.selecao.Clear();
-    ServicosInicio::ConfigurarDialogos(silTradutor());
-    silDispatcher().DefinirIdiomaAtivo(IdiomaInicial());
-    ServicosInicio::LegendasDialogos(silTradutor());
-    FContexto.pastaAplicacao = PastaExecutavel();
-    FBarraSelecao->Reiniciar();
-    lblTitulo->setText("KIRO");
-    lblVersao->setText(ServicosInicio::TextoVersao(QCoreApplication::applicationFilePath()));
-    lblVersao->adjustSize();
-    FPreparada = true;
-    AjustarLayout();
-}
-
-QStringList TfrmPrincipal::ImagensPrimeiroQuadro(const QString &pastaAplicacao)
+QStringList ImagensPrimeiroQuadro(const QString &pastaAplicacao)
 {
     QStringList arquivos;
     for (const char *icone : {"barra", "montadora", "modelo", "sistema", "logo_fabricante", "pesquisar",
@@ -87,46 +74,7 @@ QStringList TfrmPrincipal::ImagensPrimeiroQuadro(const QString &pastaAplicacao)
     return arquivos << ArquivoLogo(pastaAplicacao);
 }
 
-QString TfrmPrincipal::ArquivoLogo(const QString &pastaAplicacao)
+QString ArquivoLogo(const QString &pastaAplicacao)
 {
     return pastaAplicacao + "png/logo_tarnwick_200x64.png";
-}
-
-bool TfrmPrincipal::ConcluirInicio()
-{
-    try {
-        ServicosInicio::NovoLog();
-    } catch (const ErroKiro &e) {
-        // The log only records where the program runs: a working folder that cannot hold it
-        // is reported, and the start goes on.
-        KiroApplication::mostrarErro(e.mensagem());
-    }
-    if (!AbrirBanco())
-        return false;
-    FMostrado = true;
-    AjustarLayout();
-    return true;
-}
-
-void TfrmPrincipal::DefinirRotacaoTela(int valor)
-{
-#ifdef Q_OS_WIN
-    using Fn = int(__stdcall *)(int);
-    if (auto fn = reinterpret_cast<Fn>(QLibrary::resolve("user32", "SetDisplayAutoRotationPreferences")))
-        fn(valor);
-#else
-    Q_UNUSED(valor);
-#endif
-}
-
-bool TfrmPrincipal::AbrirBanco()
-{
-    FContexto.banco.setAliasPath(PastaExecutavel() + "db");
-    try {
-        FContexto.banco.Conectar();
-    } catch (const ErroKiro &e) {
-        ServicosInicio::FalhaFatal("Atenção, instale o Vardex 3. Database não encontrado! " + e.mensagem());
-        return false;
-    }
-    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <functional>
 
 class TfrmPrincipal;
@@ -10,5 +12,14 @@ enum class TStatusInicio {
 };
 
 // The start of the run around the main window's first show: what its first frame shows is set
-// before mostrar, the log and the database after it, while the window is already on screen.
-TStatusInicio IniciarPrincipal(TfrmPrincipal &janela, const std::function<void()> &mostrar);
+// before mostrar, the log and the database once that frame is on screen, from the event loop;
+// concluido then hears how it went. User input waits until then: nothing may reach the database
+// before it is open.
+void IniciarPrincipal(TfrmPrincipal &janela, const std::function<void()> &mostrar,
+                      std::function<void(TStatusInicio)> concluido);
+
+// The logo of the title bar, inside the installation folder.
+QString ArquivoLogo(const QString &pastaAplicacao);
+// The pictures of the first frame, in the order the window reads them, to be read ahead while it
+// is built.
+QStringList ImagensPrimeiroQuadro(const QString &pastaAplicacao);

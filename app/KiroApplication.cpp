@@ -36,11 +36,6 @@ bool KiroApplication::notify(QObject *receiver, QEvent *event)
     }
 }
 
-void KiroApplication::mostrarErro(const QString &mensagem)
-{
-    TratadorErros::Mostrar(mensagem);
-}
-
 KiroApplication::ExibidorErro KiroApplication::definirExibidorErro(ExibidorErro exibidor)
 {
     return TratadorErros::DefinirExibidor(exibidor);

@@ -18,8 +18,6 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // Shows an error the way the top-level handler does; tests replace it.
-    static void mostrarErro(const QString &mensagem);
     using ExibidorErro = TratadorErros::Exibidor;
     static ExibidorErro definirExibidorErro(ExibidorErro exibidor);
 };

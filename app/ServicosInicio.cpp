@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 
+#include "data/TvBdDiag.h"
 #include "support/Erros.h"
 #include "support/Estilo.h"
 #include "support/Globais.h"
@@ -69,6 +71,29 @@ int PerguntarSair(const TsiLang &t)
 {
     const QString texto = TraduzTexto(t, "strDesejaSair"), titulo = TraduzTexto(t, "strConfirma");
     return ExibeMensagem(texto, titulo, MB_YESNO, PathGlyphConfirma); // asked without a damaged picture
+}
+
+bool AbrirBanco(TvBdDiag &banco)
+{
+    banco.setAliasPath(PastaInstalacao() + "db");
+    try {
+        banco.Conectar();
+    } catch (const ErroKiro &e) {
+        FalhaFatal("Atenção, instale o Vardex 3. Database não encontrado! " + e.mensagem());
+        return false;
+    }
+    return true;
+}
+
+void DefinirRotacaoTela(int valor)
+{
+#ifdef Q_OS_WIN
+    using Fn = int(__stdcall *)(int);
+    if (auto fn = reinterpret_cast<Fn>(QLibrary::resolve("user32", "SetDisplayAutoRotationPreferences")))
+        fn(valor);
+#else
+    Q_UNUSED(valor);
+#endif
 }
 
 void FalhaFatal(const QString &texto)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class TsiLang;
+class TvBdDiag;
 
 // The services the main window's start-up sets up, and its exit question.
 namespace ServicosInicio
@@ -17,6 +18,11 @@ void NovoLog();
 QString TextoVersao(const QString &executavel);
 // IdSim when the user confirms (TResultadoMensagem).
 int PerguntarSair(const TsiLang &tradutor);
+
+// Opens the installation's database; false, once the user has been told why, when it cannot be.
+bool AbrirBanco(TvBdDiag &banco);
+// Asks the system to keep the screen in these orientations, where it can (Windows only).
+void DefinirRotacaoTela(int valor);
 
 // Shows the error that ends the run; the start-up then stops and the program leaves with exit
 // code 0. Tests replace it.

@@ -1,35 +1,39 @@
 #include "app/TfrmPrincipal.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
+#include "app/InicioPrincipal.h"
 #include "app/LayoutPrincipal.h"
+#include "app/OpcaoIdioma.h"
 #include "app/ServicosInicio.h"
 #include "support/Estilo.h"
-#include "support/ImagemArquivo.h"
+#include "support/Globais.h"
 #include "support/JanelaMaximizada.h"
 #include "support/Mensagem.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
+#include "viewers/PreviaTeclas.h"
 
 namespace
 {
-using Estilo::Icone;
-using Estilo::Imagem;
-using Estilo::Painel;
+bool ehSair(const QKeyEvent *k)
+{
+    return k->key() == Qt::Key_Q && (k->modifiers() & Qt::ControlModifier);
+}
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal(TContexto &contexto, QWidget *parent)
-    : QWidget(parent), FContexto(contexto), FTradutor(std::make_unique<TsiLang>("TfrmPrincipal"))
+TfrmPrincipal::TfrmPrincipal(TContexto &contexto, TTrabalhosFundo &trabalhos, QWidget *parent)
+    : QWidget(parent), FContexto(contexto), FTelas(*this, contexto, trabalhos),
+      FTradutor(std::make_unique<TsiLang>("TfrmPrincipal"))
 {
     setObjectName("frmPrincipal");
     setWindowTitle("Selecionador");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFont(Estilo::ArialPixels(12));
     criarControles();
-    criarAtalhoSair();
+    ligarSessao();
     FTradutor->Vincular(this, {"lblTitulo"});
 }
 
@@ -40,60 +44,16 @@ TfrmPrincipal::~TfrmPrincipal()
 
 void TfrmPrincipal::criarControles()
 {
-    pnlMaster = Painel("pnlMaster", this, Qt::black);
-    criarTopo(pnlMaster);
-    FBarraSelecao = new TBarraSelecao(FContexto, *FTradutor, pnlMaster);
-    FBarraSelecao->aoAbrirLista = [this] {
-        FecharTelas();
-        DesabilitaBotoesOpcoes();
-    };
-    FBarraSelecao->aoMudarSelecao = [this] { mostrarEntradaCodigo(); };
-    FBarraSelecao->aoEscolherSistema = [this] {
-        ListarOpcoes();
-        btnConectoresClick();
-    };
-    criarMain(pnlMaster);
-    FBarraOpcoes = new TBarraOpcoes([this](TOpcao o) { abrirOpcao(o); }, [this] { btnCloseClick(); },
-                                    [this](TBarraOpcoes::TModo m) { escolherModo(m); }, pnlMaster);
-    auto *docas = new QVBoxLayout(pnlMaster);
-    docas->setContentsMargins(0, 0, 0, 0);
-    docas->setSpacing(0);
-    docas->addWidget(pnlTopo);
-    docas->addWidget(FBarraSelecao);
-    docas->addWidget(pnlMain, 1);
-    docas->addWidget(FBarraOpcoes);
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->addWidget(pnlMaster);
-}
+    pnlMaster = Estilo::Painel("pnlMaster", this, Qt::black);
+    FBarraTitulo = new TBarraTitulo(pnlMaster);
+    FBarraSelecao = new TBarraSelecao(*FTradutor, pnlMaster);
 
-void TfrmPrincipal::criarTopo(QWidget *pai)
-{
-    pnlTopo = Painel("pnlTopo", pai, Estilo::CorTitulo);
-    pnlTopo->setFixedHeight(LayoutPrincipal::AlturaTopo);
-    imgBarra = Imagem("imgBarra", pnlTopo);
-    imgBarra->setScaledContents(true);
-    imgBarra->setPixmap(Icone("barra"));
-    lblTitulo = new QLabel("KIRO", pnlTopo);
-    lblTitulo->setObjectName("lblTitulo");
-    QFont ft("Tahoma");
-    ft.setBold(true);
-    ft.setItalic(true);
-    lblTitulo->setFont(ft);
-    lblTitulo->setStyleSheet("color: white; background: transparent;");
-    lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    imgLogo = Imagem("imgLogo", pnlTopo);
-    imgLogo->setAlignment(Qt::AlignCenter);
-}
-
-void TfrmPrincipal::criarMain(QWidget *pai)
-{
-    pnlMain = Painel("pnlMain", pai, Qt::black);
+    pnlMain = Estilo::Painel("pnlMain", pnlMaster, Qt::black);
     auto *l = new QVBoxLayout(pnlMain);
     l->setContentsMargins(0, 0, 0, 0);
-    Image1 = Imagem("Image1", pnlMain);
+    Image1 = Estilo::Imagem("Image1", pnlMain);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(Icone("logo_fabricante"));
+    Image1->setPixmap(Estilo::Icone("logo_fabricante"));
     lblVersao = new QLabel(pnlMain);
     lblVersao->setObjectName("lblVersao");
     QFont fv("Fixedsys");
@@ -102,31 +62,58 @@ void TfrmPrincipal::criarMain(QWidget *pai)
     lblVersao->setFont(fv);
     lblVersao->setStyleSheet("color: white; background: transparent;");
     lblVersao->move(10, 6);
-    FEntradaCodigo = new TEntradaCodigo([this](const QString &texto) { PesquisarCodigo(texto); }, pnlMain);
+    FEntradaCodigo = new TEntradaCodigo(pnlMain);
     pnlMain->installEventFilter(this);
+
+    FBarraOpcoes = new TBarraOpcoes(pnlMaster);
+    auto *docas = new QVBoxLayout(pnlMaster);
+    docas->setContentsMargins(0, 0, 0, 0);
+    docas->setSpacing(0);
+    docas->addWidget(FBarraTitulo);
+    docas->addWidget(FBarraSelecao);
+    docas->addWidget(pnlMain, 1);
+    docas->addWidget(FBarraOpcoes);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(pnlMaster);
 }
 
-// Ctrl+Q, whatever other modifiers are held, anywhere in the program: the close button's question.
-void TfrmPrincipal::criarAtalhoSair()
+// The bars say what was pressed and the session decides; the bars and the screen manager show what
+// it then holds.
+void TfrmPrincipal::ligarSessao()
 {
-    auto *sair = new QAction(this);
-    sair->setObjectName("actSair");
-    const Qt::KeyboardModifier outros[] = {Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier};
-    QList<QKeySequence> teclas;
-    for (int k = 0; k < 1 << 3; ++k) {
-        Qt::KeyboardModifiers mods = Qt::ControlModifier;
-        for (int i = 0; i < 3; ++i)
-            if (k & (1 << i))
-                mods |= outros[i];
-        teclas << QKeySequence(QKeyCombination(mods, Qt::Key_Q));
-    }
-    sair->setShortcuts(teclas);
-    sair->setShortcutContext(Qt::ApplicationShortcut);
-    connect(sair, &QAction::triggered, this, Protegido([this] {
-                FBarraSelecao->FecharLista(); // the question is not asked behind an open list
-                btnCloseClick();
+    TSessao *sessao = &FContexto.sessao;
+    connect(FBarraSelecao, &TBarraSelecao::listaPedida, this, Protegido([this, sessao](TTipoLista nivel) {
+                sessao->AbrirLista(nivel, FTradutor->Texto("strMenuVoltar"));
             }));
-    addAction(sair);
+    connect(FBarraSelecao, &TBarraSelecao::entradaTocada, sessao, Protegido(sessao, &TSessao::TocarEntrada));
+    connect(sessao, &TSessao::listaAberta, this,
+            Protegido([this, sessao] { FBarraSelecao->MostrarLista(sessao->ListaExibida()); }));
+    connect(sessao, &TSessao::selecaoMudou, this, Protegido([this, sessao] {
+                FBarraSelecao->MostrarBotoes(sessao->Selecao());
+                mostrarEntradaCodigo();
+            }));
+    connect(FBarraOpcoes, &TBarraOpcoes::opcaoPressionada, sessao,
+            Protegido(sessao, &TSessao::EscolherOpcao));
+    connect(sessao, &TSessao::opcoesMudaram, this,
+            Protegido([this, sessao] { FBarraOpcoes->MostrarOpcoes(sessao->Opcoes(), sessao->Opcao()); }));
+    connect(FBarraOpcoes, &TBarraOpcoes::fecharPressionado, this,
+            Protegido(this, &TfrmPrincipal::btnCloseClick));
+    connect(FBarraOpcoes, &TBarraOpcoes::modoEscolhido, this, Protegido(this, &TfrmPrincipal::escolherModo));
+    connect(FEntradaCodigo, &TEntradaCodigo::pesquisaPedida, this,
+            Protegido([this](const QString &texto) { FTelas.PesquisarCodigo(texto); }));
+    // Ctrl+Q whatever other modifiers are held, in the main window and its dropped-down list alone
+    // (the window sees its keys first): the close button's question. A detail window or a dialog
+    // over it takes its own keys.
+    const auto sair = [this](QKeyEvent *k) {
+        if (!ehSair(k))
+            return false;
+        FBarraSelecao->FecharLista(); // the question is not asked behind an open list
+        btnCloseClick();
+        return true;
+    };
+    new TPreviaTeclas(this, sair);
+    new TPreviaTeclas(FBarraSelecao->JanelaDaLista(), sair);
 }
 
 // ---- Layout
@@ -139,31 +126,13 @@ void TfrmPrincipal::resizeEvent(QResizeEvent *e)
 
 void TfrmPrincipal::AjustarLayout()
 {
-    // The layout reads the installation folder, which the start-up sets.
+    // The layout reads the installation folder, which the start-up settles.
     if (!FPreparada)
         return;
-    AjustarTopo();
+    FBarraTitulo->Ajustar(width(), ArquivoLogo(PastaInstalacao()));
     FBarraOpcoes->Ajustar(width());
     FBarraSelecao->Ajustar(width());
-    FBarraSelecao->FocarNivel();
-}
-
-void TfrmPrincipal::AjustarTopo()
-{
-    const int W = width();
-    pnlTopo->setFixedHeight(LayoutPrincipal::AlturaTopo);
-    imgBarra->setGeometry(0, 0, W, LayoutPrincipal::AlturaBarra);
-    const QString arquivoLogo = ArquivoLogo(FContexto.pastaAplicacao);
-    if (imgLogo->property("arquivo").toString() != arquivoLogo) {
-        imgLogo->setPixmap(
-            QPixmap::fromImage(LerImagemArquivo(arquivoLogo))); // a missing logo leaves the place empty
-        imgLogo->setProperty("arquivo", arquivoLogo);
-    }
-    imgLogo->setGeometry(LayoutPrincipal::logo(W));
-    QFont f = lblTitulo->font();
-    f.setPointSize(18);
-    lblTitulo->setFont(f);
-    lblTitulo->setGeometry(LayoutPrincipal::titulo(W));
+    FBarraSelecao->FocarNivel(FContexto.sessao.Selecao(), FContexto.sessao.ListaEmExibicao());
 }
 
 bool TfrmPrincipal::eventFilter(QObject *obj, QEvent *e)
@@ -172,12 +141,24 @@ bool TfrmPrincipal::eventFilter(QObject *obj, QEvent *e)
         Proteger([this] {
             Image1->setGeometry(pnlMain->rect());
             Image1->lower();
-            posicionarEntradaCodigo();
+            FEntradaCodigo->setGeometry(LayoutPrincipal::entradaCodigo(
+                pnlMain->size(), Image1->pixmap().deviceIndependentSize().toSize(),
+                TEntradaCodigo::LarguraMaxima, TEntradaCodigo::Altura));
+            FEntradaCodigo->raise();
         });
     // A viewer embedded or freed: the start screen's entry follows.
     if (obj == pnlMain && (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved))
         Proteger([this] { mostrarEntradaCodigo(); });
     return QWidget::eventFilter(obj, e);
+}
+
+void TfrmPrincipal::mostrarEntradaCodigo()
+{
+    bool telaEmbutida = false;
+    for (QObject *filho : pnlMain->children())
+        if (filho->isWidgetType() && filho != Image1 && filho != lblVersao && filho != FEntradaCodigo)
+            telaEmbutida = true;
+    FEntradaCodigo->setVisible(!FContexto.sessao.Selecao().IsMontadora() && !telaEmbutida);
 }
 
 void TfrmPrincipal::mostrarMaximizada()
@@ -202,13 +183,43 @@ void TfrmPrincipal::escolherModo(TBarraOpcoes::TModo modo)
     }
 }
 
-// ---- Closing
+// ---- Start and close
+
+void TfrmPrincipal::PrepararInicio()
+{
+    ServicosInicio::DefinirRotacaoTela(5);
+    FContexto.sessao.Reiniciar();
+    ServicosInicio::ConfigurarDialogos(silTradutor());
+    silDispatcher().DefinirIdiomaAtivo(IdiomaInicial());
+    ServicosInicio::LegendasDialogos(silTradutor());
+    FBarraTitulo->setTitulo("KIRO");
+    lblVersao->setText(ServicosInicio::TextoVersao(QCoreApplication::applicationFilePath()));
+    lblVersao->adjustSize();
+    FPreparada = true;
+    AjustarLayout();
+}
+
+bool TfrmPrincipal::ConcluirInicio()
+{
+    try {
+        ServicosInicio::NovoLog();
+    } catch (const ErroKiro &e) {
+        // The log only records where the program runs: a working folder that cannot hold it
+        // is reported, and the start goes on.
+        TratadorErros::Mostrar(e.mensagem());
+    }
+    if (!ServicosInicio::AbrirBanco(FContexto.banco))
+        return false;
+    FMostrado = true;
+    AjustarLayout();
+    return true;
+}
 
 void TfrmPrincipal::btnCloseClick()
 {
     if (ServicosInicio::PerguntarSair(silTradutor()) != IdSim)
         return;
-    FecharTelas();
+    FTelas.FecharTelas();
     FFechando = true;
     close();
 }
@@ -224,7 +235,7 @@ void TfrmPrincipal::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
 }
 
-// ---- Viewers and options
+// ---- What the viewers ask
 
 void TfrmPrincipal::EmbutirTela(QWidget *viewer)
 {
@@ -249,41 +260,4 @@ void TfrmPrincipal::AlternarMenus()
     repaint();
     if (QWidget *w = QApplication::activeWindow(); w && w != this)
         w->repaint();
-}
-
-void TfrmPrincipal::abrirOpcao(TOpcao opcao)
-{
-    using namespace EscolhaSelecao;
-    switch (opcao) {
-    case OpcaoEsquema:
-        return btnEsquemaClick();
-    case OpcaoFalhas:
-        return btnFalhasClick();
-    case OpcaoConectores:
-        return btnConectoresClick();
-    case OpcaoComponentes:
-        return btnComponentesClick();
-    case OpcaoCaracteristicas:
-        return btnCaracteristicasClick();
-    case OpcaoVerificacoes:
-        return btnVerificacoesClick();
-    case OpcaoSintomas:
-        return btnSintomasClick();
-    case OpcaoSinais:
-        return btnSinaisClick();
-    case NumOpcoes:
-        break;
-    }
-}
-
-void TfrmPrincipal::ListarOpcoes()
-{
-    if (FContexto.selecao.IsSistema())
-        FBarraOpcoes->MostrarOpcoes(EscolhaSelecao::OpcoesHabilitadas(FContexto.selecao));
-}
-
-void TfrmPrincipal::DesabilitaBotoesOpcoes()
-{
-    FBarraOpcoes->MostrarOpcoes(EscolhaSelecao::OpcoesSemSistema());
-    FBarraOpcoes->ResetBotoesOpcao();
 }

@@ -1,6 +1,5 @@
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/AquecimentoInicio.h"
 #include "app/InicioPrincipal.h"
@@ -13,9 +12,12 @@
 #include "support/Globais.h"
 #include "support/ImagemArquivo.h"
 #include "support/Protegido.h"
+#include "support/TrabalhosFundo.h"
 #include "support/TraducaoQt.h"
-#include "viewers/DescobertaImpressora.h"
 
+// The order of the run: the environment, the start-up threads, the application object, the run's
+// state and the main window; on the way out the window and the state go first, then every
+// background thread is joined, then the application object goes.
 int main(int argc, char **argv)
 {
     const DecisaoLinhaComando linha = LerLinhaComando(ArgumentosBrutos(argc, argv), VersaoDoPrograma);
@@ -23,11 +25,13 @@ int main(int argc, char **argv)
         return EncerrarComDecisao(linha); // --help, --version and mistakes need no display
     KiroApplication::prepararAmbiente();
     // After the environment is settled: the threads read it.
-    const std::jthread barramento = AquecerBarramentoSessao(ArgumentosBrutos(argc, argv));
-    std::jthread fontconfig = AquecerFontconfig();
+    TTrabalhosFundo trabalhos;
+    AquecerBarramentoSessao(trabalhos, ArgumentosBrutos(argc, argv));
+    const std::shared_future<void> fontconfig = AquecerFontconfig(trabalhos);
     KiroApplication app(argc, argv);
-    const std::jthread fontes = AquecerFontes(std::move(fontconfig));
-    const std::jthread imagens = LerImagensAdiante(TfrmPrincipal::ImagensPrimeiroQuadro(PastaExecutavel()));
+    const TJuntarTrabalhos juntar(trabalhos); // before the application object goes, on every way out
+    AquecerFontes(trabalhos, fontconfig);
+    LerImagensAdiante(trabalhos, ImagensPrimeiroQuadro(PastaInstalacao()));
     IniciarGlobais();
     const OpcaoIdioma idioma = LerOpcaoIdioma(app.arguments());
     if (!idioma.erro.isEmpty())
@@ -37,18 +41,17 @@ int main(int argc, char **argv)
 
     // The run's shared state outlives the main window, which owns every viewer it opens.
     TContexto contexto;
-    TfrmPrincipal principal(contexto);
-    if (IniciarPrincipal(principal, [&] { principal.mostrarMaximizada(); }) == TStatusInicio::SemBanco)
-        return 0;
-    // The player's engine takes about a second to start: do it once the first picture is up,
-    // not on the first press.
-    QTimer::singleShot(0, &principal, Protegido([] { TSwfPlayer::aquecerMotor(); }));
-    const int status = app.exec();
-    // A printer look-up still waiting for a silent print server would make its printer while the
-    // program comes down: the program then ends without coming down (it holds nothing unsaved).
-    if (!EsperarDescobertasImpressora(PrazoDescobertaImpressoraMs)) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    return status;
+    TfrmPrincipal principal(contexto, trabalhos);
+    IniciarPrincipal(
+        principal, [&] { principal.mostrarMaximizada(); },
+        [&principal](TStatusInicio status) {
+            if (status == TStatusInicio::SemBanco) {
+                QCoreApplication::exit(0);
+                return;
+            }
+            // The player's engine takes about a second to start: do it once the first picture is up,
+            // not on the first press.
+            QTimer::singleShot(0, &principal, Protegido([] { TSwfPlayer::aquecerMotor(); }));
+        });
+    return app.exec();
 }

@@ -17,9 +17,11 @@
 #include "player/PlayerAmbiente.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
+#include "support/TrabalhosFundo.h"
 #include "tools/swf/ConteudoSwf.h"
 #include "viewers/GerenciadorTelas.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/TfrmListas.h"
 
 namespace
 {
@@ -50,20 +52,19 @@ public:
         janela.show();
     }
     QWidget *Janela() override { return &janela; }
-    const TContexto &Contexto() const override { return contexto; }
     TGerenciadorTelas &Telas() override { return telas; }
-    void EmbutirTela(QWidget *) override {}
+    void EmbutirTela(QWidget *viewer) override
+    {
+        viewer->setParent(painel, Qt::Widget);
+        viewer->setGeometry(painel->rect());
+    }
     void AlternarMenus() override {}
     QRect AreaInformacao() const override { return QRect(painel->mapToGlobal(QPoint(0, 0)), painel->size()); }
-    void Detalhar(const TFalha &, int, int, int, int) override {}
-    void Detalhar(const TVerificacao &, int, int, int, int) override {}
-    void Detalhar(const TComponente &, int, int, int, int) override {}
-    void PesquisarCodigo(const QString &) override {}
-    void AbrirAchado(const PesquisaCodigoFalha::Achado &, const QString &) override {}
+    TTrabalhosFundo trabalhos;
     TContexto contexto;
     QWidget janela;
     QWidget *painel;
-    TGerenciadorTelas telas{*this};
+    TGerenciadorTelas telas{*this, contexto, trabalhos};
 };
 
 void imprimir(const char *nome, std::vector<double> v)
@@ -79,14 +80,21 @@ void imprimir(const char *nome, std::vector<double> v)
 // Milliseconds from the press to the first frame of its diagram, or -1.
 double detalhar(Principal &p, int i)
 {
-    const TFalha f{i, QString("P%1").arg(i), "Falha", "Texto da falha", QString("d%1.swf").arg(i)};
+    TFalha f;
+    f.Cod = i;
+    f.CodPC = QString("P%1").arg(i);
+    f.Titulo = "Falha";
+    f.Texto = "Texto da falha";
+    f.Imagem = QString("d%1.swf").arg(i);
+    f.GrupoInfo = 24;
+    f.Pasta = "swf/00004/00024/";
     if (TfrmEsquemaDesc *aberta = p.telas.Tela<TfrmEsquemaDesc>())
         aberta->smbVoltarClick();
     bool pronto = false;
     QMetaObject::Connection c;
     QElapsedTimer t;
     t.start();
-    p.telas.DetalharFalha(f, 0, 0, 1024, 563);
+    p.telas.Detalhar(f);
     c = QObject::connect(p.telas.Tela<TfrmEsquemaDesc>()->swfImagem, &TSwfPlayer::primeiroQuadro,
                          [&] { pronto = true; });
     esperar([&] { return pronto; }, 30000);
@@ -103,7 +111,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString raiz = dir.path() + '/';
     for (const char *pasta : {"ruffle", "plugins"})
-        QFile::link(PastaExecutavel() + pasta, raiz + pasta);
+        QFile::link(PastaInstalacao() + pasta, raiz + pasta);
     QDir().mkpath(raiz + "swf/00004/00024");
     for (int i = 0; i <= Repeticoes; ++i) {
         QFile f(raiz + QString("swf/00004/00024/d%1.swf").arg(i));
@@ -113,11 +121,7 @@ int main(int argc, char **argv)
     // The player serves the installation's folders: this one, with the engine linked in.
     definirPastaInstalacao(raiz);
     Principal principal;
-    principal.contexto.pastaAplicacao = raiz;
-    TSistemaRec rec;
-    rec.id_sistema = 1;
-    rec.id_grupo_info_falhas = 24;
-    principal.contexto.selecao.Sistema().Definir("INJEÇÃO", rec, false);
+    principal.telas.Embutida<TfrmListas>(); // the list the details lie over
 
     TSwfPlayer::aquecerMotor();
     esperar([] { return false; }, 2000);

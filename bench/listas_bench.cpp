@@ -30,88 +30,77 @@ double medianaMs(const std::function<size_t()> &f, size_t &n, int vezes = 7)
     return tempos[tempos.size() / 2];
 }
 
-struct Grupos {
-    int falhas = 0, genericas = 0, info = 0, verificacoes = 0;
-};
-
-Grupos lerGrupos(TQuery &q, int sistema, int modelo)
+// The record of a system of a model, as the system list reads it.
+TSistemaRec lerSistema(TvBdDiag &bd, int sistema, int modelo)
 {
-    ExecutaSql(&q, ListasInformacao::SqlGruposFalhas(sistema, modelo));
-    Grupos g;
-    g.falhas = q.FieldByName("CODIGO_GRUPO_FALHAS").AsInteger();
-    g.genericas = q.FieldByName("USA_FALHAS_GENERICAS").AsInteger();
-    g.info = q.FieldByName("id_grupo_info_falhas").AsInteger();
-    g.verificacoes = q.FieldByName("ID_GRUPO_VERIFICACOES").AsInteger();
-    q.Close();
-    return g;
+    for (const TSistemaRec &r : ListasSelecao::LerSistemas(bd, modelo, "Voltar").sistemas)
+        if (r.id_sistema == sistema)
+            return r;
+    throw ErroKiro(QString("no system %1 in model %2").arg(sistema).arg(modelo));
 }
 
-TListaFalhas falhasJuntas(TQuery &q, const Grupos &g)
+TListaFalhas falhasJuntas(TvBdDiag &bd, const TSistemaRec &g)
 {
-    ExecutaSql(
-        &q,
-        QString(
-            "select f.codigo_falha_scanner as scanner, f.codigo_falha_pc as pc, t.titulo_falha as titulo, "
-            "i.TEXTO_FALHA, i.ARQUIVO_FALHA from traducao_falhas t inner join falhas f on "
-            "(t.codigo_falha_scanner = f.codigo_falha_scanner) and (t.codigo_grupo_falhas = "
-            "f.codigo_grupo_falhas) left join INFO_FALHAS i on i.ID_GRUPO_INFO = %1 and "
-            "i.CODIGO_FALHA_SCANNER = f.codigo_falha_scanner where f.codigo_grupo_falhas in (%2, %3) "
-            "and t.codigo_idioma = 1 order by f.codigo_grupo_falhas, f.codigo_falha_pc")
-            .arg(g.info)
-            .arg(g.falhas)
-            .arg(g.genericas));
-    TListaFalhas l(q.RecordCount());
-    int i = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++i)
-        l[i] = {q.FieldByName("SCANNER").AsInteger(), q.FieldByName("PC").AsString(),
-                q.FieldByName("TITULO").AsString(), q.FieldByName("TEXTO_FALHA").AsString(),
-                q.FieldByName("ARQUIVO_FALHA").AsString()};
-    q.Close();
+    TConsulta q(
+        bd, {"select f.codigo_falha_scanner as scanner, f.codigo_falha_pc as pc, t.titulo_falha as titulo, "
+             "i.TEXTO_FALHA, i.ARQUIVO_FALHA from traducao_falhas t inner join falhas f on "
+             "(t.codigo_falha_scanner = f.codigo_falha_scanner) and (t.codigo_grupo_falhas = "
+             "f.codigo_grupo_falhas) left join INFO_FALHAS i on i.ID_GRUPO_INFO = ? and "
+             "i.CODIGO_FALHA_SCANNER = f.codigo_falha_scanner where f.codigo_grupo_falhas in (?, ?) "
+             "and t.codigo_idioma = 1 order by f.codigo_grupo_falhas, f.codigo_falha_pc",
+             {g.id_grupo_info_falhas, g.codigo_grupo_falhas, g.usa_falhas_genericas}});
+    TListaFalhas l;
+    while (q.Proxima()) {
+        TFalha f;
+        f.Cod = q.Inteiro("SCANNER");
+        f.CodPC = q.Texto("PC");
+        f.Titulo = q.Texto("TITULO");
+        f.Texto = q.Texto("TEXTO_FALHA");
+        f.Imagem = q.Texto("ARQUIVO_FALHA");
+        l.push_back(std::move(f));
+    }
     return l;
 }
 
-TListaVerificacoes verificacoesJuntas(TQuery &q, int grupo)
+TListaVerificacoes verificacoesJuntas(TvBdDiag &bd, int grupo)
 {
-    ExecutaSql(&q,
-               QString("SELECT v.*, s.TEXTO_SINAL_VERIFICACAO, s.ARQUIVO_SINAL_VERIFICACAO, s.rowid AS sinal "
-                       "FROM VERIFICACOES v LEFT JOIN VERIFICACOES_SINAIS s ON s.ID_GRUPO_VERIFICACOES = "
-                       "v.ID_GRUPO_VERIFICACOES AND s.CODIGO_VERIFICACAO = v.CODIGO_VERIFICACAO WHERE "
-                       "v.ID_GRUPO_VERIFICACOES = %1 ORDER BY v.TITULO_VERIFICACAO, v.rowid, s.rowid")
-                   .arg(grupo));
+    TConsulta q(bd, {"SELECT v.*, s.TEXTO_SINAL_VERIFICACAO, s.ARQUIVO_SINAL_VERIFICACAO, s.rowid AS sinal "
+                     "FROM VERIFICACOES v LEFT JOIN VERIFICACOES_SINAIS s ON s.ID_GRUPO_VERIFICACOES = "
+                     "v.ID_GRUPO_VERIFICACOES AND s.CODIGO_VERIFICACAO = v.CODIGO_VERIFICACAO WHERE "
+                     "v.ID_GRUPO_VERIFICACOES = ? ORDER BY v.TITULO_VERIFICACAO, v.rowid, s.rowid",
+                     {grupo}});
     TListaVerificacoes l;
     int anterior = -1;
-    for (q.First(); !q.Eof(); q.Next()) {
-        const int codigo = q.FieldByName("CODIGO_VERIFICACAO").AsInteger();
+    while (q.Proxima()) {
+        const int codigo = q.Inteiro("CODIGO_VERIFICACAO");
         if (l.empty() || codigo != anterior) {
-            l.push_back({q.FieldByName("TITULO_VERIFICACAO").AsString(),
-                         q.FieldByName("TEXTO_VERIFICACAO").AsString(),
-                         q.FieldByName("ARQUIVO_VERIFICACAO").AsString(),
-                         q.FieldByName("ARQUIVO_VIDEO_VERIFICACAO").AsString(),
-                         q.FieldByName("TEXTO_VIDEO_VERIFICACAO").AsString(),
-                         {}});
+            TVerificacao v;
+            v.Titulo = q.Texto("TITULO_VERIFICACAO");
+            v.Texto = q.Texto("TEXTO_VERIFICACAO");
+            v.Imagem = q.Texto("ARQUIVO_VERIFICACAO");
+            v.Video = q.Texto("ARQUIVO_VIDEO_VERIFICACAO");
+            v.Texto_Video = q.Texto("TEXTO_VIDEO_VERIFICACAO");
+            l.push_back(std::move(v));
             anterior = codigo;
         }
-        if (!q.FieldByName("sinal").IsNull())
-            l.back().Sinais.push_back({q.FieldByName("TEXTO_SINAL_VERIFICACAO").AsString(),
-                                       q.FieldByName("ARQUIVO_SINAL_VERIFICACAO").AsString()});
+        if (!q.Campo("sinal").IsNull())
+            l.back().Sinais.push_back(
+                {q.Texto("TEXTO_SINAL_VERIFICACAO"), q.Texto("ARQUIVO_SINAL_VERIFICACAO"), {}});
     }
-    q.Close();
     return l;
 }
 
-size_t pesquisaJunta(TQuery &q, const Grupos &g, const QString &texto)
+size_t pesquisaJunta(TvBdDiag &bd, const TSistemaRec &g, const QString &texto)
 {
-    ExecutaSql(
-        &q, QString("select f.codigo_falha_pc, t.titulo_falha from traducao_falhas t inner join falhas f on "
-                    "(t.codigo_falha_scanner = f.codigo_falha_scanner) and (t.codigo_grupo_falhas = "
-                    "f.codigo_grupo_falhas) where f.codigo_grupo_falhas in (%1, %2) and t.codigo_idioma = 1 "
-                    "and (f.codigo_falha_pc like '%%3%' or t.titulo_falha like '%%3%') order by "
-                    "f.codigo_grupo_falhas, f.codigo_falha_pc limit 21")
-                .arg(g.falhas)
-                .arg(g.genericas)
-                .arg(texto));
-    const size_t n = size_t(q.RecordCount());
-    q.Close();
+    TConsulta q(bd, {"select f.codigo_falha_pc, t.titulo_falha from traducao_falhas t inner join falhas f on "
+                     "(t.codigo_falha_scanner = f.codigo_falha_scanner) and (t.codigo_grupo_falhas = "
+                     "f.codigo_grupo_falhas) where f.codigo_grupo_falhas in (?, ?) and t.codigo_idioma = 1 "
+                     "and (f.codigo_falha_pc like ? or t.titulo_falha like ?) order by "
+                     "f.codigo_grupo_falhas, f.codigo_falha_pc limit 21",
+                     {g.codigo_grupo_falhas, g.usa_falhas_genericas, '%' + texto + '%', '%' + texto + '%'}});
+    size_t n = 0;
+    while (q.Proxima())
+        ++n;
     return n;
 }
 
@@ -134,35 +123,31 @@ int main(int argc, char **argv)
     bd.setAliasPath(QString::fromLocal8Bit(argv[1]) + "/db");
     try {
         bd.Conectar();
-        const Grupos g = lerGrupos(bd.ibqAux, 2999, 105);
-        std::printf("listas_bench: median of 7 runs, in ms; fault group %d, check group %d\n", g.falhas,
-                    g.verificacoes);
+        const TSistemaRec g = lerSistema(bd, 2999, 105);
+        std::printf("listas_bench: median of 7 runs, in ms; fault group %d, check group %d\n",
+                    g.codigo_grupo_falhas, g.id_grupo_verificacoes);
         size_t n = 0, m = 0;
         TListaFalhas falhas;
         const double tf = medianaMs(
             [&] {
-                falhas = ListasInformacao::LerFalhas(bd.ibqAux, bd.ibqAux2, {2999, 105, g.info, 1});
+                falhas = ListasInformacao::LerFalhas(bd, g, 1);
                 return falhas.size();
             },
             n);
-        linha("fault loader (system 2999)", tf,
-              medianaMs([&] { return falhasJuntas(bd.ibqAux, g).size(); }, m), n);
-        const double tv = medianaMs(
-            [&] { return ListasInformacao::LerVerificacoes(bd.ibqAux, bd.ibqAux2, g.verificacoes).size(); },
-            n);
+        linha("fault loader (system 2999)", tf, medianaMs([&] { return falhasJuntas(bd, g).size(); }, m), n);
+        const double tv = medianaMs([&] { return ListasInformacao::LerVerificacoes(bd, g).size(); }, n);
         linha("check loader", tv,
-              medianaMs([&] { return verificacoesJuntas(bd.ibqAux, g.verificacoes).size(); }, m), n);
+              medianaMs([&] { return verificacoesJuntas(bd, g.id_grupo_verificacoes).size(); }, m), n);
         for (const char *texto : {"sensor", "P1234", "zzz"}) {
             const double ts = medianaMs([&] { return PesquisarFalhas(falhas, texto).size(); }, n);
-            const double tj = medianaMs([&] { return pesquisaJunta(bd.ibqAux, g, texto); }, m);
+            const double tj = medianaMs([&] { return pesquisaJunta(bd, g, texto); }, m);
             linha(qPrintable(QString("search \"%1\"").arg(texto)), ts, tj, n);
         }
         // The start screen's look-up across every vehicle (goal: under 50 ms).
-        const QVector<int> empresa = ListasSelecao::LerMontadorasDaEmpresa(bd.ibqAux);
+        const QVector<int> empresa = ListasSelecao::LerMontadorasDaEmpresa(bd);
         for (const char *codigo : {"P0335", "P03", "P", "ZZZ"}) {
             const double tc = medianaMs(
-                [&] { return PesquisaCodigoFalha::Pesquisar(bd.ibqAux, codigo, 1, empresa).achados.size(); },
-                n);
+                [&] { return PesquisaCodigoFalha::Pesquisar(bd, codigo, 1, empresa).achados.size(); }, n);
             std::printf("  %-34s %8.1f   (%zu)\n", qPrintable(QString("code look-up \"%1\"").arg(codigo)), tc,
                         n);
         }

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -27,6 +28,7 @@
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
+#include "support/TrabalhosFundo.h"
 #include "tools/demo/ConstrutorDemo.h"
 #include "viewers/TfrmEsquemaDesc.h"
 #include "viewers/TfrmEsquemaEletrico.h"
@@ -223,10 +225,16 @@ int main(int argc, char **argv)
     QDir::setCurrent(dir.path());
     definirPastaInstalacao(dir.path());
     IniciarGlobais();
+    TTrabalhosFundo trabalhos;
     TContexto contexto;
-    TfrmPrincipal principal(contexto);
+    TfrmPrincipal principal(contexto, trabalhos);
     gPrincipal = &principal;
-    if (IniciarPrincipal(principal, [&] { principal.mostrarMaximizada(); }) != TStatusInicio::Pronto) {
+    std::optional<TStatusInicio> inicio;
+    IniciarPrincipal(
+        principal, [&] { principal.mostrarMaximizada(); }, [&](TStatusInicio s) { inicio = s; });
+    while (!inicio)
+        rodarLaco(10);
+    if (*inicio != TStatusInicio::Pronto) {
         std::fprintf(stderr, "memoria_bench: the demo's database did not open\n");
         return 1;
     }
@@ -254,16 +262,16 @@ int main(int argc, char **argv)
     imprimir("peak with a wiring diagram open", pico.pico);
     std::printf("%-34s %d samples, 50 ms apart\n", "", pico.amostras);
     imprimirProcessos("processes at the highest tree PSS", pico.processosNoPico);
-    principal.FecharTelas();
+    principal.Telas().FecharTelas();
 
     MemoriaArvore depoisDoPrimeiro;
     for (int i = 1; i <= ciclos; ++i) {
         if (!abrirDiagrama(i))
             return 1;
-        principal.FecharTelas();
+        principal.Telas().FecharTelas();
         if (!abrirListaEDetalhe(i))
             return 1;
-        principal.FecharTelas();
+        principal.Telas().FecharTelas();
         if (i == 1 || porCiclo)
             assentar();
         if (porCiclo) {

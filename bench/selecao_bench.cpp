@@ -43,16 +43,15 @@ int main(int argc, char **argv)
             std::function<int()> lista;
         };
         const Caso casos[] = {
-            {"automakers",
-             [&] { return int(ListasSelecao::LerMontadoras(bd.ibqAux, "Voltar").entradas.size()); }},
+            {"automakers", [&] { return int(ListasSelecao::LerMontadoras(bd, "Voltar").entradas.size()); }},
             {"models of Aurora (10)",
-             [&] { return int(ListasSelecao::LerModelos(bd.ibqAux, 10, "Voltar").entradas.size()); }},
+             [&] { return int(ListasSelecao::LerModelos(bd, 10, "Voltar").entradas.size()); }},
             {"models of automaker 1000",
-             [&] { return int(ListasSelecao::LerModelos(bd.ibqAux, 1000, "Voltar").entradas.size()); }},
+             [&] { return int(ListasSelecao::LerModelos(bd, 1000, "Voltar").entradas.size()); }},
             {"systems of model 101",
-             [&] { return int(ListasSelecao::LerSistemas(bd.ibqAux, 101, "Voltar").entradas.size()); }},
+             [&] { return int(ListasSelecao::LerSistemas(bd, 101, "Voltar").entradas.size()); }},
             {"systems of model 105",
-             [&] { return int(ListasSelecao::LerSistemas(bd.ibqAux, 105, "Voltar").entradas.size()); }},
+             [&] { return int(ListasSelecao::LerSistemas(bd, 105, "Voltar").entradas.size()); }},
         };
         std::printf("selecao_bench: median of 7 runs, in ms\n");
         for (const Caso &c : casos) {

@@ -1,6 +1,6 @@
 #include "data/DadosConectores.h"
 
-#include "data/TQuery.h"
+#include "data/TvBdDiag.h"
 
 QString CodigoLocalizacao(const QString &localConect)
 {
@@ -11,16 +11,6 @@ QString CodigoLocalizacao(const QString &localConect)
 
 namespace Conectores
 {
-
-namespace
-{
-void abrir(TQuery &q, const SqlLigado &comando)
-{
-    q.Close();
-    q.DefinirSQL(comando);
-    q.Open();
-}
-} // namespace
 
 SqlLigado SqlLocalConect(int modelo, int sistema)
 {
@@ -50,47 +40,50 @@ SqlLigado SqlAdaptador(int codigoAdaptador)
             {codigoAdaptador}};
 }
 
-AdaptadorLido LerAdaptador(TQuery &q, int codigoAdaptador)
+AdaptadorLido LerAdaptador(TvBdDiag &banco, int codigoAdaptador)
 {
-    abrir(q, SqlAdaptador(codigoAdaptador));
+    TConsulta q(banco, SqlAdaptador(codigoAdaptador));
+    q.Proxima(); // an adapter without its row reads empty
     AdaptadorLido a;
     a.codigo = codigoAdaptador;
-    a.nome = q.FieldByName("nome_adaptador_v3").AsString();
-    a.arquivo = q.FieldByName("arquivo_adaptador_v3").AsString();
-    a.programacao = q.FieldByName("programacao_v3").AsString();
-    q.Close();
+    a.nome = q.Texto("nome_adaptador_v3");
+    a.arquivo = q.Texto("arquivo_adaptador_v3");
+    a.programacao = q.Texto("programacao_v3");
     return a;
 }
 
-LocalizacaoLida LerLocalizacao(TQuery &q, int modelo, int sistema)
+LocalizacaoLida LerLocalizacao(TvBdDiag &banco, int modelo, int sistema)
 {
     LocalizacaoLida l;
-    abrir(q, SqlLocalConect(modelo, sistema));
-    l.localConect = q.FieldByName("local_conect").AsString();
-    q.Close();
-    abrir(q, SqlCodigoModeloDiag(modelo, sistema));
-    l.codigoModeloDiag = q.FieldByName("codigo_modelo_diag").AsInteger();
-    q.Close();
+    {
+        TConsulta q(banco, SqlLocalConect(modelo, sistema));
+        q.Proxima();
+        l.localConect = q.Texto("local_conect");
+    }
+    TConsulta q(banco, SqlCodigoModeloDiag(modelo, sistema));
+    q.Proxima();
+    l.codigoModeloDiag = q.Inteiro("codigo_modelo_diag");
     return l;
 }
 
-void LerAdaptadores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema, const AoLerAdaptador &aoLer)
+void LerAdaptadores(TvBdDiag &banco, int modelo, int sistema, const AoLerAdaptador &aoLer)
 {
-    abrir(q, SqlProgramacoes(modelo, sistema));
-    for (q.First(); !q.Eof(); q.Next())
-        aoLer(LerAdaptador(qAdaptador, q.FieldByName("programacao").AsInteger()), false);
-    q.Close();
+    {
+        TConsulta q(banco, SqlProgramacoes(modelo, sistema));
+        while (q.Proxima())
+            aoLer(LerAdaptador(banco, q.Inteiro("programacao")), false);
+    }
     if (sistema == SistemaPainel)
-        aoLer(LerAdaptador(qAdaptador, AdaptadorPainel), true);
+        aoLer(LerAdaptador(banco, AdaptadorPainel), true);
 }
 
-DadosConectores LerConectores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema)
+DadosConectores LerConectores(TvBdDiag &banco, int modelo, int sistema)
 {
-    const LocalizacaoLida l = LerLocalizacao(q, modelo, sistema);
+    const LocalizacaoLida l = LerLocalizacao(banco, modelo, sistema);
     DadosConectores d;
     d.localConect = l.localConect;
     d.codigoModeloDiag = l.codigoModeloDiag;
-    LerAdaptadores(q, qAdaptador, modelo, sistema, [&d](const AdaptadorLido &a, bool painel) {
+    LerAdaptadores(banco, modelo, sistema, [&d](const AdaptadorLido &a, bool painel) {
         if (painel)
             d.adaptadorPainel = a;
         else

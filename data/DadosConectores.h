@@ -6,7 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "data/TQuery.h"
+#include "data/Consulta.h"
+
+class TvBdDiag;
 
 // What the connectors window reads for one model and system, before any panel is planned.
 
@@ -51,14 +53,13 @@ SqlLigado SqlAdaptador(int codigoAdaptador);
 // An adapter as soon as it is read; painel is true for the instrument-panel adapter.
 using AoLerAdaptador = std::function<void(const AdaptadorLido &adaptador, bool painel)>;
 
-// Location and model code on q; q is left closed.
-LocalizacaoLida LerLocalizacao(TQuery &q, int modelo, int sistema);
-// The programming rows on q and each adapter on qAdaptador, handed over one by one in the order
-// read, then the instrument-panel adapter for its system. A failing statement stops the reading
-// after the adapters already handed over.
-void LerAdaptadores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema, const AoLerAdaptador &aoLer);
-// Both of the above, kept whole; both queries are left closed.
-DadosConectores LerConectores(TQuery &q, TQuery &qAdaptador, int modelo, int sistema);
-AdaptadorLido LerAdaptador(TQuery &q, int codigoAdaptador);
+LocalizacaoLida LerLocalizacao(TvBdDiag &banco, int modelo, int sistema);
+// The programming rows and each adapter, handed over one by one in the order read, then the
+// instrument-panel adapter for its system. A failing statement stops the reading after the
+// adapters already handed over.
+void LerAdaptadores(TvBdDiag &banco, int modelo, int sistema, const AoLerAdaptador &aoLer);
+// Both of the above, kept whole.
+DadosConectores LerConectores(TvBdDiag &banco, int modelo, int sistema);
+AdaptadorLido LerAdaptador(TvBdDiag &banco, int codigoAdaptador);
 
 } // namespace Conectores

@@ -48,19 +48,6 @@ TResultado Escolher(TSelecao &selecao, const TListaExibida &exibida, int k, cons
     return TResultado::Ignorada;
 }
 
-int EntradaDe(const TListaExibida &exibida, int codigo, const QString &entrada)
-{
-    const ListasSelecao::Lista &l = exibida.lista;
-    const bool sistemas = exibida.tipo == TTipoLista::Sistema;
-    for (int k = 2; k < l.entradas.size(); ++k) {
-        const bool temCodigo = sistemas ? k < l.sistemas.size() && l.sistemas[k].id_sistema == codigo
-                                        : k < l.codigos.size() && l.codigos[k] == codigo;
-        if (temCodigo && l.entradas[k] == entrada)
-            return k;
-    }
-    return -1;
-}
-
 std::array<TEstadoBotao, NumBotoesSelecao> BotoesSelecao(const TSelecao &s, const TLegendasVazias &vazias)
 {
     return {{

@@ -32,10 +32,6 @@ using LeitorDiesel = std::function<bool(int32_t codigoSistema)>;
 
 TResultado Escolher(TSelecao &selecao, const TListaExibida &exibida, int k, const LeitorDiesel &diesel);
 
-// The entry of the list that reads entrada and stands for codigo (an automaker's or model's code,
-// a system's code), as a tap would choose it; -1 when there is none.
-int EntradaDe(const TListaExibida &exibida, int codigo, const QString &entrada);
-
 struct TEstadoBotao {
     QString texto;
     bool habilitado = false;

@@ -1,5 +1,7 @@
 #include "data/ListaComponentes.h"
 
+#include "data/PastasConteudo.h"
+#include "data/Selecao.h"
 #include "data/TvBdDiag.h"
 
 SqlLigado SqlComponentes(int idGrupoComponentes)
@@ -9,23 +11,24 @@ SqlLigado SqlComponentes(int idGrupoComponentes)
             {idGrupoComponentes}};
 }
 
-TListaComponentes LerComponentes(TQuery &q, int idGrupoComponentes)
+TListaComponentes LerComponentes(TvBdDiag &banco, const TSistemaRec &sistema)
 {
-    ExecutaSql(&q, SqlComponentes(idGrupoComponentes));
-    TListaComponentes lista(q.RecordCount());
-    size_t i = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++i) {
-        TComponente &c = lista[i];
-        c.Titulo = q.FieldByName("TITULO_COMPONENTE").AsString();
-        c.Texto = q.FieldByName("TEXTO_COMPONENTE").AsString();
-        c.Imagem = q.FieldByName("ARQUIVO_IMAGEM_COMPONENTE").AsString();
-        c.Video = q.FieldByName("ARQUIVO_VIDEO_COMPONENTE").AsString();
-        c.Texto_Video = q.FieldByName("TEXTO_VIDEO").AsString();
-        c.Sinal = q.FieldByName("ARQUIVO_SINAL_COMPONENTE").AsString();
-        c.Imagem_Verif = q.FieldByName("ARQUIVO_VERIF_COMPONENTE").AsString();
-        c.Texto_Verif = q.FieldByName("TEXTO_VERIF_COMPONENTE").AsString();
-        c.Tipo = TipoComponenteDeCodigo(q.FieldByName("TIPO_COMPONENTE").AsString());
+    const QString pasta = PastaDoSistema(sistema, "COMPONENTES");
+    TConsulta q(banco, SqlComponentes(sistema.id_grupo_componentes));
+    TListaComponentes lista;
+    while (q.Proxima()) {
+        TComponente c;
+        c.Titulo = q.Texto("TITULO_COMPONENTE");
+        c.Texto = q.Texto("TEXTO_COMPONENTE");
+        c.Imagem = q.Texto("ARQUIVO_IMAGEM_COMPONENTE");
+        c.Video = q.Texto("ARQUIVO_VIDEO_COMPONENTE");
+        c.Texto_Video = q.Texto("TEXTO_VIDEO");
+        c.Sinal = q.Texto("ARQUIVO_SINAL_COMPONENTE");
+        c.Imagem_Verif = q.Texto("ARQUIVO_VERIF_COMPONENTE");
+        c.Texto_Verif = q.Texto("TEXTO_VERIF_COMPONENTE");
+        c.Tipo = TipoComponenteDeCodigo(q.Texto("TIPO_COMPONENTE"));
+        c.Pasta = pasta;
+        lista.push_back(std::move(c));
     }
-    q.Close();
     return lista;
 }

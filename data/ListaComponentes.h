@@ -2,12 +2,14 @@
 
 #include <QString>
 
+#include "data/Consulta.h"
 #include "data/Registros.h"
 
-#include "data/TQuery.h"
+struct TSistemaRec;
+class TvBdDiag;
 
 // The statement and list building behind the components button.
 SqlLigado SqlComponentes(int idGrupoComponentes);
 
-// Runs the statement on q and copies every row, in its order, into the list; q is left closed.
-TListaComponentes LerComponentes(TQuery &q, int idGrupoComponentes);
+// Every component of the system's group, in the statement's order.
+TListaComponentes LerComponentes(TvBdDiag &banco, const TSistemaRec &sistema);

@@ -1,5 +1,7 @@
 #include "data/ListaEsquemas.h"
 
+#include "data/PastasConteudo.h"
+#include "data/Selecao.h"
 #include "data/TvBdDiag.h"
 #include "support/ConteudoMidia.h"
 
@@ -12,18 +14,16 @@ SqlLigado SqlEsquemas(int idGrupoEe)
             {idGrupoEe}};
 }
 
-TArrayStr LerEsquemas(TQuery &q, int idGrupoEe, const QString &pastaAplicacao)
+TArrayStr LerEsquemas(TvBdDiag &banco, const TSistemaRec &sistema, const QString &pastaAplicacao)
 {
-    ExecutaSql(&q, SqlEsquemas(idGrupoEe));
+    const QString pasta = PastaDoSistema(sistema, "ESQUEMA_ELETRICO");
+    TConsulta q(banco, SqlEsquemas(sistema.id_grupo_ee));
     TArrayStr lista;
-    lista.reserve(q.RecordCount());
-    for (q.First(); !q.Eof(); q.Next()) {
-        const QString arquivo = q.FieldByName("ARQUIVO_ESQ_ELETRICO").AsString();
-        const bool existe =
-            !ResolverConteudo(pastaAplicacao, PastaConteudo::EsquemasEletricos, idGrupoEe, arquivo).isEmpty();
-        lista << (existe ? CaminhoConteudo(PastaConteudo::EsquemasEletricos, idGrupoEe, arquivo) : QString());
+    while (q.Proxima()) {
+        const QString arquivo = q.Texto("ARQUIVO_ESQ_ELETRICO");
+        const bool existe = !ResolverConteudo(pastaAplicacao, pasta, arquivo).isEmpty();
+        lista << (existe ? pasta + arquivo : QString());
     }
-    q.Close();
     return lista;
 }
 

@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include "data/Consulta.h"
 #include "data/Registros.h"
 
-#include "data/TQuery.h"
+struct TSistemaRec;
+class TvBdDiag;
 
 // The wiring diagrams of a group, for the wiring-diagram viewer.
 namespace ListaEsquemas
@@ -12,9 +14,8 @@ namespace ListaEsquemas
 
 SqlLigado SqlEsquemas(int idGrupoEe);
 
-// One entry per row, in the order of the file names: the path relative to pastaAplicacao of a
-// diagram whose file is there, or an empty entry for one whose file is missing. Runs its
-// statement on q and leaves it closed.
-TArrayStr LerEsquemas(TQuery &q, int idGrupoEe, const QString &pastaAplicacao);
+// One entry per row of the system's group, in the order of the file names: the path relative to
+// pastaAplicacao of a diagram whose file is there, or an empty entry for one whose file is missing.
+TArrayStr LerEsquemas(TvBdDiag &banco, const TSistemaRec &sistema, const QString &pastaAplicacao);
 
 } // namespace ListaEsquemas

@@ -1,50 +1,13 @@
 #include "data/ListasInformacao.h"
 
+#include <optional>
+
+#include "data/PastasConteudo.h"
+#include "data/Selecao.h"
 #include "data/TvBdDiag.h"
 
 namespace ListasInformacao
 {
-
-namespace
-{
-// One read transaction around a loader's statements: otherwise each of the thousands of per-row
-// statements takes and drops the file's lock and checks the file again, which costs more than
-// the statement itself. It only reads; where a transaction is already open the statements run
-// inside that one.
-class LeituraUnica
-{
-public:
-    explicit LeituraUnica(TQuery &q) : FQ(q) { FAberta = executar("BEGIN"); }
-    ~LeituraUnica()
-    {
-        if (FAberta)
-            executar("COMMIT");
-    }
-    LeituraUnica(const LeituraUnica &) = delete;
-    LeituraUnica &operator=(const LeituraUnica &) = delete;
-
-private:
-    bool executar(const char *sql) noexcept
-    {
-        try {
-            FQ.LimparSQL();
-            FQ.AdicionarSQL(sql);
-            FQ.ExecSQL();
-            return true;
-        } catch (const std::exception &) {
-            return false;
-        }
-    }
-    TQuery &FQ;
-    bool FAberta = false;
-};
-} // namespace
-
-SqlLigado SqlGruposFalhas(int codigoSistema, int codigoModelo)
-{
-    return {"SELECT * FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = ? AND CODIGO_MODELO =?",
-            {codigoSistema, codigoModelo}};
-}
 
 QStringList LinhasFalhasDosGrupos()
 {
@@ -93,84 +56,124 @@ SqlLigado SqlTerminais(int idGrupoTerminais)
     return {"SELECT * FROM TERMINAIS_SINAIS WHERE ID_GRUPO_TERMINAIS = ?", {idGrupoTerminais}};
 }
 
-TListaFalhas LerFalhas(TQuery &q, TQuery &q2, const ParametrosFalhas &p)
+namespace
 {
-    const LeituraUnica leitura(q2);
-    ExecutaSql(&q, SqlGruposFalhas(p.codigoSistema, p.codigoModelo));
-    const int grupo = q.FieldByName("CODIGO_GRUPO_FALHAS").AsInteger();
-    const int generico = q.FieldByName("USA_FALHAS_GENERICAS").AsInteger();
+// A per-row statement, prepared on its first row and run again with each row's values: a list
+// without rows reads nothing more.
+class ConsultaPorLinha
+{
+public:
+    explicit ConsultaPorLinha(TvBdDiag &banco) : FBanco(banco) {}
+    TConsulta &executar(const SqlLigado &sql)
+    {
+        if (!FConsulta)
+            FConsulta.emplace(FBanco, sql);
+        else
+            FConsulta->Executar(sql.valores);
+        return *FConsulta;
+    }
 
-    q.Close();
-    q.DefinirSQL(SqlFalhas(grupo, generico, p.idioma));
-    q.Open();
-    TListaFalhas lista(q.RecordCount());
-    int i = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++i) {
-        TFalha &f = lista[i];
-        f.Cod = q.FieldByName("SCANNER").AsInteger();
-        f.CodPC = q.FieldByName("PC").AsString();
-        f.Titulo = q.FieldByName("TITULO").AsString();
-        ExecutaSql(&q2, SqlInfoFalhas(p.idGrupoInfo, f.Cod));
-        if (!q2.Eof()) {
-            f.Texto = q2.FieldByName("TEXTO_FALHA").AsString();
-            f.Imagem = q2.FieldByName("ARQUIVO_FALHA").AsString();
+private:
+    TvBdDiag &FBanco;
+    std::optional<TConsulta> FConsulta;
+};
+
+// The explanation and picture of each fault.
+class LeitorInfoFalhas
+{
+public:
+    LeitorInfoFalhas(TvBdDiag &banco, const TSistemaRec &sistema)
+        : FGrupo(sistema.id_grupo_info_falhas), FPasta(PastaDoSistema(sistema, "INFO_FALHAS")), FInfo(banco)
+    {
+    }
+    void completar(TFalha &f)
+    {
+        f.GrupoInfo = FGrupo;
+        f.Pasta = FPasta;
+        TConsulta &info = FInfo.executar(SqlInfoFalhas(FGrupo, f.Cod));
+        if (info.Proxima()) {
+            f.Texto = info.Texto("TEXTO_FALHA");
+            f.Imagem = info.Texto("ARQUIVO_FALHA");
         }
     }
-    q.Close();
-    q2.Close();
+
+private:
+    int FGrupo;
+    QString FPasta;
+    ConsultaPorLinha FInfo;
+};
+} // namespace
+
+TListaFalhas LerFalhas(TvBdDiag &banco, const TSistemaRec &sistema, int idioma)
+{
+    const TLeituraUnica leitura(banco);
+    TConsulta falhas(banco, SqlFalhas(sistema.codigo_grupo_falhas, sistema.usa_falhas_genericas, idioma));
+    LeitorInfoFalhas info(banco, sistema);
+    TListaFalhas lista;
+    while (falhas.Proxima()) {
+        TFalha f;
+        f.Cod = falhas.Inteiro("SCANNER");
+        f.CodPC = falhas.Texto("PC");
+        f.Titulo = falhas.Texto("TITULO");
+        info.completar(f);
+        lista.push_back(std::move(f));
+    }
     return lista;
 }
 
-TListaSintomas LerSintomas(TQuery &q, int idGrupoSintomas)
+void LerInfoFalha(TvBdDiag &banco, const TSistemaRec &sistema, TFalha &falha)
 {
-    ExecutaSql(&q, SqlSintomas(idGrupoSintomas));
-    TListaSintomas lista(q.RecordCount());
-    int i = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++i) {
-        lista[i].Titulo = q.FieldByName("TITULO_SINTOMA").AsString();
-        lista[i].Texto = q.FieldByName("TEXTO_SINTOMA").AsString();
-    }
-    q.Close();
+    LeitorInfoFalhas(banco, sistema).completar(falha);
+}
+
+TListaSintomas LerSintomas(TvBdDiag &banco, const TSistemaRec &sistema)
+{
+    TConsulta c(banco, SqlSintomas(sistema.id_grupo_sintomas));
+    TListaSintomas lista;
+    while (c.Proxima())
+        lista.push_back({c.Texto("TITULO_SINTOMA"), c.Texto("TEXTO_SINTOMA")});
     return lista;
 }
 
-TListaVerificacoes LerVerificacoes(TQuery &q, TQuery &q2, int idGrupoVerificacoes)
+TListaVerificacoes LerVerificacoes(TvBdDiag &banco, const TSistemaRec &sistema)
 {
-    const LeituraUnica leitura(q2);
-    ExecutaSql(&q, SqlVerificacoes(idGrupoVerificacoes));
-    TListaVerificacoes lista(q.RecordCount());
-    int i = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++i) {
-        TVerificacao &v = lista[i];
-        const int codigo = q.FieldByName("CODIGO_VERIFICACAO").AsInteger();
-        v.Titulo = q.FieldByName("TITULO_VERIFICACAO").AsString();
-        v.Texto = q.FieldByName("TEXTO_VERIFICACAO").AsString();
-        v.Imagem = q.FieldByName("ARQUIVO_VERIFICACAO").AsString();
-        v.Video = q.FieldByName("ARQUIVO_VIDEO_VERIFICACAO").AsString();
-        v.Texto_Video = q.FieldByName("TEXTO_VIDEO_VERIFICACAO").AsString();
-        ExecutaSql(&q2, SqlVerificacoesSinais(idGrupoVerificacoes, codigo));
-        for (q2.First(); !q2.Eof(); q2.Next())
-            v.Sinais.push_back({q2.FieldByName("TEXTO_SINAL_VERIFICACAO").AsString(),
-                                q2.FieldByName("ARQUIVO_SINAL_VERIFICACAO").AsString()});
+    const int grupo = sistema.id_grupo_verificacoes;
+    const QString pasta = PastaDoSistema(sistema, "VERIFICACOES");
+    const QString pastaSinais = PastaDoSistema(sistema, "VERIFICACOES_SINAIS");
+    const TLeituraUnica leitura(banco);
+    TConsulta c(banco, SqlVerificacoes(grupo));
+    ConsultaPorLinha sinaisDaVerificacao(banco);
+    TListaVerificacoes lista;
+    while (c.Proxima()) {
+        TVerificacao v;
+        const int codigo = c.Inteiro("CODIGO_VERIFICACAO");
+        v.Titulo = c.Texto("TITULO_VERIFICACAO");
+        v.Texto = c.Texto("TEXTO_VERIFICACAO");
+        v.Imagem = c.Texto("ARQUIVO_VERIFICACAO");
+        v.Video = c.Texto("ARQUIVO_VIDEO_VERIFICACAO");
+        v.Texto_Video = c.Texto("TEXTO_VIDEO_VERIFICACAO");
+        v.Pasta = pasta;
+        TConsulta &sinais = sinaisDaVerificacao.executar(SqlVerificacoesSinais(grupo, codigo));
+        while (sinais.Proxima())
+            v.Sinais.push_back({sinais.Texto("TEXTO_SINAL_VERIFICACAO"),
+                                sinais.Texto("ARQUIVO_SINAL_VERIFICACAO"), pastaSinais});
+        lista.push_back(std::move(v));
     }
-    q.Close();
-    q2.Close();
     return lista;
 }
 
-TListaTerminais LerTerminais(TQuery &q, int idGrupoTerminais)
+TListaTerminais LerTerminais(TvBdDiag &banco, const TSistemaRec &sistema)
 {
-    ExecutaSql(&q, SqlTerminais(idGrupoTerminais));
-    TListaTerminais lista(q.RecordCount());
-    int i = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++i) {
-        TTerminalUCE &t = lista[i];
-        t.Pino = q.FieldByName("CODIGO_TERMINAL").AsString();
-        t.Descricao = q.FieldByName("TITULO_TERMINAL").AsString();
-        t.Sinal.Imagem = q.FieldByName("ARQUIVO_SINAL_TERMINAL").AsString();
-        t.Sinal.Texto = q.FieldByName("TEXTO_TERMINAL").AsString();
+    const QString pasta = PastaDoSistema(sistema, "TERMINAIS_SINAIS");
+    TConsulta c(banco, SqlTerminais(sistema.id_grupo_terminais_sinais));
+    TListaTerminais lista;
+    while (c.Proxima()) {
+        TTerminalUCE t;
+        t.Pino = c.Texto("CODIGO_TERMINAL");
+        t.Descricao = c.Texto("TITULO_TERMINAL");
+        t.Sinal = {c.Texto("TEXTO_TERMINAL"), c.Texto("ARQUIVO_SINAL_TERMINAL"), pasta};
+        lista.push_back(std::move(t));
     }
-    q.Close();
     return lista;
 }
 

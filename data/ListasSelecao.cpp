@@ -45,6 +45,7 @@ SqlLigado SqlSistemas(int codigoModelo)
         "associacao_modelo_grupos.codigo_grupo_ajustes,",
         "associacao_modelo_grupos.id_grupo_verificacoes,",
         "associacao_modelo_grupos.local_conect,",
+        "associacao_modelo_grupos.usa_falhas_genericas,",
         "associacao_modelo_grupos.codigo_modelo_diag, sistemas.liberado, sistemas.sis_em_desenv",
         "from sistemas inner join associacao_modelo_grupos on (sistemas.codigo_sistema = "
         "associacao_modelo_grupos.codigo_sistema)",
@@ -71,13 +72,12 @@ QVector<int> CodigosMontadoras(const QStringList &valores)
     return codigos;
 }
 
-QVector<int> LerMontadorasDaEmpresa(TQuery &q)
+QVector<int> LerMontadorasDaEmpresa(TvBdDiag &banco)
 {
-    ExecutaSql(&q, SqlEmpresaMontadoras());
+    TConsulta c(banco, {SqlEmpresaMontadoras(), {}});
     QStringList valores;
-    for (q.First(); !q.Eof(); q.Next())
-        valores << q.FieldByName("id_montadora").AsString();
-    q.Close();
+    while (c.Proxima())
+        valores << c.Texto("id_montadora");
     return CodigosMontadoras(valores);
 }
 
@@ -107,75 +107,71 @@ Lista listaVazia(const QString &voltar)
     return l;
 }
 // The fixed entries, then one per row of sql (none for an empty statement): the name in upper
-// case and its code. The query is left closed.
-Lista lerNomesECodigos(TQuery &q, const SqlLigado &sql, const char *campoNome, const char *campoCodigo,
+// case and its code.
+Lista lerNomesECodigos(TvBdDiag &banco, const SqlLigado &sql, const char *campoNome, const char *campoCodigo,
                        const QString &voltar)
 {
     Lista l = listaVazia(voltar);
-    if (!sql.texto.isEmpty()) {
-        ExecutaSql(&q, sql);
-        for (q.First(); !q.Eof(); q.Next()) {
-            l.entradas << q.FieldByName(campoNome).AsString().toUpper();
-            l.codigos << q.FieldByName(campoCodigo).AsInteger();
-        }
+    if (sql.texto.isEmpty())
+        return l;
+    TConsulta c(banco, sql);
+    while (c.Proxima()) {
+        l.entradas << c.Texto(campoNome).toUpper();
+        l.codigos << c.Inteiro(campoCodigo);
     }
-    q.Close();
     return l;
 }
 } // namespace
 
-Lista LerMontadoras(TQuery &q, const QString &voltar)
+Lista LerMontadoras(TvBdDiag &banco, const QString &voltar)
 {
-    const QVector<int> codigos = LerMontadorasDaEmpresa(q);
+    const QVector<int> codigos = LerMontadorasDaEmpresa(banco);
     // An empty IN list is no valid statement: the list then holds the fixed entries only.
-    return lerNomesECodigos(q, codigos.isEmpty() ? SqlLigado() : SqlMontadoras(codigos), "NOME_MONTADORA",
+    return lerNomesECodigos(banco, codigos.isEmpty() ? SqlLigado() : SqlMontadoras(codigos), "NOME_MONTADORA",
                             "CODIGO_MONTADORA", voltar);
 }
 
-Lista LerModelos(TQuery &q, int codigoMontadora, const QString &voltar)
+Lista LerModelos(TvBdDiag &banco, int codigoMontadora, const QString &voltar)
 {
-    return lerNomesECodigos(q, SqlModelos(codigoMontadora), "NOME_MODELO", "CODIGO_MODELO", voltar);
+    return lerNomesECodigos(banco, SqlModelos(codigoMontadora), "NOME_MODELO", "CODIGO_MODELO", voltar);
 }
 
-TSistemaRec LerSistemaRec(const TQuery &q)
+TSistemaRec LerSistemaRec(const TConsulta &q)
 {
     TSistemaRec r;
-    r.id_sistema = q.FieldByName("CODIGO_SISTEMA").AsInteger();
-    r.id_caracteristica = q.FieldByName("ID_CARACTERISTICA").AsInteger();
-    r.id_grupo_componentes = q.FieldByName("id_grupo_componentes").AsInteger();
-    r.id_grupo_ee = q.FieldByName("id_grupo_ee").AsInteger();
-    r.id_grupo_info_falhas = q.FieldByName("id_grupo_info_falhas").AsInteger();
-    r.id_grupo_sintomas = q.FieldByName("id_grupo_sintomas").AsInteger();
-    r.id_grupo_terminais_sinais = q.FieldByName("id_grupo_terminais_sinais").AsInteger();
-    r.id_grupo_verificacoes = q.FieldByName("id_grupo_verificacoes").AsInteger();
-    r.codigo_grupo_parametros = q.FieldByName("codigo_grupo_parametros").AsInteger();
-    r.codigo_grupo_visualgraph = q.FieldByName("codigo_grupo_visualgraph").AsInteger();
-    r.codigo_grupo_atuadores = q.FieldByName("codigo_grupo_atuadores").AsInteger();
-    r.codigo_grupo_ajustes = q.FieldByName("codigo_grupo_ajustes").AsInteger();
-    r.codigo_grupo_falhas = q.FieldByName("codigo_grupo_falhas").AsInteger();
-    r.local_conect = q.FieldByName("local_conect").AsString();
+    r.id_sistema = q.Campo("CODIGO_SISTEMA").AsInteger();
+    r.id_caracteristica = q.Campo("ID_CARACTERISTICA").AsInteger();
+    r.id_grupo_componentes = q.Campo("id_grupo_componentes").AsInteger();
+    r.id_grupo_ee = q.Campo("id_grupo_ee").AsInteger();
+    r.id_grupo_info_falhas = q.Campo("id_grupo_info_falhas").AsInteger();
+    r.id_grupo_sintomas = q.Campo("id_grupo_sintomas").AsInteger();
+    r.id_grupo_terminais_sinais = q.Campo("id_grupo_terminais_sinais").AsInteger();
+    r.id_grupo_verificacoes = q.Campo("id_grupo_verificacoes").AsInteger();
+    r.codigo_grupo_parametros = q.Campo("codigo_grupo_parametros").AsInteger();
+    r.codigo_grupo_visualgraph = q.Campo("codigo_grupo_visualgraph").AsInteger();
+    r.codigo_grupo_atuadores = q.Campo("codigo_grupo_atuadores").AsInteger();
+    r.codigo_grupo_ajustes = q.Campo("codigo_grupo_ajustes").AsInteger();
+    r.codigo_grupo_falhas = q.Campo("codigo_grupo_falhas").AsInteger();
+    r.usa_falhas_genericas = q.Campo("usa_falhas_genericas").AsInteger();
+    r.local_conect = q.Campo("local_conect").AsString();
     return r;
 }
 
-Lista LerSistemas(TQuery &q, int codigoModelo, const QString &voltar)
+Lista LerSistemas(TvBdDiag &banco, int codigoModelo, const QString &voltar)
 {
     Lista l = listaVazia(voltar);
-    q.Close();
-    q.DefinirSQL(SqlSistemas(codigoModelo));
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        l.entradas << EntradaSistema(q.FieldByName("nome_sistema").AsString(),
-                                     q.FieldByName("ano_de").AsString(), q.FieldByName("ano_ate").AsString());
-        l.sistemas << LerSistemaRec(q);
+    TConsulta c(banco, SqlSistemas(codigoModelo));
+    while (c.Proxima()) {
+        l.entradas << EntradaSistema(c.Texto("nome_sistema"), c.Texto("ano_de"), c.Texto("ano_ate"));
+        l.sistemas << LerSistemaRec(c);
     }
-    q.Close();
     return l;
 }
 
-bool LerSistemaDiesel(TQuery &q, int codigoSistema)
+bool LerSistemaDiesel(TvBdDiag &banco, int codigoSistema)
 {
-    ExecutaSql(&q, SqlSistemaDiesel(codigoSistema));
-    return !q.Eof() && q.FieldByName("OTTO_OU_DIESEL").AsString().toUpper() == "D";
+    TConsulta c(banco, SqlSistemaDiesel(codigoSistema));
+    return c.Proxima() && c.Texto("OTTO_OU_DIESEL").toUpper() == "D";
 }
 
 } // namespace ListasSelecao

@@ -4,9 +4,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include "data/Consulta.h"
 #include "data/Selecao.h"
 
-#include "data/TQuery.h"
+class TvBdDiag;
 
 // The statements and list building behind the three selection buttons, kept apart from the
 // window so they can be run without a screen. Entries 0 and 1 of every list are the fixed
@@ -25,8 +26,8 @@ SqlLigado SqlSistemaDiesel(int codigoSistema);
 // numbers count; anything else in that text column is left out.
 QVector<int> CodigosMontadoras(const QStringList &valores);
 // The installation's company rule: the codes of the automakers it may offer, as the automaker
-// list reads them. Runs its statement on q and leaves it closed.
-QVector<int> LerMontadorasDaEmpresa(TQuery &q);
+// list reads them.
+QVector<int> LerMontadorasDaEmpresa(TvBdDiag &banco);
 
 QString FormatarAnos(const QString &anoDe, const QString &anoAte);
 QString EntradaSistema(const QString &nome, const QString &anoDe, const QString &anoAte);
@@ -37,12 +38,11 @@ struct Lista {
     QVector<TSistemaRec> sistemas; // systems
 };
 
-// Each runs its statements on the query given and leaves it closed.
-Lista LerMontadoras(TQuery &q, const QString &voltar);
-Lista LerModelos(TQuery &q, int codigoMontadora, const QString &voltar);
-Lista LerSistemas(TQuery &q, int codigoModelo, const QString &voltar);
-bool LerSistemaDiesel(TQuery &q, int codigoSistema);
+Lista LerMontadoras(TvBdDiag &banco, const QString &voltar);
+Lista LerModelos(TvBdDiag &banco, int codigoMontadora, const QString &voltar);
+Lista LerSistemas(TvBdDiag &banco, int codigoModelo, const QString &voltar);
+bool LerSistemaDiesel(TvBdDiag &banco, int codigoSistema);
 // The record of the system of the current row, from the columns of ASSOCIACAO_MODELO_GRUPOS.
-TSistemaRec LerSistemaRec(const TQuery &q);
+TSistemaRec LerSistemaRec(const TConsulta &c);
 
 } // namespace ListasSelecao

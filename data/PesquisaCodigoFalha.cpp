@@ -68,6 +68,8 @@ SqlLigado SqlSistemasDosGrupos(int codigoMontadora, const QVector<int> &grupos, 
         "  inner join associacao_modelo_grupos a on (a.codigo_modelo = mo_m.codigo_modelo)",
         "  inner join sistemas s on (s.codigo_sistema = a.codigo_sistema)",
         "where mo_m.codigo_montadora = ? and mo_m.liberado = 'S' and s.liberado = 'S'",
+        // As the fault button: a system without its own fault group has it disabled.
+        "  and a.codigo_grupo_falhas > 0",
         "  and (a.codigo_grupo_falhas in " + inGrupos + " or a.usa_falhas_genericas in " + inGrupos + ")",
         "order by mo_m.nome_modelo, mo_m.codigo_modelo, s.nome_sistema, a.ano_de, a.ano_ate, "
         "a.codigo_sistema",
@@ -78,32 +80,26 @@ SqlLigado SqlSistemasDosGrupos(int codigoMontadora, const QVector<int> &grupos, 
 
 namespace
 {
-struct SistemaAchado {
-    Achado base; // without its fault
-    int grupo, generico;
-};
-
 // The matching faults of one system's fault list, in code order; no system takes more than
 // MaximoAchados + 1 of them.
-std::vector<TFalha> lerFalhas(TQuery &q, int grupo, int generico, int idioma, const QString &texto)
+std::vector<TFalha> lerFalhas(TvBdDiag &banco, int grupo, int generico, int idioma, const QString &texto)
 {
-    ExecutaSql(&q, SqlFalhasDoCodigo(grupo, generico, idioma, texto));
+    TConsulta c(banco, SqlFalhasDoCodigo(grupo, generico, idioma, texto));
     std::vector<TFalha> falhas;
-    for (q.First(); !q.Eof(); q.Next()) {
+    while (c.Proxima()) {
         TFalha f;
-        f.Cod = q.FieldByName("scanner").AsInteger();
-        f.CodPC = q.FieldByName("pc").AsString();
-        f.Titulo = q.FieldByName("titulo").AsString();
+        f.Cod = c.Inteiro("scanner");
+        f.CodPC = c.Texto("pc");
+        f.Titulo = c.Texto("titulo");
         falhas.push_back(std::move(f));
     }
-    q.Close();
     return falhas;
 }
 } // namespace
 
 // Every system whose fault list holds a matching fault holds at least one, so the first
 // MaximoAchados + 1 systems in order give the first rows.
-ResultadoPesquisa Pesquisar(TQuery &q, const QString &texto, int idioma,
+ResultadoPesquisa Pesquisar(TvBdDiag &banco, const QString &texto, int idioma,
                             const QVector<int> &montadorasDaEmpresa)
 {
     ResultadoPesquisa r;
@@ -114,72 +110,62 @@ ResultadoPesquisa Pesquisar(TQuery &q, const QString &texto, int idioma,
     if (montadorasDaEmpresa.isEmpty())
         return r; // no IN list to write, and nothing the lists would offer
 
-    ExecutaSql(&q, SqlGruposDoCodigo(texto, idioma));
     QVector<int> grupos;
-    for (q.First(); !q.Eof(); q.Next())
-        grupos << q.FieldByName("grupo").AsInteger();
-    q.Close();
+    {
+        TConsulta c(banco, SqlGruposDoCodigo(texto, idioma));
+        while (c.Proxima())
+            grupos << c.Inteiro("grupo");
+    }
     if (grupos.isEmpty())
         return r;
 
     // Automakers in the automaker list's order; each one's systems until enough are found.
-    ExecutaSql(&q, ListasSelecao::SqlMontadoras(montadorasDaEmpresa));
     std::vector<std::pair<int, QString>> montadoras;
-    for (q.First(); !q.Eof(); q.Next())
-        montadoras.emplace_back(q.FieldByName("CODIGO_MONTADORA").AsInteger(),
-                                q.FieldByName("NOME_MONTADORA").AsString().toUpper());
-    q.Close();
-    std::vector<SistemaAchado> sistemas;
+    {
+        TConsulta c(banco, ListasSelecao::SqlMontadoras(montadorasDaEmpresa));
+        while (c.Proxima())
+            montadoras.emplace_back(c.Inteiro("CODIGO_MONTADORA"), c.Texto("NOME_MONTADORA").toUpper());
+    }
+    std::vector<Achado> sistemas; // without their fault
     for (const auto &[codigo, nome] : montadoras) {
         const int faltam = MaximoAchados + 1 - int(sistemas.size());
         if (faltam <= 0)
             break;
-        ExecutaSql(&q, SqlSistemasDosGrupos(codigo, grupos, faltam));
-        for (q.First(); !q.Eof(); q.Next()) {
-            SistemaAchado s;
-            s.base.montadora = nome;
-            s.base.modelo = q.FieldByName("nome_modelo").AsString().toUpper();
-            s.base.sistema = ListasSelecao::EntradaSistema(q.FieldByName("nome_sistema").AsString(),
-                                                           q.FieldByName("ano_de").AsString(),
-                                                           q.FieldByName("ano_ate").AsString());
-            s.base.codigoMontadora = codigo;
-            s.base.codigoModelo = q.FieldByName("modelo").AsInteger();
-            s.base.sistemaRec = ListasSelecao::LerSistemaRec(q);
-            s.grupo = q.FieldByName("codigo_grupo_falhas").AsInteger();
-            s.generico = q.FieldByName("usa_falhas_genericas").AsInteger();
+        TConsulta c(banco, SqlSistemasDosGrupos(codigo, grupos, faltam));
+        while (c.Proxima()) {
+            Achado s;
+            s.montadora = nome;
+            s.modelo = c.Texto("nome_modelo").toUpper();
+            s.sistema =
+                ListasSelecao::EntradaSistema(c.Texto("nome_sistema"), c.Texto("ano_de"), c.Texto("ano_ate"));
+            s.codigoMontadora = codigo;
+            s.codigoModelo = c.Inteiro("modelo");
+            s.sistemaRec = ListasSelecao::LerSistemaRec(c);
             sistemas.push_back(std::move(s));
         }
-        q.Close();
     }
 
     std::map<std::pair<int, int>, std::vector<TFalha>> listas; // by fault and generic group
     for (size_t k = 0; k < sistemas.size() && !r.haMais; ++k) {
-        const SistemaAchado &s = sistemas[k];
-        auto lista = listas.find({s.grupo, s.generico});
+        const Achado &s = sistemas[k];
+        const std::pair grupos{s.sistemaRec.codigo_grupo_falhas, s.sistemaRec.usa_falhas_genericas};
+        auto lista = listas.find(grupos);
         if (lista == listas.end())
             lista =
-                listas
-                    .emplace(std::pair{s.grupo, s.generico}, lerFalhas(q, s.grupo, s.generico, idioma, texto))
-                    .first;
+                listas.emplace(grupos, lerFalhas(banco, grupos.first, grupos.second, idioma, texto)).first;
         for (const TFalha &f : lista->second) {
             if (int(r.achados.size()) == MaximoAchados) {
                 r.haMais = true;
                 break;
             }
-            Achado a = s.base;
+            Achado a = s;
             a.falha = f;
             r.achados.push_back(std::move(a));
         }
     }
-    // The explanation and picture, by the fault loader's own statement.
-    for (Achado &a : r.achados) {
-        ExecutaSql(&q, ListasInformacao::SqlInfoFalhas(a.sistemaRec.id_grupo_info_falhas, a.falha.Cod));
-        if (!q.Eof()) {
-            a.falha.Texto = q.FieldByName("TEXTO_FALHA").AsString();
-            a.falha.Imagem = q.FieldByName("ARQUIVO_FALHA").AsString();
-        }
-    }
-    q.Close();
+    // The explanation and picture, as the fault loader reads them.
+    for (Achado &a : r.achados)
+        ListasInformacao::LerInfoFalha(banco, a.sistemaRec, a.falha);
     return r;
 }
 

@@ -4,9 +4,11 @@
 #include <QVector>
 #include <vector>
 
+#include "data/Consulta.h"
 #include "data/Registros.h"
 #include "data/Selecao.h"
-#include "data/TQuery.h"
+
+class TvBdDiag;
 
 // A fault code looked up across every vehicle of the installation, before one is chosen.
 namespace PesquisaCodigoFalha
@@ -48,15 +50,15 @@ SqlLigado SqlFalhasDoCodigo(int grupoFalhas, int grupoGenerico, int idioma, cons
 // would build for each released automaker / model / system of the company:
 // - montadorasDaEmpresa: the company rule, as ListasSelecao::LerMontadorasDaEmpresa reads it;
 //   an automaker outside it, or an automaker, model or system not released ('S'), is left out;
+// - a system without a fault group of its own is left out, as its fault button is disabled;
 // - the fault list of a system is its association row's fault group and generic group, with
 //   titles in language idioma; a fault without a title in that language is not listed;
 // - texto is taken as typed, as the lists viewer's fault search takes it: only an empty text is
 //   an empty search, blanks count; letters compare without regard to case (A to Z; other
 //   letters as typed); "%" and "_" are plain characters.
-// Ordered by automaker, model, system and code, at most MaximoAchados rows. Runs its statements
-// on q (the explanation of each row as the fault loader reads it) and leaves it closed; ErroBanco
-// as the loaders raise it.
-ResultadoPesquisa Pesquisar(TQuery &q, const QString &texto, int idioma,
+// Ordered by automaker, model, system and code, at most MaximoAchados rows, each with its
+// explanation as the fault loader reads it; ErroBanco as the loaders raise it.
+ResultadoPesquisa Pesquisar(TvBdDiag &banco, const QString &texto, int idioma,
                             const QVector<int> &montadorasDaEmpresa);
 
 } // namespace PesquisaCodigoFalha

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-// Plain value records a loader copies out of the database and hands to a viewer.
+// Plain value records a loader copies out of the database and hands to a viewer. A record that names
+// media files carries the content folder they lie in (relative to the installation folder), so a
+// viewer shows it from the record alone.
 
 enum class TTipoInfo { Falhas, Sintomas, Verificacoes, Sinais };
 enum class TTipoComp { Sensor, Atuador, Outros };
@@ -16,6 +18,8 @@ struct TFalha {
     QString Titulo;
     QString Texto;
     QString Imagem;
+    int32_t GrupoInfo = 0; // the group of information its explanation and picture come from
+    QString Pasta;         // of Imagem
 };
 
 struct TSintoma {
@@ -26,6 +30,7 @@ struct TSintoma {
 struct TSinal {
     QString Texto;
     QString Imagem;
+    QString Pasta; // of Imagem
 };
 
 struct TTerminalUCE {
@@ -43,6 +48,7 @@ struct TVerificacao {
     QString Video;
     QString Texto_Video;
     TListaSinais Sinais;
+    QString Pasta; // of Imagem and Video
 };
 
 struct TComponente {
@@ -55,6 +61,7 @@ struct TComponente {
     QString Imagem_Verif;
     QString Texto_Verif;
     TTipoComp Tipo = TTipoComp::Outros;
+    QString Pasta; // of every file it names
 };
 
 using TListaFalhas = std::vector<TFalha>;

@@ -41,6 +41,8 @@ struct TSistemaRec {
     int32_t codigo_grupo_parametros = 0, codigo_grupo_visualgraph = 0, codigo_grupo_atuadores = 0,
             codigo_grupo_ajustes = 0, codigo_grupo_falhas = 0;
     QString local_conect;
+    // The generic fault group listed beside the system's own.
+    int32_t usa_falhas_genericas = 0;
 };
 
 // The chosen system: its list entry's name, its record and whether it is a heavy diesel.
@@ -54,7 +56,6 @@ public:
     const QString &Nome() const { return FNome; }
     void setNome(const QString &v) { FNome = v; }
     bool DieselPesado() const { return FDieselPesado; }
-    void setDieselPesado(bool v) { FDieselPesado = v; }
     const TSistemaRec &Registro() const { return FRec; }
     // The system of a list entry, all its fields at once.
     void Definir(const QString &nome, const TSistemaRec &rec, bool diesel)
@@ -94,9 +95,12 @@ public:
     TSelecao(const TSelecao &) = delete;
     TSelecao &operator=(const TSelecao &) = delete;
 
-    TMontadora &Montadora() const { return *FMontadora; }
-    TModelo &Modelo() const { return *FModelo; }
-    TSistema &Sistema() const { return *FSistema; }
+    const TMontadora &Montadora() const { return *FMontadora; }
+    const TModelo &Modelo() const { return *FModelo; }
+    const TSistema &Sistema() const { return *FSistema; }
+    TMontadora &Montadora() { return *FMontadora; }
+    TModelo &Modelo() { return *FModelo; }
+    TSistema &Sistema() { return *FSistema; }
 
     void Clear();
     bool IsSistema() const { return FSistema->Codigo() != 0; }

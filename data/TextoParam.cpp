@@ -44,9 +44,9 @@ SqlLigado SqlParametros(int grupo)
         {grupo}};
 }
 
-QString TextoLimite(const TQuery &q, const QString &campo, const QLocale &local)
+QString TextoLimite(const TConsulta &q, const QString &campo, const QLocale &local)
 {
-    const TCampo valor = q.FieldByName(campo);
+    const TCampo valor = q.Campo(campo);
     if (q.TipoDeclarado(campo) == TTipoCampo::Inteiro) {
         const QString texto = valor.AsString();
         bool ok = false;
@@ -76,9 +76,9 @@ public:
     void item(const QString &texto) const { (*this)(texto, CorPreta, 12, true, true); }
     void mesmaLinha(const QString &texto) const { (*this)(texto, CorPreta, 12, true, false); }
     void quebra(int tamanho) const { (*this)(QString(), CorNavy, tamanho, true, true); }
-    void unidade(const TQuery &q) const
+    void unidade(const TConsulta &q) const
     {
-        const QString u = q.FieldByName("TITULO_UNIDADE").AsString().trimmed();
+        const QString u = q.Texto("TITULO_UNIDADE").trimmed();
         if (!u.isEmpty())
             mesmaLinha(" (" + u + ")");
     }
@@ -90,7 +90,7 @@ private:
 const char *const FraseParametros = "Os parâmetros disponíveis neste sistema são:";
 } // namespace
 
-void Compor(TQuery &q, const TSistema &sistema, const std::function<void(const TTrecho &)> &escrever,
+void Compor(TvBdDiag &banco, const TSistema &sistema, const std::function<void(const TTrecho &)> &escrever,
             const QLocale &local)
 {
     const Escritor e(escrever);
@@ -101,29 +101,29 @@ void Compor(TQuery &q, const TSistema &sistema, const std::function<void(const T
     e.quebra(12);
 
     if (sistema.codigo_grupo_ajustes() > 0) {
-        ExecutaSql(&q, SqlAjustes(sistema.codigo_grupo_ajustes()));
+        TConsulta q(banco, SqlAjustes(sistema.codigo_grupo_ajustes()));
         e.titulo("- MODO TESTE AJUSTES -");
         e.frase(
             "Esta opção é utilizada para realizar adaptações e/ou ajustes disponíveis no sistema testado. "
             "Neste modo é possível realizar o(s) seguinte(s) ajuste(s):");
-        for (q.First(); !q.Eof(); q.Next())
-            e.item("  . " + q.FieldByName("TITULO_AJUSTE").AsString());
+        while (q.Proxima())
+            e.item("  . " + q.Texto("TITULO_AJUSTE"));
         e.quebra(10);
     }
     if (sistema.codigo_grupo_atuadores() > 0) {
-        ExecutaSql(&q, SqlAtuadores(sistema.codigo_grupo_atuadores()));
+        TConsulta q(banco, SqlAtuadores(sistema.codigo_grupo_atuadores()));
         e.titulo("- MODO TESTE ATUADORES -");
         e.frase("Os atuadores disponíveis para teste neste sistema são:");
-        for (q.First(); !q.Eof(); q.Next())
-            e.item("  . " + q.FieldByName("TITULO_ATUADOR").AsString());
+        while (q.Proxima())
+            e.item("  . " + q.Texto("TITULO_ATUADOR"));
         e.quebra(10);
     }
     if (sistema.codigo_grupo_visualgraph() > 0) {
-        ExecutaSql(&q, SqlVisualGraph(sistema.codigo_grupo_visualgraph()));
+        TConsulta q(banco, SqlVisualGraph(sistema.codigo_grupo_visualgraph()));
         e.titulo("- MODO CONTÍNUO VISUALGRAPH -");
         e.frase(FraseParametros);
-        for (q.First(); !q.Eof(); q.Next()) {
-            e.item("  . " + q.FieldByName("TITULO_PARAMETRO").AsString().trimmed() + ": ");
+        while (q.Proxima()) {
+            e.item("  . " + q.Texto("TITULO_PARAMETRO").trimmed() + ": ");
             e.mesmaLinha(TextoLimite(q, "LIMITE_INFERIOR", local) + " - ");
             e.mesmaLinha(TextoLimite(q, "LIMITE_SUPERIOR", local));
             e.unidade(q);
@@ -131,23 +131,22 @@ void Compor(TQuery &q, const TSistema &sistema, const std::function<void(const T
         e.quebra(10);
     }
     if (sistema.codigo_grupo_parametros() > 0) {
-        ExecutaSql(&q, SqlParametros(sistema.codigo_grupo_parametros()));
+        TConsulta q(banco, SqlParametros(sistema.codigo_grupo_parametros()));
         e.titulo("- MODO CONTÍNUO -");
         e.frase(FraseParametros);
-        for (q.First(); !q.Eof(); q.Next()) {
-            e.item("  . " + q.FieldByName("TITULO_PARAMETRO").AsString().trimmed());
+        while (q.Proxima()) {
+            e.item("  . " + q.Texto("TITULO_PARAMETRO").trimmed());
             e.unidade(q);
         }
         e.quebra(10);
     }
-    q.Close();
 }
 
-std::vector<TTrecho> LerTrechos(TQuery &q, const TSistema &sistema, const QLocale &local)
+std::vector<TTrecho> LerTrechos(TvBdDiag &banco, const TSistema &sistema, const QLocale &local)
 {
     std::vector<TTrecho> trechos;
     Compor(
-        q, sistema, [&](const TTrecho &t) { trechos.push_back(t); }, local);
+        banco, sistema, [&](const TTrecho &t) { trechos.push_back(t); }, local);
     return trechos;
 }
 

@@ -6,9 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "data/TQuery.h"
+#include "data/Consulta.h"
 
 class TSistema;
+class TvBdDiag;
 
 // The test-mode description of a system, composed as runs of text without a screen. The text is
 // fixed Portuguese whatever the interface language; every statement asks for language 1.
@@ -36,12 +37,12 @@ SqlLigado SqlParametros(int grupo);
 
 // A limit of the current row: the integer text of a column declared integer, otherwise (or
 // when that is no integer, as for a null) the value with two decimals in the locale's separator.
-QString TextoLimite(const TQuery &q, const QString &campo, const QLocale &local = QLocale());
+QString TextoLimite(const TConsulta &q, const QString &campo, const QLocale &local = QLocale());
 
 // Hands every run to escrever as soon as it is composed, so a failing statement leaves the runs
-// written so far. Runs its statements on q and leaves it closed.
-void Compor(TQuery &q, const TSistema &sistema, const std::function<void(const TTrecho &)> &escrever,
+// written so far.
+void Compor(TvBdDiag &banco, const TSistema &sistema, const std::function<void(const TTrecho &)> &escrever,
             const QLocale &local = QLocale());
-std::vector<TTrecho> LerTrechos(TQuery &q, const TSistema &sistema, const QLocale &local = QLocale());
+std::vector<TTrecho> LerTrechos(TvBdDiag &banco, const TSistema &sistema, const QLocale &local = QLocale());
 
 } // namespace TextoParam

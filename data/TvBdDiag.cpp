@@ -6,10 +6,7 @@
 #include "data/EsquemaKiro.h"
 #include "support/Erros.h"
 
-TvBdDiag::TvBdDiag(QObject *owner)
-    : QObject(owner), ibqAux("ibqAux", &FBanco), ibqAux2("ibqAux2", &FBanco),
-      qryInterno("qryInterno", &FBanco), qry("qry", &FBanco), nxQry("nxQry", &FBanco),
-      nxQry1("nxQry1", &FBanco)
+TvBdDiag::TvBdDiag(QObject *owner) : QObject(owner)
 {
     setObjectName("vBdDiag");
 }
@@ -67,56 +64,19 @@ void TvBdDiag::Conectar()
 
 void TvBdDiag::desconectar()
 {
-    for (TQuery *q : {&ibqAux, &ibqAux2, &qryInterno, &qry, &nxQry, &nxQry1}) {
-        q->Close();
-        q->LiberarPreparados();
-    }
     FBanco.reset();
     FTabelasAusentes.clear();
 }
 
-bool TvBdDiag::TabelaExiste(const QString &nome)
+BancoSqlite &TvBdDiag::Conexao()
 {
     if (!FBanco)
-        throw ErroBanco("o banco de dados não está conectado");
-    ComandoSqlite c(*FBanco, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 "
-                                            "COLLATE NOCASE"));
-    c.ligar(1, nome);
-    return c.proximo();
-}
-
-void TvBdDiag::CriaTabela(const QString &sql)
-{
-    qryInterno.LimparSQL();
-    qryInterno.AdicionarSQL(sql);
-    qryInterno.ExecSQL();
-}
-
-void TvBdDiag::Commit()
-{
-    if (FBanco && FBanco->emTransacao())
-        FBanco->executar(QStringLiteral("COMMIT"));
+        throw ErroBanco(QStringLiteral("O banco de dados não está conectado."));
+    return *FBanco;
 }
 
 // Ending the session ends the connection, and with it every result.
 void TvBdDiag::close()
 {
     desconectar();
-}
-
-void ExecutaSql(TQuery *vDts, const QString &vSql)
-{
-    ExecutaSql(vDts, SqlLigado{vSql, {}});
-}
-
-void ExecutaSql(TQuery *vDts, const SqlLigado &vSql)
-{
-    if (!vDts)
-        throw ErroAcesso("Falha ao acessar TIBQuery");
-    vDts->Close();
-    vDts->DefinirSQL(vSql);
-    if (vSql.texto.toUpper().contains("SELECT"))
-        vDts->Open();
-    else
-        vDts->ExecSQL();
 }

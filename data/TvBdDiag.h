@@ -6,10 +6,9 @@
 #include <memory>
 
 #include "data/Sqlite.h"
-#include "data/TQuery.h"
 
-// The only door to the reference database: one read-only connection held for the whole run
-// and the named queries the windows borrow.
+// The only door to the reference database: one read-only connection held for the whole run.
+// Loaders run their own statements on it (data/Consulta.h).
 class TvBdDiag : public QObject
 {
     Q_OBJECT
@@ -19,7 +18,6 @@ public:
 
     // Folder of the database (the installation's "db"); the file in it is kiro.db.
     void setAliasPath(const QString &pasta) { FAliasPath = pasta; }
-    const QString &AliasPath() const { return FAliasPath; }
     QString ArquivoBanco() const;
 
     // Raises ErroBanco with the reason: a file that is missing, no regular file, unreadable,
@@ -33,13 +31,13 @@ public:
     // The reference tables the connected database lacks.
     const QStringList &TabelasAusentes() const { return FTabelasAusentes; }
 
-    bool TabelaExiste(const QString &nome);
-    void CriaTabela(const QString &sql);
-    void Commit();
-    void CommitRetaining() { Commit(); }
-    void close();
+    // The connection, or an ErroBanco while there is none.
+    BancoSqlite &Conexao();
+    // How many statements have been prepared on it, for the tests of their reuse.
+    int Preparacoes() const { return FPreparacoes; }
+    void ContarPreparacao() { ++FPreparacoes; }
 
-    TQuery ibqAux, ibqAux2, qryInterno, qry, nxQry, nxQry1;
+    void close();
 
 private:
     void desconectar();
@@ -48,9 +46,5 @@ private:
     int FEsperaBloqueioMs = kEsperaBloqueioPadraoMs;
     std::unique_ptr<BancoSqlite> FBanco;
     QStringList FTabelasAusentes;
+    int FPreparacoes = 0;
 };
-
-// Runs one statement on vDts: opened when an upper-cased copy holds "SELECT", executed otherwise.
-void ExecutaSql(TQuery *vDts, const QString &vSql);
-// The same with values bound to the statement's parameters.
-void ExecutaSql(TQuery *vDts, const SqlLigado &vSql);

@@ -128,7 +128,7 @@ void prepararAmbientePlayer()
 
 QString pastaInstalacaoPlayer()
 {
-    return PastaExecutavel();
+    return PastaInstalacao();
 }
 
 QString pastaMotorPlayer()

@@ -3,15 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "support/Utilitarios.h"
-
 namespace
 {
-QString pastaGrupo(const QString &pastaTipo, int grupo)
-{
-    return "swf/" + pastaTipo + '/' + ZerosEsq(QString::number(grupo), 5);
-}
-
 // The entry of pasta named nome, exactly if it exists, else ignoring case.
 QString entrada(const QString &pasta, const QString &nome, QDir::Filters tipo)
 {
@@ -32,26 +25,20 @@ bool NomeSimples(const QString &arquivo)
            !arquivo.contains('/') && !arquivo.contains('\\') && !arquivo.contains(QChar(0));
 }
 
-QString CaminhoConteudo(const QString &pastaTipo, int grupo, const QString &arquivo)
+QString CaminhoMidia(const QString &pastaAplicacao, const QString &pasta, const QString &arquivo)
 {
-    return pastaGrupo(pastaTipo, grupo) + '/' + arquivo;
-}
-
-QString CaminhoMidia(const QString &pastaAplicacao, const QString &pastaTipo, int grupo,
-                     const QString &arquivo)
-{
-    if (!arquivo.isEmpty() && !NomeSimples(arquivo))
+    // A record without its folder names no file, least of all one beside the program.
+    if (pasta.isEmpty() || (!arquivo.isEmpty() && !NomeSimples(arquivo)))
         return {};
-    return pastaAplicacao + CaminhoConteudo(pastaTipo, grupo, arquivo);
+    return pastaAplicacao + pasta + arquivo;
 }
 
-QString ResolverConteudo(const QString &pastaAplicacao, const QString &pastaTipo, int grupo,
-                         const QString &arquivo)
+QString ResolverConteudo(const QString &pastaAplicacao, const QString &pastaRelativa, const QString &arquivo)
 {
-    if (!NomeSimples(arquivo))
+    if (pastaRelativa.isEmpty() || !NomeSimples(arquivo))
         return {};
     QString pasta = QDir::cleanPath(pastaAplicacao);
-    for (const QString &parte : pastaGrupo(pastaTipo, grupo).split('/')) {
+    for (const QString &parte : pastaRelativa.split('/', Qt::SkipEmptyParts)) {
         pasta = entrada(pasta, parte, QDir::Dirs);
         if (pasta.isEmpty())
             return {};

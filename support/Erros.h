@@ -17,13 +17,6 @@ private:
     QString FMensagem;
 };
 
-// A call on an object that does not exist (the access-violation kind).
-class ErroAcesso : public ErroKiro
-{
-public:
-    using ErroKiro::ErroKiro;
-};
-
 // An error reported by the database engine, with the engine's own message.
 class ErroBanco : public ErroKiro
 {

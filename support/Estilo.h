@@ -20,6 +20,9 @@ inline const QColor CorTitulo{10, 22, 44};
 inline const QColor CorBarras{18, 34, 60};
 // The lists viewer's background and search bar (the system's hot-track colour).
 inline const QColor CorListas{0, 102, 204};
+// The grids' current cell and the rest of its row.
+inline const QColor CorCelulaAtual{182, 202, 234};
+inline const QColor CorLinhaAtual{233, 233, 233};
 
 // A face at a size in pixels, as the window controls are sized. Where the family is not
 // installed (Segoe UI off Windows), Arial's metrics keep the captions inside the widths they were

@@ -15,13 +15,13 @@ void definirPastaInstalacao(const QString &pasta)
     gPastaInstalacao = pasta.isEmpty() || pasta.endsWith('/') ? pasta : pasta + '/';
 }
 
-QString PastaExecutavel()
+QString PastaInstalacao()
 {
     return gPastaInstalacao.isEmpty() ? QCoreApplication::applicationDirPath() + '/' : gPastaInstalacao;
 }
 
 void IniciarGlobais()
 {
-    PathGlyphConfirma = PastaExecutavel() + "glyph/confirma_48.bmp";
-    PathGlyphInforma = PastaExecutavel() + "glyph/informa_48.bmp";
+    PathGlyphConfirma = PastaInstalacao() + "glyph/confirma_48.bmp";
+    PathGlyphInforma = PastaInstalacao() + "glyph/informa_48.bmp";
 }

@@ -8,7 +8,8 @@ extern QString PathGlyphInforma;
 
 // Computes the glyph paths from the executable's folder.
 void IniciarGlobais();
-// The installation folder: the executable's folder with a trailing '/'.
-QString PastaExecutavel();
+// The installation folder, the one home of every path into it: the executable's folder with a
+// trailing '/', unless a tool or a test set another.
+QString PastaInstalacao();
 // Lets a tool or a test run on an installation elsewhere; empty restores the executable's folder.
 void definirPastaInstalacao(const QString &pasta);

@@ -1,5 +1,7 @@
 #include "support/ImagemArquivo.h"
 
+#include "support/TrabalhosFundo.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -72,7 +74,7 @@ QImage LerImagemArquivo(const QString &arquivo, QString *erro)
     return lida.imagem;
 }
 
-std::jthread LerImagensAdiante(const QStringList &arquivos)
+void LerImagensAdiante(TTrabalhosFundo &trabalhos, const QStringList &arquivos)
 {
     std::vector<std::pair<QString, std::shared_ptr<TAdiantada>>> fila;
     {
@@ -85,7 +87,7 @@ std::jthread LerImagensAdiante(const QStringList &arquivos)
             fila.emplace_back(arquivo, a);
         }
     }
-    return std::jthread([fila = std::move(fila)] {
+    trabalhos.Iniciar([fila = std::move(fila)] {
         for (const auto &[arquivo, a] : fila)
             if (!a->tomada.exchange(true))
                 a->promessa.set_value(lerAgora(arquivo));

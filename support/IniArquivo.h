@@ -11,8 +11,6 @@ class TNewIniFile
 public:
     explicit TNewIniFile(const QString &arquivo);
 
-    QString FileName() const { return FArquivo; }
-
     // Raises ErroArquivo when the file cannot be written.
     void WriteString(const QString &secao, const QString &chave, const QString &valor);
     QString ReadString(const QString &secao, const QString &chave, const QString &padrao = {}) const;

@@ -17,7 +17,6 @@ public:
 
     void setImagem(const QPixmap &imagem);
     void setPosicaoImagem(PosicaoImagem p);
-    PosicaoImagem posicaoImagem() const { return FPosicao; }
     // Caption alignment within the area the picture leaves free.
     void setAlinhamentoTexto(Qt::Alignment a);
     void setCor(const QColor &cor);

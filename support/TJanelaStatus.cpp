@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QWindow>
 
+#include "support/AposExpor.h"
 #include "support/Estilo.h"
 #include "support/Mensagem.h"
 
@@ -59,13 +59,21 @@ bool ExibeStatus(const QString &Texto, const QString &Titulo)
     janela->move(centro - QPoint(g.Cliente.width() / 2, g.Cliente.height() / 2));
     gStatus = janela;
 
-    // The caller's long load follows on this thread without yielding: draw the window now.
+    // The caller's load waits for the window (AposExibirStatus); the user's taps wait with it.
+    janela->setWindowModality(Qt::ApplicationModal);
     janela->show();
-    const QDeadlineTimer prazo(300);
-    while (janela->windowHandle() && !janela->windowHandle()->isExposed() && !prazo.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    janela->repaint();
     return true;
+}
+
+namespace
+{
+// A window system that never shows the window holds the load up no longer than this.
+constexpr int EsperaMaximaMs = 300;
+} // namespace
+
+void AposExibirStatus(QObject *contexto, std::function<void()> continuar)
+{
+    AposExpor(gStatus ? gStatus->windowHandle() : nullptr, contexto, EsperaMaximaMs, std::move(continuar));
 }
 
 bool FechaStatus()

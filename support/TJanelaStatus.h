@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 // The wait window shown during a long load: a framed text, never activated, never closed by
 // the user. At most one exists; ExibeStatus and FechaStatus show and free it.
@@ -18,8 +19,13 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 };
 
-// Shows the wait window, drawn before returning. False when one is already shown.
+// Shows the wait window; while it is up the program's other windows take no input. False when one
+// is already shown.
 bool ExibeStatus(const QString &Texto, const QString &Titulo);
+// Runs continuar from the event loop once the wait window is on screen (at once when none is up,
+// after a short while on a window system that never shows it), so that a long load on the
+// interface thread starts behind a drawn window. Dropped when contexto goes first.
+void AposExibirStatus(QObject *contexto, std::function<void()> continuar);
 // False when none was shown.
 bool FechaStatus();
 

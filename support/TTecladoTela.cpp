@@ -201,5 +201,5 @@ void TTecladoTela::distribuirTeclas()
 void TTecladoTela::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(18, 34, 60));
+    p.fillRect(rect(), Estilo::CorBarras);
 }

@@ -93,11 +93,6 @@ void TsiLang::DefinirTexto(const QString &chave, const std::array<QString, Numer
     definir(FTextos, chave, textos);
 }
 
-void TsiLang::DefinirLegenda(const QString &controle, const std::array<QString, NumeroIdiomas> &textos)
-{
-    definir(FLegendas, controle, textos);
-}
-
 void TsiLang::DefinirIdioma(int posicao)
 {
     if (!posicaoValida(posicao))

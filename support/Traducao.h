@@ -20,9 +20,6 @@ public:
     explicit TsiLang(const QString &classeJanela, bool ligadoAoDispatcher = true, QObject *parent = nullptr);
     ~TsiLang() override;
 
-    QString ClasseJanela() const { return FClasse; }
-    bool LigadoAoDispatcher() const { return FLigado; }
-
     // Text of a named string in the active language, as stored: no fallback, no "¤" rule.
     QString Texto(const QString &chave) const;
     QString TextoEm(const QString &chave, int idioma) const;
@@ -34,9 +31,6 @@ public:
     // The dispatcher calls this on linked translators; captions of the bound window follow.
     void DefinirIdioma(int posicao);
 
-    // Controls this window keeps out of translation (the class name stands for the title).
-    QStringList Excluidos() const { return FExcluidos; }
-
     // Writes the captions of the active language into the children of janela found by
     // objectName; a caption without text in the active language falls back to Portuguese.
     void AplicarLegendas(QWidget *janela, const QStringList &excluidos = {}) const;
@@ -45,7 +39,6 @@ public:
 
     // Adds or replaces an entry (tables beyond the built-in ones, tests).
     void DefinirTexto(const QString &chave, const std::array<QString, NumeroIdiomas> &textos);
-    void DefinirLegenda(const QString &controle, const std::array<QString, NumeroIdiomas> &textos);
 
 signals:
     void IdiomaAlterado(int idioma);

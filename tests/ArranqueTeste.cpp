@@ -27,11 +27,16 @@ ArranqueTeste::ArranqueTeste(const InstalacaoTeste &inst, const QString &pastaTr
 void ArranqueTeste::abrirJanela()
 {
     FPrincipal.reset();
-    FPrincipal = std::make_unique<TfrmPrincipal>(*FContexto);
-    IniciarPrincipal(*FPrincipal, [this] {
-        FPrincipal->resize(1024, 768);
-        FPrincipal->show();
-    });
+    FPrincipal = std::make_unique<TfrmPrincipal>(*FContexto, FTrabalhos);
+    const auto concluido = std::make_shared<bool>(false);
+    IniciarPrincipal(
+        *FPrincipal,
+        [this] {
+            FPrincipal->resize(1024, 768);
+            FPrincipal->show();
+        },
+        [concluido](TStatusInicio) { *concluido = true; });
+    esperar([&] { return *concluido; });
 }
 
 ArranqueTeste::~ArranqueTeste()

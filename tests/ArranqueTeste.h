@@ -5,6 +5,7 @@
 
 #include "app/TfrmPrincipal.h"
 #include "data/Contexto.h"
+#include "support/TrabalhosFundo.h"
 #include "tests/TestSupport.h"
 
 // The program's start on a test installation: the run's context and the main window, shown,
@@ -17,7 +18,8 @@ public:
     ArranqueTeste(const ArranqueTeste &) = delete;
     ArranqueTeste &operator=(const ArranqueTeste &) = delete;
 
-    // Frees the main window, if any, and starts a new one as the program does.
+    // Frees the main window, if any, and starts a new one as the program does, waiting for its
+    // start to end.
     void abrirJanela();
 
     TContexto &contexto() { return *FContexto; }
@@ -29,6 +31,7 @@ public:
 private:
     static ArranqueTeste *FAtual;
     QString FTrabalhoAnterior;
+    TTrabalhosFundo FTrabalhos;
     std::unique_ptr<TContexto> FContexto;
     std::unique_ptr<TfrmPrincipal> FPrincipal;
 };
@@ -41,4 +44,11 @@ inline TfrmPrincipal *JanelaPrincipal()
 template <class T> T *TelaAberta()
 {
     return JanelaPrincipal()->Telas().Tela<T>();
+}
+
+// Waits until the option pressed last is on screen: the fault list is read once its wait window
+// shows, from the event loop.
+inline bool EsperarOpcao()
+{
+    return esperar([] { return !JanelaPrincipal()->Telas().Carregando(); });
 }

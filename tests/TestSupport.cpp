@@ -1,5 +1,6 @@
 #include "tests/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -8,9 +9,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "data/Consulta.h"
 #include "data/Sqlite.h"
-#include "data/TQuery.h"
 #include "support/Erros.h"
+#include "support/Globais.h"
 
 namespace
 {
@@ -26,6 +28,16 @@ QString lerArquivoTexto(const QString &caminho)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
+}
+
+TrocaPastaInstalacao::TrocaPastaInstalacao(const QString &pasta) : FAnterior(PastaInstalacao())
+{
+    definirPastaInstalacao(pasta);
+}
+
+TrocaPastaInstalacao::~TrocaPastaInstalacao()
+{
+    definirPastaInstalacao(FAnterior == QCoreApplication::applicationDirPath() + '/' ? QString() : FAnterior);
 }
 
 QString descreverSql(const SqlLigado &comando)

@@ -37,6 +37,19 @@ QString mensagemDe(const std::function<void()> &acao);
 // at once took more than 8 s.
 bool esperar(const std::function<bool()> &condicao, int ms = 30000);
 
+// The installation folder the program reads while it lives; the one before comes back after.
+class TrocaPastaInstalacao
+{
+public:
+    explicit TrocaPastaInstalacao(const QString &pasta);
+    ~TrocaPastaInstalacao();
+    TrocaPastaInstalacao(const TrocaPastaInstalacao &) = delete;
+    TrocaPastaInstalacao &operator=(const TrocaPastaInstalacao &) = delete;
+
+private:
+    QString FAnterior;
+};
+
 struct SqlLigado;
 // "text [value, value]": a statement and its bound values in one comparable line.
 QString descreverSql(const SqlLigado &comando);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/Consulta.h"
 #include "data/ListasSelecao.h"
 #include "data/TvBdDiag.h"
 #include "support/Erros.h"
@@ -33,105 +34,88 @@ protected:
 };
 } // namespace
 
-TEST_F(BancoDados, SelectIsRecognisedOnAnUpperCasedCopy)
+TEST_F(BancoDados, AStatementIsReadRowByRowWithItsBoundValues)
 {
-    ExecutaSql(&bd.ibqAux, "select * from sistemas order by codigo_sistema");
-    EXPECT_TRUE(bd.ibqAux.Active());
-    EXPECT_EQ(bd.ibqAux.RecordCount(), 2);
-    ExecutaSql(&bd.ibqAux2, "SELECT 'no select here' AS t");
-    EXPECT_TRUE(bd.ibqAux2.Active());
-    EXPECT_EQ(bd.ibqAux2.FieldByName("T").AsString(), "no select here");
+    TConsulta q(bd, {"select * from sistemas where codigo_sistema >= ? order by codigo_sistema", {10}});
+    EXPECT_FALSE(q.NaLinha());
+    EXPECT_EQ(q.Texto("nome_sistema"), ""); // before the first row every field is null
+    ASSERT_TRUE(q.Proxima());
+    EXPECT_EQ(q.Texto("nome_sistema"), "INJEÇÃO");
+    ASSERT_TRUE(q.Proxima());
+    EXPECT_EQ(q.Inteiro("CODIGO_SISTEMA"), 11);
+    EXPECT_FALSE(q.Proxima());
+    EXPECT_FALSE(q.NaLinha());
+    EXPECT_EQ(q.Texto("nome_sistema"), "");
 
-    // A statement that is not a query, with select only inside a literal, is opened: it runs
-    // and leaves an open, empty result. The same statement without the word is executed.
-    // Temporary tables are writable on the read-only connection.
-    ExecutaSql(&bd.qry, "CREATE TEMP TABLE notas (texto TEXT DEFAULT 'select')");
-    EXPECT_TRUE(bd.qry.Active());
-    EXPECT_TRUE(bd.qry.Eof());
-    EXPECT_EQ(bd.qry.RecordCount(), 0);
-    ExecutaSql(&bd.qry, "INSERT INTO notas DEFAULT VALUES");
-    EXPECT_FALSE(bd.qry.Active());
-    ExecutaSql(&bd.qry, "SELECT texto FROM notas");
-    EXPECT_EQ(bd.qry.FieldByName("texto").AsString(), "select");
+    // The same statement again with another value, from its first row, prepared once.
+    const int preparadas = bd.Preparacoes();
+    q.Executar({11});
+    ASSERT_TRUE(q.Proxima());
+    EXPECT_EQ(q.Inteiro("codigo_sistema"), 11);
+    EXPECT_FALSE(q.Proxima());
+    EXPECT_EQ(bd.Preparacoes(), preparadas);
 }
 
-TEST_F(BancoDados, NonQueryIsExecutedAndWritesAreRefused)
+TEST_F(BancoDados, OnlyOneStatementIsRunAndWritesAreRefused)
 {
-    // The connection is read-only: a statement without SELECT runs without a result and fails.
-    EXPECT_THROW(ExecutaSql(&bd.ibqAux, "DELETE FROM SISTEMAS"), ErroBanco);
-    EXPECT_FALSE(bd.ibqAux.Active());
-    ExecutaSql(&bd.ibqAux, "SELECT count(*) AS n FROM SISTEMAS");
-    EXPECT_EQ(bd.ibqAux.FieldByName("n").AsInteger(), 2);
-}
-
-TEST_F(BancoDados, ANewStatementReplacesAnOpenResult)
-{
-    ExecutaSql(&bd.ibqAux, "SELECT * FROM SISTEMAS");
-    bd.ibqAux.Next();
-    ExecutaSql(&bd.ibqAux, "SELECT * FROM SISTEMAS WHERE CODIGO_SISTEMA = 10");
-    EXPECT_EQ(bd.ibqAux.RecordCount(), 1);
-    EXPECT_FALSE(bd.ibqAux.Eof());
-    EXPECT_EQ(bd.ibqAux.FieldByName("nome_sistema").AsString(), "INJEÇÃO");
-}
-
-TEST_F(BancoDados, EmptyResultIsAtEndAtOnce)
-{
-    ExecutaSql(&bd.ibqAux, "SELECT * FROM SISTEMAS WHERE CODIGO_SISTEMA = 999");
-    EXPECT_TRUE(bd.ibqAux.Eof());
-    EXPECT_TRUE(bd.ibqAux.IsEmpty());
-    EXPECT_EQ(bd.ibqAux.RecordCount(), 0);
-    EXPECT_EQ(bd.ibqAux.FieldByName("OTTO_OU_DIESEL").AsString(), "");
+    const struct {
+        const char *sql;
+        const char *motivo;
+    } casos[] = {
+        {"", "não contém comando"},
+        {" -- só um comentário", "não contém comando"},
+        {"SELECT 1; SELECT 2", "Só um comando"},
+        {"SELECT 1; DELETE FROM SISTEMAS", "Só um comando"},
+    };
+    for (const auto &c : casos)
+        EXPECT_TRUE(mensagemDe([&] { TConsulta q(bd, {c.sql, {}}); }).contains(c.motivo)) << c.sql;
+    // A trailing semicolon is no second statement.
+    TConsulta contagem(bd, {"SELECT count(*) AS n FROM SISTEMAS;", {}});
+    ASSERT_TRUE(contagem.Proxima());
+    EXPECT_EQ(contagem.Inteiro("n"), 2);
+    // The connection is read-only: a write fails when it runs, and the rows stay.
+    TConsulta apagar(bd, {"DELETE FROM SISTEMAS", {}});
+    EXPECT_THROW(apagar.Proxima(), ErroBanco);
+    TConsulta depois(bd, {"SELECT count(*) AS n FROM SISTEMAS", {}});
+    ASSERT_TRUE(depois.Proxima());
+    EXPECT_EQ(depois.Inteiro("n"), 2);
 }
 
 TEST_F(BancoDados, FieldsReadByAnyCaseWithNullsAsEmptyOrZero)
 {
-    ExecutaSql(&bd.ibqAux, "SELECT * FROM SISTEMAS WHERE CODIGO_SISTEMA = 11");
-    EXPECT_EQ(bd.ibqAux.FieldByName("codigo_sistema").AsInteger(), 11);
-    EXPECT_EQ(bd.ibqAux.FieldByName("CODIGO_SISTEMA").AsString(), "11");
-    EXPECT_EQ(bd.ibqAux.FieldByName("otto_ou_diesel").AsString(), "");
-    EXPECT_EQ(bd.ibqAux.FieldByName("otto_ou_diesel").AsInteger(), 0);
-    EXPECT_DOUBLE_EQ(bd.ibqAux.FieldByName("otto_ou_diesel").AsFloat(), 0.0);
-    EXPECT_THROW(bd.ibqAux.FieldByName("nao_existe"), ErroBanco);
+    TConsulta q(bd, {"SELECT * FROM SISTEMAS WHERE CODIGO_SISTEMA = 11", {}});
+    ASSERT_TRUE(q.Proxima());
+    EXPECT_EQ(q.Inteiro("codigo_sistema"), 11);
+    EXPECT_EQ(q.Texto("CODIGO_SISTEMA"), "11");
+    EXPECT_EQ(q.Texto("otto_ou_diesel"), "");
+    EXPECT_EQ(q.Inteiro("otto_ou_diesel"), 0);
+    EXPECT_DOUBLE_EQ(q.Campo("otto_ou_diesel").AsFloat(), 0.0);
+    EXPECT_THROW(q.Campo("nao_existe"), ErroBanco);
 }
 
 TEST_F(BancoDados, DeclaredTypeOfAColumnIsReported)
 {
-    ExecutaSql(&bd.ibqAux, "SELECT * FROM VISUALGRAPH");
-    EXPECT_EQ(bd.ibqAux.TipoDeclarado("LIMITE_INFERIOR"), TTipoCampo::Flutuante);
-    EXPECT_DOUBLE_EQ(bd.ibqAux.FieldByName("LIMITE_INFERIOR").AsFloat(), 0.5);
-    ExecutaSql(&bd.ibqAux2, "SELECT * FROM LIMITES_INTEIROS");
-    EXPECT_EQ(bd.ibqAux2.TipoDeclarado("limite_inferior"), TTipoCampo::Inteiro);
+    TConsulta q(bd, {"SELECT * FROM VISUALGRAPH", {}});
+    ASSERT_TRUE(q.Proxima());
+    EXPECT_EQ(q.TipoDeclarado("LIMITE_INFERIOR"), TTipoCampo::Flutuante);
+    EXPECT_DOUBLE_EQ(q.Campo("LIMITE_INFERIOR").AsFloat(), 0.5);
+    TConsulta inteiros(bd, {"SELECT * FROM LIMITES_INTEIROS", {}});
+    ASSERT_TRUE(inteiros.Proxima());
+    EXPECT_EQ(inteiros.TipoDeclarado("limite_inferior"), TTipoCampo::Inteiro);
+    // An expression has no declared type: its value tells.
+    TConsulta expressao(bd, {"SELECT 2 * 3 AS seis", {}});
+    ASSERT_TRUE(expressao.Proxima());
+    EXPECT_EQ(expressao.TipoDeclarado("seis"), TTipoCampo::Inteiro);
 }
 
-TEST_F(BancoDados, EngineErrorsCarryTheEngineMessageAndLeaveNoResult)
+TEST_F(BancoDados, EngineErrorsCarryTheEngineMessageAndTheConnectionGoesOn)
 {
-    try {
-        ExecutaSql(&bd.ibqAux, "SELECT * FROM SISTEMAS ORDER BY COLUNA_AUSENTE");
-        FAIL() << "no error";
-    } catch (const ErroBanco &e) {
-        EXPECT_TRUE(e.mensagem().contains("no such column")) << e.mensagem().toStdString();
-    }
-    EXPECT_FALSE(bd.ibqAux.Active());
-    ExecutaSql(&bd.ibqAux, "SELECT * FROM SISTEMAS"); // the query still works
-    EXPECT_EQ(bd.ibqAux.RecordCount(), 2);
-}
-
-TEST_F(BancoDados, MissingQueryRaisesTheAccessError)
-{
-    try {
-        ExecutaSql(nullptr, "SELECT 1");
-        FAIL() << "no error";
-    } catch (const ErroAcesso &e) {
-        EXPECT_EQ(e.mensagem(), "Falha ao acessar TIBQuery");
-    }
-}
-
-TEST_F(BancoDados, TabelaExisteAsksTheCatalogue)
-{
-    EXPECT_TRUE(bd.TabelaExiste("SISTEMAS"));
-    EXPECT_TRUE(bd.TabelaExiste("sistemas"));
-    EXPECT_FALSE(bd.TabelaExiste("TABELA_AUSENTE"));
-    EXPECT_FALSE(bd.TabelaExiste("SISTEMAS' OR '1'='1"));
+    const QString m = mensagemDe([&] {
+        TConsulta q(bd, {"SELECT * FROM SISTEMAS ORDER BY COLUNA_AUSENTE", {}});
+    });
+    EXPECT_TRUE(m.contains("no such column")) << m.toStdString();
+    TConsulta q(bd, {"SELECT * FROM SISTEMAS", {}});
+    EXPECT_TRUE(q.Proxima());
 }
 
 TEST(BancoDadosOrdem, NamesOrderWithoutRegardToCaseOrAccents)
@@ -141,32 +125,18 @@ TEST(BancoDadosOrdem, NamesOrderWithoutRegardToCaseOrAccents)
     TvBdDiag bd;
     bd.setAliasPath(inst.pasta() + "db");
     bd.Conectar();
-    ExecutaSql(&bd.ibqAux, "SELECT * FROM MONTADORAS ORDER BY NOME_MONTADORA");
+    TConsulta q(bd, {"SELECT * FROM MONTADORAS ORDER BY NOME_MONTADORA", {}});
     QStringList nomes;
-    for (; !bd.ibqAux.Eof(); bd.ibqAux.Next())
-        nomes << bd.ibqAux.FieldByName("NOME_MONTADORA").AsString();
+    while (q.Proxima())
+        nomes << q.Texto("NOME_MONTADORA");
     EXPECT_EQ(nomes, QStringList({"alfa", "Beta", "eco", "Élan", "Zeta"}));
-}
-
-TEST_F(BancoDados, DirectUseBuildsTheStatementLineByLine)
-{
-    TQuery &q = bd.nxQry;
-    q.LimparSQL();
-    q.AdicionarSQL("select nome_sistema");
-    q.AdicionarSQL("from sistemas where codigo_sistema = 10");
-    q.setActive(true);
-    EXPECT_EQ(q.FieldByName("NOME_SISTEMA").AsString(), "INJEÇÃO");
-    q.setActive(false);
-    EXPECT_FALSE(q.Active());
 }
 
 TEST_F(BancoDados, CloseEndsTheConnection)
 {
-    ExecutaSql(&bd.ibqAux, "SELECT * FROM SISTEMAS");
     bd.close();
     EXPECT_FALSE(bd.Conectado());
-    EXPECT_FALSE(bd.ibqAux.Active());
-    EXPECT_THROW(ExecutaSql(&bd.ibqAux, "SELECT 1"), ErroBanco);
+    EXPECT_THROW(TConsulta(bd, {"SELECT 1", {}}), ErroBanco);
 }
 
 TEST(BancoDadosConexao, MissingOrDamagedFileFailsWithTheEngineMessage)
@@ -202,8 +172,11 @@ TEST_F(BancoDados, AMissingTableIsNamedInPortuguese)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.sql);
-        EXPECT_EQ(mensagemDe([&] { ExecutaSql(&bd.ibqAux, caso.sql); }), caso.mensagem);
-        EXPECT_FALSE(bd.ibqAux.Active());
+        EXPECT_EQ(mensagemDe([&] {
+                      TConsulta q(bd, {caso.sql, {}});
+                      q.Proxima();
+                  }),
+                  caso.mensagem);
     }
 }
 
@@ -231,9 +204,9 @@ TEST(BancoDadosInteiros, WholeNumbersAreReadWholeOrRefusedNamingTheField)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        ExecutaSql(&bd.ibqAux,
-                   QString("SELECT valor AS id_grupo_ee FROM NUMEROS WHERE nome = '%1'").arg(caso.nome));
-        const TCampo campo = bd.ibqAux.FieldByName("id_grupo_ee");
+        TConsulta q(bd, {"SELECT valor AS id_grupo_ee FROM NUMEROS WHERE nome = ?", {QString(caso.nome)}});
+        ASSERT_TRUE(q.Proxima());
+        const TCampo campo = q.Campo("id_grupo_ee");
         if (caso.cabe32) {
             EXPECT_EQ(campo.AsInteger(), caso.valor);
         } else {
@@ -247,8 +220,9 @@ TEST(BancoDadosInteiros, WholeNumbersAreReadWholeOrRefusedNamingTheField)
             EXPECT_TRUE(m.contains("id_grupo_ee") && m.contains("64 bits")) << m.toStdString();
         }
     }
-    ExecutaSql(&bd.ibqAux, "SELECT valor AS quantidade FROM NUMEROS WHERE nome = 'palavra'");
-    const QString m = mensagemDe([&] { bd.ibqAux.FieldByName("quantidade").AsInteger(); });
+    TConsulta q(bd, {"SELECT valor AS quantidade FROM NUMEROS WHERE nome = 'palavra'", {}});
+    ASSERT_TRUE(q.Proxima());
+    const QString m = mensagemDe([&] { q.Inteiro("quantidade"); });
     EXPECT_TRUE(m.contains("quantidade") && m.contains("doze")) << m.toStdString();
 }
 
@@ -261,7 +235,7 @@ TEST(BancoDadosInteiros, AGroupBeyond32BitsNeverOpensAnotherGroup)
     TvBdDiag bd;
     bd.setAliasPath(inst.pasta() + "db");
     bd.Conectar();
-    const QString m = mensagemDe([&] { ListasSelecao::LerSistemas(bd.ibqAux, 1, "Voltar"); });
+    const QString m = mensagemDe([&] { ListasSelecao::LerSistemas(bd, 1, "Voltar"); });
     EXPECT_TRUE(m.contains("id_grupo_ee") && m.contains("4294967313")) << m.toStdString();
 }
 
@@ -322,10 +296,10 @@ TEST(BancoDadosConexao, ADatabaseLackingSomeTablesConnectsAndNamesThem)
     bd.setAliasPath(inst.pasta() + "db");
     bd.Conectar();
     EXPECT_EQ(bd.TabelasAusentes(), QStringList({"MODELOS", "SINTOMAS"}));
-    EXPECT_EQ(mensagemDe([&] { ListasSelecao::LerModelos(bd.ibqAux, 10, "Voltar"); }),
+    EXPECT_EQ(mensagemDe([&] { ListasSelecao::LerModelos(bd, 10, "Voltar"); }),
               "A tabela MODELOS não existe no banco de dados.");
     // The query that failed serves the next statement.
-    EXPECT_TRUE(ListasSelecao::LerSistemaDiesel(bd.ibqAux, 10));
+    EXPECT_TRUE(ListasSelecao::LerSistemaDiesel(bd, 10));
 }
 
 TEST(BancoDadosConexao, ALockHeldByAnotherProgramIsWaitedFor)
@@ -351,7 +325,7 @@ TEST(BancoDadosConexao, ALockHeldByAnotherProgramIsWaitedFor)
     outro.waitForBytesWritten();
     EXPECT_EQ(mensagemDe([&] { bd.Conectar(); }), "");
     EXPECT_TRUE(bd.Conectado());
-    EXPECT_TRUE(ListasSelecao::LerSistemaDiesel(bd.ibqAux, 10));
+    EXPECT_TRUE(ListasSelecao::LerSistemaDiesel(bd, 10));
     ASSERT_TRUE(outro.waitForFinished(30000));
     EXPECT_EQ(outro.exitCode(), 0) << outro.readAllStandardOutput().toStdString();
 }
@@ -388,7 +362,8 @@ TEST(BancoDadosConexao, AnUnreadableFileIsRefused)
 
 TEST_F(BancoDados, ATextBeginningWithAByteOrderMarkReadsWhole)
 {
-    ExecutaSql(&bd.ibqAux, "SELECT char(65279) || 'Falta' AS t, char(65279, 65279) AS duas");
-    EXPECT_EQ(bd.ibqAux.FieldByName("t").AsString(), QChar(0xFEFF) + QString("Falta"));
-    EXPECT_EQ(bd.ibqAux.FieldByName("duas").AsString().size(), 2);
+    TConsulta q(bd, {"SELECT char(65279) || 'Falta' AS t, char(65279, 65279) AS duas", {}});
+    ASSERT_TRUE(q.Proxima());
+    EXPECT_EQ(q.Texto("t"), QChar(0xFEFF) + QString("Falta"));
+    EXPECT_EQ(q.Texto("duas").size(), 2);
 }

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "app/KiroApplication.h"
-#include "app/TextoRico.h"
 #include "app/TfrmPrincipal.h"
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
 #include "tests/ArranqueTeste.h"
+#include "viewers/TextoRico.h"
 #include "viewers/TfrmCarac.h"
 #include "viewers/TfrmEsquemaEletrico.h"
 #include "viewers/TfrmRpt.h"
@@ -131,7 +131,7 @@ TEST_F(CarregadoresDiagramas, CharacteristicsPressedTwiceShowTheTextOnce)
     red->moveCursor(QTextCursor::End);
     red->insertPlainText("anotação do usuário");
     TContexto &contexto = ArranqueTeste::Atual().contexto();
-    EscreveTextoParam(TextoParam::LerTrechos(contexto.banco.qry, contexto.selecao.Sistema()), red);
+    EscreveTextoParam(TextoParam::LerTrechos(contexto.banco, contexto.sessao.Selecao().Sistema()), red);
     EXPECT_EQ(red->toPlainText(), texto);
     EXPECT_TRUE(gErros.isEmpty()) << gErros.join('\n').toStdString();
 }
@@ -234,8 +234,8 @@ TEST_F(CarregadoresDiagramas, PrintShowsTheScreenInThePreview)
     ASSERT_TRUE(TelaAberta<TfrmEsquemaEletrico>());
     TelaAberta<TfrmEsquemaEletrico>()->findChild<QPushButton *>("smbImprime")->click();
     ASSERT_TRUE(TelaAberta<TfrmRpt>());
+    ASSERT_TRUE(esperar([] { return TelaAberta<TfrmRpt>()->previa() != nullptr; }));
     QPrintPreviewDialog *previa = TelaAberta<TfrmRpt>()->previa();
-    ASSERT_NE(previa, nullptr);
     EXPECT_TRUE(previa->isVisible());
     // The capture holds the main window as it stood, menus included.
     const QImage captura = TelaAberta<TfrmRpt>()->img();

@@ -65,6 +65,7 @@ protected:
         ASSERT_NE(b, nullptr) << nome;
         QMetaObject::invokeMethod(b, &QPushButton::click, Qt::QueuedConnection);
         QApplication::processEvents();
+        EsperarOpcao();
     }
     void escolher(const char *botao, const QString &texto)
     {
@@ -80,7 +81,7 @@ protected:
         escolher("smbMontadora", "AURORA");
         escolher("smbModelo", "BRISA");
         escolher("smbSistema", "INJEÇÃO (1997 ->)");
-        ASSERT_TRUE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
+        ASSERT_TRUE(ArranqueTeste::Atual().contexto().sessao.Selecao().IsSistema());
     }
     QColor cor(const char *nome) { return controle<TBotaoImagem>(nome)->Cor(); }
 
@@ -153,14 +154,22 @@ TEST_F(Carregadores, EachButtonOpensItsListAndTakesThePressedColour)
     EXPECT_TRUE(gErros.isEmpty()) << gErros.join('\n').toStdString();
 }
 
-TEST_F(Carregadores, SystemCodeZeroOnlyMarksTheFaultButton)
+// A negative system code counts as chosen, so its fault button is offered, but the fault list
+// reads nothing for it.
+TEST_F(Carregadores, ANegativeSystemCodeOnlyMarksTheFaultButton)
 {
-    ArranqueTeste arranque(inst);
-    escolherSistema();
+    const InstalacaoTeste negativo(QString(Dados) + R"SQL(
+INSERT INTO SISTEMAS VALUES (-1, 'NEGATIVO', 'S', 'N', 'G');
+INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ano_de, ano_ate, CODIGO_GRUPO_FALHAS,
+  ID_GRUPO_SINTOMAS) VALUES (101, -1, '2000', '--', 21, 25);
+)SQL");
+    ArranqueTeste arranque(negativo);
+    escolher("smbMontadora", "AURORA");
+    escolher("smbModelo", "BRISA");
+    escolher("smbSistema", "NEGATIVO (2000 ->)");
     pressionar("btnSintomas");
     ASSERT_TRUE(TelaAberta<TfrmListas>());
-    ArranqueTeste::Atual().contexto().selecao.Sistema().setCodigo(0);
-    controle("btnFalhas")->setEnabled(true);
+    ASSERT_TRUE(controle("btnFalhas")->isEnabled());
     pressionar("btnFalhas");
     EXPECT_EQ(cor("btnFalhas"), QColor(255, 128, 0));
     EXPECT_EQ(cor("btnSintomas"), TBotaoImagem::corFacePadrao());

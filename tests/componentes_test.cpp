@@ -33,6 +33,7 @@ TComponente componente(const QString &titulo, TTipoComp tipo, const QString &ima
     c.Sinal = sinal;
     c.Imagem_Verif = verif;
     c.Texto_Verif = "Teste de " + titulo;
+    c.Pasta = "swf/00002/00022/";
     return c;
 }
 
@@ -43,19 +44,14 @@ protected:
     {
         ASSERT_TRUE(inst.valido());
         TSwfPlayer::desligarMotor(true);
-        principal.contexto.pastaAplicacao = inst.pasta();
         pasta = inst.pasta() + "swf/00002/00022/";
         QDir().mkpath(pasta);
         for (const char *nome :
              {"injetor.swf", "rotacao.swf", "verif_injetor.swf", "sinal_injetor.swf", "foto.swf"})
             gravar(pasta + nome);
         gravar(inst.pasta() + "swf/00002/segredo.swf");
-        TSistemaRec rec;
-        rec.id_sistema = 1;
-        rec.id_grupo_componentes = 22;
-        principal.contexto.selecao.Sistema().Definir("INJEÇÃO", rec, false);
         principal.janela.resize(1024, 768);
-        frm = new TfrmComponentes(principal, &principal.janela);
+        frm = &principal.telas.Embutida<TfrmComponentes>();
         frm->resize(1024, 500);
         principal.janela.show();
     }
@@ -83,6 +79,7 @@ protected:
     void selecionar(int linhaDaGrade) { grade()->setCurrentCell(linhaDaGrade - 1, 0); }
 
     InstalacaoTeste inst;
+    TrocaPastaInstalacao instalacao{inst.pasta()};
     QString pasta;
     PrincipalFalso principal;
     QPointer<TfrmComponentes> frm;

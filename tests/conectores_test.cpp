@@ -50,7 +50,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(inst.valido());
-        principal.contexto.pastaAplicacao = inst.pasta();
         pasta = inst.pasta() + "adaptadores/";
         QDir().mkpath(pasta);
         figura(120, 90, Qt::green).save(pasta + "obd.png");
@@ -64,23 +63,21 @@ protected:
         danificado.close();
         principal.contexto.banco.setAliasPath(inst.pasta() + "db");
         principal.contexto.banco.Conectar();
-        principal.contexto.selecao.Modelo().setCodigo(5);
         principal.janela.resize(1024, 768);
         frm = new TfrmConectores(principal, &principal.janela);
         frm->resize(826, 600);
         principal.janela.show();
     }
     void TearDown() override { delete frm.data(); }
+    // As the connectors option builds it for model 5: each panel as its row is read.
     void montar(int sistema)
     {
-        TContexto &c = principal.contexto;
-        c.selecao.Sistema().setCodigo(sistema);
-        const int modelo = c.selecao.Modelo().Codigo();
-        // As the connectors loader builds it: each panel as its row is read.
+        TvBdDiag &banco = principal.contexto.banco;
+        const int modelo = 5;
         const auto processar = qScopeGuard([] { QApplication::processEvents(); });
-        frm->MontaForm(Conectores::LerLocalizacao(c.banco.nxQry, modelo, sistema),
+        frm->MontaForm(Conectores::LerLocalizacao(banco, modelo, sistema),
                        [&](const Conectores::AoLerAdaptador &aoLer) {
-                           Conectores::LerAdaptadores(c.banco.nxQry, c.banco.nxQry1, modelo, sistema, aoLer);
+                           Conectores::LerAdaptadores(banco, modelo, sistema, aoLer);
                        });
     }
     std::vector<TfrmAdaptador *> adaptadores() const
@@ -104,6 +101,7 @@ protected:
     }
 
     InstalacaoTeste inst{kSql};
+    TrocaPastaInstalacao instalacao{inst.pasta()};
     QString pasta;
     PrincipalFalso principal;
     QPointer<TfrmConectores> frm;

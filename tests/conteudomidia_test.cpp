@@ -23,7 +23,6 @@ TEST(CaminhoMidia, OnlyBareNamesGiveAPathInsideTheirGroupFolder)
     };
     for (const Caso &c : casos) {
         EXPECT_EQ(NomeSimples(c.nome), c.simples) << c.nome.toStdString();
-        EXPECT_EQ(CaminhoMidia("/inst/", PastaConteudo::DiagramasFalhas, 12, c.nome), c.caminho)
-            << c.nome.toStdString();
+        EXPECT_EQ(CaminhoMidia("/inst/", "swf/00004/00012/", c.nome), c.caminho) << c.nome.toStdString();
     }
 }

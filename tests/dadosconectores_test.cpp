@@ -15,10 +15,7 @@ protected:
         bd.setAliasPath(inst.pasta() + "db");
         bd.Conectar();
     }
-    DadosConectores ler(int modelo, int sistema)
-    {
-        return Conectores::LerConectores(bd.nxQry, bd.nxQry1, modelo, sistema);
-    }
+    DadosConectores ler(int modelo, int sistema) { return Conectores::LerConectores(bd, modelo, sistema); }
     // Model 5: system 1 with programmings 11, 99 (no adapter row), 12; system 700 with 76.
     // Model 6 has programmings but no association row.
     InstalacaoTeste inst{R"(
@@ -64,8 +61,6 @@ TEST_F(DadosConectoresTeste, ReadsLocationModelCodeAndEveryProgrammingInRowOrder
     EXPECT_EQ(d.programacoes[2].arquivo, " cabo_b.png ");
     EXPECT_EQ(d.programacoes[2].programacao, " P02 ");
     EXPECT_FALSE(d.adaptadorPainel.has_value());
-    EXPECT_FALSE(bd.nxQry.Active());
-    EXPECT_FALSE(bd.nxQry1.Active());
 }
 
 TEST_F(DadosConectoresTeste, ProgrammingWithoutAdapterRowReadsAsEmpty)

@@ -13,9 +13,11 @@
 #include "support/TJanelaStatus.h"
 #include "support/Utilitarios.h"
 #include "tests/PrincipalFalso.h"
+#include "tests/TestSupport.h"
 #include "viewers/LayoutEsquemaDesc.h"
 #include "viewers/PecasVisor.h"
 #include "viewers/TfrmEsquemaDesc.h"
+#include "viewers/TfrmListas.h"
 #include "viewers/TfrmSinais.h"
 #include "viewers/TfrmVideos.h"
 
@@ -27,22 +29,36 @@ protected:
     static void SetUpTestSuite() { TSwfPlayer::desligarMotor(true); }
     void SetUp() override
     {
-        definirPastaInstalacao("/inst/");
-        principal.contexto.pastaAplicacao = "/inst/";
-        principal.contexto.selecao.Montadora().setNome("AURORA");
-        principal.contexto.selecao.Modelo().setNome("BRISA 1.6");
-        TSistemaRec rec;
-        rec.id_sistema = 1;
-        rec.id_grupo_info_falhas = 24;
-        rec.id_grupo_verificacoes = 27;
-        rec.id_grupo_terminais_sinais = 26;
-        principal.contexto.selecao.Sistema().Definir("INJEÇÃO{A}", rec, false);
+        // The vehicle the session holds, chosen as a found fault chooses it; its faults are not
+        // offered, so no list is read.
+        principal.contexto.banco.setAliasPath(inst.pasta() + "db");
+        principal.contexto.banco.Conectar();
+        PesquisaCodigoFalha::Achado a;
+        a.montadora = "AURORA";
+        a.modelo = "BRISA 1.6";
+        a.sistema = "INJEÇÃO{A}";
+        a.sistemaRec.id_sistema = 1;
+        principal.contexto.sessao.AbrirAchado(a, {});
         principal.janela.show();
     }
-    void TearDown() override
+    void TearDown() override { delete principal.telas.Tela<TfrmEsquemaDesc>(); }
+    // A record of the list shown, in detail over the list's area.
+    void detalhar(TItemDetalhe item, QSize area = {1024, 563})
     {
-        delete principal.telas.Tela<TfrmEsquemaDesc>();
-        definirPastaInstalacao({});
+        principal.telas.Embutida<TfrmListas>().resize(area);
+        principal.telas.Detalhar(std::move(item));
+    }
+    static TFalha falha(int cod, const QString &texto, const QString &imagem)
+    {
+        TFalha f;
+        f.Cod = cod;
+        f.CodPC = "P" + QString::number(cod);
+        f.Titulo = "Falha";
+        f.Texto = texto;
+        f.Imagem = imagem;
+        f.GrupoInfo = 24;
+        f.Pasta = "swf/00004/00024/";
+        return f;
     }
     TfrmEsquemaDesc &janela()
     {
@@ -58,16 +74,20 @@ protected:
         v.Video = video;
         v.Texto_Video = "Como medir";
         for (int i = 0; i < sinais; ++i)
-            v.Sinais.push_back({"Sinal " + QString::number(i), "s" + QString::number(i) + ".swf"});
+            v.Sinais.push_back(
+                {"Sinal " + QString::number(i), "s" + QString::number(i) + ".swf", "swf/00005/00026/"});
+        v.Pasta = "swf/00006/00027/";
         return v;
     }
+    TrocaPastaInstalacao instalacao{"/inst/"};
+    InstalacaoTeste inst;
     PrincipalFalso principal;
 };
 } // namespace
 
 TEST_F(EsquemaDesc, FaultWithDiagramLoadsItWithTheSevenVariables)
 {
-    principal.telas.DetalharFalha({300, "P0300", "Falha", "Texto da falha", "ign.swf"}, 0, 0, 1024, 563);
+    detalhar(falha(300, "Texto da falha", "ign.swf"));
     TfrmEsquemaDesc &j = janela();
     EXPECT_TRUE(j.isVisible());
     EXPECT_EQ(j.geometry(), QRect(principal.AreaInformacao().topLeft(), QSize(1024, 563)));
@@ -95,7 +115,7 @@ TEST_F(EsquemaDesc, PictureNamesThatLeaveTheirFolderShowTheTextAlone)
         {"..", true, ""},        {"Falha.SWF", true, "/inst/swf/00004/00024/Falha.SWF"},
     };
     for (const auto &c : casos) {
-        principal.telas.DetalharFalha({1, "P1", "T", "Texto", c.imagem}, 0, 0, 800, 500);
+        detalhar(falha(1, "Texto", c.imagem), {800, 500});
         TfrmEsquemaDesc &j = janela();
         EXPECT_EQ(!j.pnlEsquema->isHidden(), c.area) << c.imagem;
         if (c.area) {
@@ -119,37 +139,38 @@ TEST_F(EsquemaDesc, CheckShowsItsAreaAndEnablesSignalsAndVideoByContent)
         {verificacao("v.swf", "", 1), "/inst/swf/00006/00027/v.swf", true, false},
     };
     for (const auto &c : casos) {
-        principal.telas.DetalharVerificacao(c.v, 0, 0, 800, 500);
+        detalhar(c.v, {800, 500});
         TfrmEsquemaDesc &j = janela();
         EXPECT_FALSE(j.pnlEsquema->isHidden());
         EXPECT_EQ(j.swfImagem->Movie(), c.movie);
         EXPECT_EQ(j.swfImagem->variaveis().size(), 7);
         EXPECT_EQ(j.smbSinais->isEnabled(), c.sinais) << c.movie;
         EXPECT_EQ(j.smbVideos->isEnabled(), c.video) << c.movie;
-        EXPECT_EQ(j.FTipoInfo, TTipoInfo::Verificacoes);
+        EXPECT_EQ(j.TipoInfo(), TTipoInfo::Verificacoes);
     }
 }
 
 TEST_F(EsquemaDesc, EscHidesAndTheNextShowRecomposes)
 {
-    principal.telas.DetalharFalha({1, "P1", "T", "Primeiro", "a.swf"}, 0, 0, 800, 500);
+    detalhar(falha(1, "Primeiro", "a.swf"), {800, 500});
     TfrmEsquemaDesc &j = janela();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(j.redDetalhes, &esc);
     EXPECT_FALSE(j.isVisible());
-    EXPECT_TRUE(principal.telas.Tela<TfrmEsquemaDesc>()); // hidden, not freed
-    j.vFalha.Texto = "Segundo";
-    j.vFalha.Imagem.clear();
-    j.show();
+    EXPECT_TRUE(principal.telas.Tela<TfrmEsquemaDesc>());                     // hidden, not freed
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(principal.detalhe())); // back to the list
+    detalhar(falha(2, "Segundo", ""), {800, 500});
+    EXPECT_EQ(principal.telas.Tela<TfrmEsquemaDesc>(), &j); // the same window, composed anew
     EXPECT_EQ(j.redDetalhes->toPlainText(), "Segundo");
     EXPECT_TRUE(j.pnlEsquema->isHidden());
     j.smbVoltar->click();
     EXPECT_FALSE(j.isVisible());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(principal.detalhe()));
 }
 
 TEST_F(EsquemaDesc, ZoomAndCentreButtonsPostTheirKeys)
 {
-    principal.telas.DetalharFalha({1, "P1", "T", "Texto", "a.swf"}, 0, 0, 800, 500);
+    detalhar(falha(1, "Texto", "a.swf"), {800, 500});
     TfrmEsquemaDesc &j = janela();
     j.smbZoomMais->click();
     j.smbZoomMenos->click();
@@ -163,7 +184,7 @@ TEST_F(EsquemaDesc, ZoomAndCentreButtonsPostTheirKeys)
 
 TEST_F(EsquemaDesc, SignalsAndVideoOpenFromTheCheckShown)
 {
-    principal.telas.DetalharVerificacao(verificacao("v.swf", "vid.swf", 3), 0, 0, 800, 500);
+    detalhar(verificacao("v.swf", "vid.swf", 3), {800, 500});
     TfrmEsquemaDesc &j = janela();
     QString sinal, video, textoVideo;
     QTimer::singleShot(50, [&] {
@@ -227,7 +248,7 @@ TEST_F(EsquemaDesc, LongTextsAreKeptAndLaidOutInBoundedParagraphs)
     const QString mostrado = TextoComQuebras(longo);
     ContaEspera espera;
     qApp->installEventFilter(&espera);
-    principal.telas.DetalharFalha({1, "P0001", "Longa", longo, ""}, 0, 0, 1024, 563);
+    detalhar(falha(1, longo, ""));
     qApp->removeEventFilter(&espera);
     const QTextDocument &doc = *janela().redDetalhes->document();
     EXPECT_LE(maiorBloco(doc), MaiorParagrafoLayout);
@@ -257,7 +278,7 @@ TEST_F(EsquemaDesc, LongTextsAreKeptAndLaidOutInBoundedParagraphs)
     // Ordinary texts are shown as stored, without the wait.
     qApp->installEventFilter(&espera);
     janela().hide();
-    principal.telas.DetalharFalha({2, "P0002", "Curta", "Texto¤da falha", ""}, 0, 0, 1024, 563);
+    detalhar(falha(2, "Texto¤da falha", ""));
     qApp->removeEventFilter(&espera);
     EXPECT_EQ(janela().redDetalhes->toPlainText(), "Texto\nda falha");
     EXPECT_EQ(espera.vezes, 1);

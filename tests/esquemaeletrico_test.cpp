@@ -9,6 +9,7 @@
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
 #include "tests/PrincipalFalso.h"
+#include "tests/TestSupport.h"
 #include "viewers/LayoutEsquemaEletrico.h"
 #include "viewers/TfrmEsquemaEletrico.h"
 
@@ -23,11 +24,7 @@ class EsquemaEletrico : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { TSwfPlayer::desligarMotor(true); }
-    void SetUp() override
-    {
-        principal.contexto.pastaAplicacao = "/inst/";
-        frm = new TfrmEsquemaEletrico(principal, nullptr);
-    }
+    void SetUp() override { frm = new TfrmEsquemaEletrico(principal, nullptr); }
     void TearDown() override { delete frm; }
     TBotaoImagem *botao(const char *nome) const
     {
@@ -36,6 +33,7 @@ protected:
         return b;
     }
     TSwfPlayer *player() const { return frm->findChild<TSwfPlayer *>("swfEsqEletrico"); }
+    TrocaPastaInstalacao instalacao{"/inst/"};
     std::pair<bool, bool> paginacao() const
     {
         return {botao("smbAnterior")->isEnabled(), botao("smbProximo")->isEnabled()};
@@ -129,8 +127,9 @@ TEST_F(EsquemaEletrico, PrintPutsTheWholeScreenOnThePreview)
     const QSize tela = QGuiApplication::primaryScreen()->size();
     EXPECT_EQ(principal.telas.Tela<TfrmRpt>()->img().size(),
               tela * QGuiApplication::primaryScreen()->devicePixelRatio());
+    // The preview opens once its printer is found, the interface free meanwhile.
+    ASSERT_TRUE(esperar([&] { return principal.telas.Tela<TfrmRpt>()->previa() != nullptr; }));
     QPrintPreviewDialog *previa = principal.telas.Tela<TfrmRpt>()->previa();
-    ASSERT_NE(previa, nullptr);
     EXPECT_TRUE(previa->isVisible());
     EXPECT_TRUE(previa->isMaximized());
     EXPECT_EQ(previa->printer()->pageLayout().orientation(), QPageLayout::Landscape);

@@ -9,6 +9,7 @@
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
 #include "tests/PrincipalFalso.h"
+#include "tests/TestSupport.h"
 #include "viewers/GestosDiagrama.h"
 #include "viewers/TfrmEsquemaDesc.h"
 #include "viewers/TfrmEsquemaEletrico.h"
@@ -147,7 +148,6 @@ protected:
     }
     void SetUp() override
     {
-        principal.contexto.pastaAplicacao = "/inst/";
         for (auto *f : {&tocado, &clicado}) {
             *f = new TfrmEsquemaEletrico(principal, nullptr);
             (*f)->resize(800, 600);
@@ -162,9 +162,9 @@ protected:
     {
         delete tocado;
         delete clicado;
-        principal.contexto.pastaAplicacao.clear();
     }
     static TSwfPlayer *player(QWidget *w) { return w->findChild<TSwfPlayer *>(); }
+    TrocaPastaInstalacao instalacao{"/inst/"};
     static void pincar(QWidget *w, int de, int ate)
     {
         const QPoint c = w->rect().center();
@@ -257,8 +257,12 @@ TEST_F(Gestos, TouchesReachTheContentAndASingleTapIsItsOwn)
 TEST_F(Gestos, TheDetailDiagramZoomsAndCentresByTheKeysOfItsButtons)
 {
     TfrmEsquemaDesc desc(principal, nullptr);
-    desc.vFalha = {0, "P0300", "Falha", "Texto", "A.SWF"};
-    desc.show();
+    TFalha f;
+    f.CodPC = "P0300";
+    f.Texto = "Texto";
+    f.Imagem = "A.SWF";
+    f.Pasta = "swf/00004/00024/";
+    desc.Mostrar(f, {});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&desc));
     pincar(desc.swfImagem, 100, 130);
     pincar(desc.swfImagem, 130, 100);

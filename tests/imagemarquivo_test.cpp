@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ImagemArquivo.h"
+#include "support/TrabalhosFundo.h"
 
 namespace
 {
@@ -103,8 +104,9 @@ TEST(ImagemArquivo, AFileReadAheadIsHandedOverOnceAsItWasRead)
     gravar(b, imagemEm("PNG", Qt::blue));
     const QImage vermelha = LerImagemArquivo(a), azul = LerImagemArquivo(b);
     {
-        std::jthread adiante = LerImagensAdiante({a, b, nada});
-        adiante.join();
+        TTrabalhosFundo trabalhos;
+        LerImagensAdiante(trabalhos, {a, b, nada});
+        trabalhos.Juntar();
     }
     // Changed after it was read ahead: the first reading is the one read ahead, the next is new.
     gravar(a, imagemEm("PNG", Qt::green));
@@ -121,7 +123,8 @@ TEST(ImagemArquivo, AFileReadAheadIsHandedOverOnceAsItWasRead)
     EXPECT_TRUE(erro.endsWith("o arquivo não existe")) << erro.toStdString();
 
     // Asked for while the thread still works: the same pictures, whoever reads each.
-    std::jthread adiante = LerImagensAdiante({a, b});
+    TTrabalhosFundo trabalhos;
+    LerImagensAdiante(trabalhos, {a, b});
     EXPECT_EQ(LerImagemArquivo(b), QImage());
     EXPECT_EQ(LerImagemArquivo(a), QImage::fromData(imagemEm("PNG", Qt::green)));
 }

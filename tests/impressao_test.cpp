@@ -8,18 +8,32 @@
 #include <QScreen>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/resource.h>
 
 #include "support/Erros.h"
+#include "support/TrabalhosFundo.h"
+#include "tests/TestSupport.h"
 #include "viewers/DescobertaImpressora.h"
 #include "viewers/PaginaImpressao.h"
 #include "viewers/TfrmRpt.h"
 
 namespace
 {
+// The program's owner of background work, joined when the tests end.
+TTrabalhosFundo trabalhos;
+
+// Asks for the preview and waits for it to open.
+QPrintPreviewDialog *abrirPrevia(TfrmRpt &rpt)
+{
+    rpt.Preview();
+    esperar([&] { return rpt.previa() != nullptr; }, 15000);
+    return rpt.previa();
+}
+
 // A screen picture: left half red, right half blue, so a mirrored or cut page shows.
 QImage capturaDeTela()
 {
@@ -93,7 +107,7 @@ TEST(PaginaImpressao, ThePictureFillsItsBoxOnOneLandscapeA4Page)
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    TfrmRpt rpt;
+    TfrmRpt rpt(trabalhos);
     rpt.setImg(capturaDeTela());
     rpt.Prepare();
     const QString arquivo = pasta.filePath("pagina.pdf");
@@ -126,12 +140,12 @@ TEST(PaginaImpressao, PreviewOpensWithoutBlockingAndSavesThePdf)
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    TfrmRpt rpt;
+    TfrmRpt rpt(trabalhos);
     rpt.setImg(capturaDeTela());
     rpt.Prepare();
     const QString arquivo = pasta.filePath("salvo.pdf");
     rpt.setEscolhaArquivoPdf([&](QWidget *) { return arquivo; });
-    QPrintPreviewDialog *previa = rpt.Preview();
+    QPrintPreviewDialog *previa = abrirPrevia(rpt);
     ASSERT_NE(previa, nullptr);
     EXPECT_TRUE(previa->isVisible());
     EXPECT_TRUE(previa->isMaximized());
@@ -159,7 +173,7 @@ TEST(PaginaImpressao, PreviewOpensWithoutBlockingAndSavesThePdf)
 
 TEST(PaginaImpressao, APdfThatCannotBeWrittenIsReported)
 {
-    TfrmRpt rpt;
+    TfrmRpt rpt(trabalhos);
     rpt.setImg(capturaDeTela());
     EXPECT_THROW(rpt.SalvarPdf("/nonexistent-folder/pagina.pdf"), ErroArquivo);
 }
@@ -201,7 +215,7 @@ TEST(PaginaImpressao, APdfCutOffByAFullDiskIsReportedAndTheEarlierFileKept)
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    TfrmRpt rpt;
+    TfrmRpt rpt(trabalhos);
     QImage ruido(1024, 768, QImage::Format_RGB32); // does not compress into a few bytes
     for (int y = 0; y < ruido.height(); ++y)
         for (int x = 0; x < ruido.width(); ++x)
@@ -245,14 +259,20 @@ TEST(PaginaImpressao, APrintServerThatNeverAnswersHoldsNothingUp)
     qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(mudo->serverPort()));
     {
         QTemporaryDir pasta;
-        TfrmRpt rpt;
+        TfrmRpt rpt(trabalhos);
         rpt.setImg(capturaDeTela());
         rpt.Prepare();
         rpt.SalvarPdf(pasta.filePath("pagina.pdf"));
         EXPECT_FALSE(mudo->waitForNewConnection(300)) << "the print system was asked outside the preview";
 
-        QPrintPreviewDialog *previa = rpt.Preview();
+        // The interface goes on while the print service is asked: its timers keep firing.
+        int batidas = 0;
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
+        relogio.start(50);
+        QPrintPreviewDialog *previa = abrirPrevia(rpt);
         ASSERT_NE(previa, nullptr);
+        EXPECT_GE(batidas, 5) << "the interface waited for the print service";
         EXPECT_TRUE(previa->isVisible());
         EXPECT_EQ(previa->printer()->outputFormat(), QPrinter::PdfFormat);
         const QPageLayout pagina = previa->printer()->pageLayout();
@@ -266,7 +286,7 @@ TEST(PaginaImpressao, APrintServerThatNeverAnswersHoldsNothingUp)
         qunsetenv("CUPS_SERVER");
     else
         qputenv("CUPS_SERVER", anterior);
-    // The look-up left waiting ends once its server goes, before the program does.
+    // The look-up ended with its time-out; nothing is left to wait for when the program goes.
     mudo.reset();
-    EXPECT_TRUE(EsperarDescobertasImpressora(10000)) << "a printer look-up outlived its print server";
+    EXPECT_EQ(trabalhos.EmAndamento(), 0);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AquecimentoInicio.h"
+#include "app/InicioPrincipal.h"
 #include "app/KiroApplication.h"
 #include "app/ServicosInicio.h"
 #include "app/TfrmPrincipal.h"
@@ -42,7 +43,7 @@ TEST(Inicio, EachStartReplacesTheLogInTheWorkingFolder)
     EXPECT_TRUE(linhas[2].startsWith("CaminhoAplicacao="));
     EXPECT_TRUE(linhas[3].startsWith("Modificacado="));
     // Everything else stays beside the executable, not in the working folder.
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().pastaAplicacao, inst.pasta());
+    EXPECT_EQ(PastaInstalacao(), inst.pasta());
     EXPECT_FALSE(QFile::exists(inst.pasta() + "data/log/dados.log"));
 }
 
@@ -108,14 +109,14 @@ TEST(Inicio, TheSessionBusIsConnectedAheadOnlyWhereTheWindowSystemUsesIt)
 TEST(Inicio, ThePicturesReadAheadAreThoseOfTheFirstFrame)
 {
     InstalacaoTeste inst;
-    const QStringList arquivos = TfrmPrincipal::ImagensPrimeiroQuadro(inst.pasta());
+    const QStringList arquivos = ImagensPrimeiroQuadro(inst.pasta());
     ASSERT_FALSE(arquivos.isEmpty());
     for (const QString &arquivo : arquivos) {
         if (arquivo.startsWith(":/")) {
             EXPECT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
         }
     }
-    EXPECT_EQ(arquivos.last(), TfrmPrincipal::ArquivoLogo(inst.pasta()));
+    EXPECT_EQ(arquivos.last(), ArquivoLogo(inst.pasta()));
 }
 
 // The window's first frame comes before the log and the database: the error is shown over it.

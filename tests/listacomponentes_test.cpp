@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ListaComponentes.h"
+#include "data/Selecao.h"
 #include "data/TvBdDiag.h"
 #include "support/Erros.h"
 #include "tests/TestSupport.h"
@@ -29,6 +30,12 @@ INSERT INTO COMPONENTES VALUES
 )"};
     TvBdDiag bd;
 };
+TSistemaRec grupoComponentes(int grupo)
+{
+    TSistemaRec s;
+    s.id_grupo_componentes = grupo;
+    return s;
+}
 } // namespace
 
 TEST_F(ListaComponentes, StatementNamesTheGroupAndTheOrder)
@@ -40,7 +47,7 @@ TEST_F(ListaComponentes, StatementNamesTheGroupAndTheOrder)
 
 TEST_F(ListaComponentes, OrderedByKindCodeThenTitle)
 {
-    const TListaComponentes l = LerComponentes(bd.ibqAux, 7);
+    const TListaComponentes l = LerComponentes(bd, grupoComponentes(7));
     QStringList titulos;
     for (const TComponente &c : l)
         titulos << c.Titulo;
@@ -51,13 +58,14 @@ TEST_F(ListaComponentes, OrderedByKindCodeThenTitle)
                                        TTipoComp::Sensor, TTipoComp::Sensor,  TTipoComp::Outros};
     for (size_t i = 0; i < l.size(); ++i)
         EXPECT_EQ(l[i].Tipo, tipos[i]) << l[i].Titulo.toStdString();
-    EXPECT_FALSE(bd.ibqAux.Active());
 }
 
 TEST_F(ListaComponentes, EveryTextFieldComesFromItsColumn)
 {
-    const TListaComponentes l = LerComponentes(bd.ibqAux, 7);
+    const TListaComponentes l = LerComponentes(bd, grupoComponentes(7));
     ASSERT_EQ(l.size(), 6u);
+    for (const TComponente &componente : l)
+        EXPECT_EQ(componente.Pasta, "swf/00002/00007/"); // the folder of every file it names
     const TComponente &c = l[4];
     EXPECT_EQ(c.Titulo, "Sensor de rotação");
     EXPECT_EQ(c.Texto, "Indutivo");
@@ -76,7 +84,7 @@ TEST_F(ListaComponentes, EveryTextFieldComesFromItsColumn)
 
 TEST_F(ListaComponentes, GroupWithoutRowsGivesAnEmptyList)
 {
-    EXPECT_TRUE(LerComponentes(bd.ibqAux, 99).empty());
+    EXPECT_TRUE(LerComponentes(bd, grupoComponentes(99)).empty());
 }
 
 TEST_F(ListaComponentes, MissingTableReachesTheCaller)
@@ -85,5 +93,5 @@ TEST_F(ListaComponentes, MissingTableReachesTheCaller)
     TvBdDiag outro;
     outro.setAliasPath(inst.pasta() + "db");
     outro.Conectar();
-    EXPECT_THROW(LerComponentes(outro.ibqAux, 7), ErroKiro);
+    EXPECT_THROW(LerComponentes(outro, grupoComponentes(7)), ErroKiro);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ListaEsquemas.h"
+#include "data/Selecao.h"
 #include "data/TvBdDiag.h"
 #include "support/ConteudoMidia.h"
 #include "tests/TestSupport.h"
@@ -30,32 +31,38 @@ INSERT INTO ESQUEMA_ELETRICO VALUES (23, 'esq_03_injecao.swf'), (23, 'esq_01_ali
 )"};
     TvBdDiag bd;
 };
+
+TSistemaRec grupoEe(int grupo)
+{
+    TSistemaRec s;
+    s.id_grupo_ee = grupo;
+    return s;
+}
 } // namespace
 
 TEST_F(ListaEsquemasTest, AMissingFileKeepsAnEmptyEntryInItsPlace)
 {
     EXPECT_EQ(
-        ListaEsquemas::LerEsquemas(bd.ibqAux, 23, inst.pasta()),
+        ListaEsquemas::LerEsquemas(bd, grupoEe(23), inst.pasta()),
         QStringList({"swf/00003/00023/esq_01_alimentacao.swf", "", "swf/00003/00023/esq_03_injecao.swf"}));
-    EXPECT_FALSE(bd.ibqAux.Active());
 }
 
 TEST_F(ListaEsquemasTest, FilesAreFoundWhateverTheirLetterCase)
 {
-    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd.ibqAux, 7, inst.pasta()),
+    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd, grupoEe(7), inst.pasta()),
               QStringList({"swf/00003/00007/painel.swf"}));
-    EXPECT_EQ(ResolverConteudo(inst.pasta(), "00003", 7, "PAINEL.swf"),
+    EXPECT_EQ(ResolverConteudo(inst.pasta(), "swf/00003/00007/", "PAINEL.swf"),
               inst.pasta() + "swf/00003/00007/Painel.SWF");
 }
 
 TEST_F(ListaEsquemasTest, NamesOutsideTheirFolderAndEmptyNamesNameNoFile)
 {
-    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd.ibqAux, 9, inst.pasta()), QStringList({"", "", "", ""}));
-    EXPECT_TRUE(ListaEsquemas::LerEsquemas(bd.ibqAux, 99, inst.pasta()).isEmpty());
+    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd, grupoEe(9), inst.pasta()), QStringList({"", "", "", ""}));
+    EXPECT_TRUE(ListaEsquemas::LerEsquemas(bd, grupoEe(99), inst.pasta()).isEmpty());
     // A folder is no diagram file.
     ASSERT_TRUE(QDir().mkpath(inst.pasta() + "swf/00003/00023/antigos"));
-    EXPECT_TRUE(ResolverConteudo(inst.pasta(), "00003", 23, "antigos").isEmpty());
-    EXPECT_TRUE(ResolverConteudo(inst.pasta(), "00003", 23, "sub\\esq_01_alimentacao.swf").isEmpty());
+    EXPECT_TRUE(ResolverConteudo(inst.pasta(), "swf/00003/00023/", "antigos").isEmpty());
+    EXPECT_TRUE(ResolverConteudo(inst.pasta(), "swf/00003/00023/", "sub\\esq_01_alimentacao.swf").isEmpty());
 }
 
 TEST(ListaEsquemasSql, StatementNamesTheGroupAndTheOrder)

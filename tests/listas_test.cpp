@@ -14,6 +14,7 @@
 #include "tests/PrincipalFalso.h"
 #include "viewers/LayoutListas.h"
 #include "viewers/PesquisaListas.h"
+#include "viewers/TfrmEsquemaDesc.h"
 #include "viewers/TfrmListas.h"
 #include "viewers/TfrmSinais.h"
 
@@ -21,7 +22,11 @@ namespace
 {
 TFalha falha(const QString &pc, const QString &titulo, const QString &texto = "Texto")
 {
-    return {0, pc, titulo, texto, {}};
+    TFalha f;
+    f.CodPC = pc;
+    f.Titulo = titulo;
+    f.Texto = texto;
+    return f;
 }
 
 TListaFalhas falhasDeExemplo()
@@ -158,18 +163,22 @@ TEST_F(Listas, EnterSearchesInTheBoxAndDetailsElsewhere)
     l().edtPesquisar->setFocus();
     enter(l().edtPesquisar);
     EXPECT_EQ(linhas(0), (QStringList{"P0100", "P0200", "P0605"}));
-    EXPECT_TRUE(principal.falhas.empty());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(principal.detalhe()));
 
     l().stgListas->setFocus();
     l().stgListas->setCurrentCell(1, 0);
     enter(l().stgListas);
-    ASSERT_EQ(principal.falhas.size(), 1u);
-    EXPECT_EQ(principal.falhas[0].CodPC, "P0200");
-    EXPECT_EQ(principal.area, l().geometry());
+    ASSERT_TRUE(std::holds_alternative<TFalha>(principal.detalhe()));
+    EXPECT_EQ(std::get<TFalha>(principal.detalhe()).CodPC, "P0200");
+    // The detail lies over the list.
+    ASSERT_TRUE(principal.telas.Tela<TfrmEsquemaDesc>());
+    EXPECT_EQ(principal.telas.Tela<TfrmEsquemaDesc>()->geometry(),
+              QRect(principal.AreaInformacao().topLeft() + l().pos(), l().size()));
 
+    principal.telas.FecharDetalhe();
     l().stgListas->setCurrentCell(2, 0); // P0605 has no text: Enter does nothing
     enter(l().stgListas);
-    EXPECT_EQ(principal.falhas.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(principal.detalhe()));
 }
 
 TEST_F(Listas, SymptomPaneKeepsTheLastTextAndChecksEnableDetailByText)
@@ -198,14 +207,17 @@ TEST_F(Listas, SymptomPaneKeepsTheLastTextAndChecksEnableDetailByText)
     l().stgListas->setCurrentCell(0, 0);
     EXPECT_TRUE(l().smbDetalhar->isEnabled());
     l().smbDetalhar->click();
-    ASSERT_EQ(principal.verificacoes.size(), 1u);
-    EXPECT_EQ(principal.verificacoes[0].Titulo, "Tensão");
+    ASSERT_TRUE(std::holds_alternative<TVerificacao>(principal.detalhe()));
+    EXPECT_EQ(std::get<TVerificacao>(principal.detalhe()).Titulo, "Tensão");
+    // A check's detail goes with its list.
+    ASSERT_TRUE(principal.telas.Tela<TfrmEsquemaDesc>());
+    EXPECT_EQ(principal.telas.Tela<TfrmEsquemaDesc>()->parent(), &l());
 }
 
 TEST_F(Listas, SearchInOtherListsFiltersByTitle)
 {
-    TTerminalUCE t1{"1", "Alimentação", {"Sinal 1", "t1.swf"}};
-    TTerminalUCE t2{"24", "Massa", {"Sinal 24", "t24.swf"}};
+    TTerminalUCE t1{"1", "Alimentação", {"Sinal 1", "t1.swf", "swf/00007/00026/"}};
+    TTerminalUCE t2{"24", "Massa", {"Sinal 24", "t24.swf", "swf/00007/00026/"}};
     TTerminalUCE t3{"A3", "Sensor de rotação", {}};
     l().PreparaTerminais({t1, t2, t3});
     EXPECT_EQ(l().stgListas->horizontalHeaderItem(0)->text(), "Terminal");
@@ -226,7 +238,7 @@ TEST_F(Listas, SearchInOtherListsFiltersByTitle)
         }
     });
     l().smbDetalhar->click();
-    EXPECT_TRUE(movie.endsWith("swf/00007/00000/t24.swf")) << movie.toStdString();
+    EXPECT_TRUE(movie.endsWith("swf/00007/00026/t24.swf")) << movie.toStdString();
     EXPECT_EQ(largura, 340);
     EXPECT_FALSE(principal.telas.Tela<TfrmSinais>()); // freed once closed
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ListasInformacao.h"
+#include "data/Selecao.h"
 #include "data/TvBdDiag.h"
 #include "support/Erros.h"
 #include "tests/TestSupport.h"
@@ -10,11 +11,8 @@ using namespace ListasInformacao;
 
 namespace
 {
-// System 1 of model 10 uses fault group 21 with the generic group 5; system 2 of the same model
-// has no generic group. Group 5 is lower, so its faults come first.
+// Fault group 21 goes with the generic group 5, which is lower, so its faults come first.
 const char *const Dados = R"SQL(
-INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS)
-  VALUES (10, 1, 21, 5), (10, 2, 21, 0), (11, 1, 99, 0);
 INSERT INTO falhas VALUES (21, 300, 'P0300'), (21, 100, 'P0100'), (21, 200, 'p0200'), (5, 7, 'P0001'),
   (5, 8, 'B0002'), (99, 1, 'X0001');
 INSERT INTO traducao_falhas VALUES (21, 300, 1, 'Falha de ignição'), (21, 100, 1, 'Sensor de massa de ar'),
@@ -41,9 +39,30 @@ protected:
         bd.setAliasPath(inst.pasta() + "db");
         bd.Conectar();
     }
-    TListaFalhas falhas(int sistema, int modelo, int info, int idioma)
+    // A system with these fault, generic and information groups.
+    static TSistemaRec sistema(int grupo, int generico, int info)
     {
-        return LerFalhas(bd.ibqAux, bd.ibqAux2, {sistema, modelo, info, idioma});
+        TSistemaRec s;
+        s.id_sistema = 1;
+        s.codigo_grupo_falhas = grupo;
+        s.usa_falhas_genericas = generico;
+        s.id_grupo_info_falhas = info;
+        s.id_grupo_sintomas = 25;
+        s.id_grupo_verificacoes = 27;
+        s.id_grupo_terminais_sinais = 26;
+        return s;
+    }
+    TListaFalhas falhas(int grupo, int generico, int info, int idioma)
+    {
+        return LerFalhas(bd, sistema(grupo, generico, info), idioma);
+    }
+    TSistemaRec grupos(int sintomas, int verificacoes, int terminais)
+    {
+        TSistemaRec s = sistema(21, 5, 24);
+        s.id_grupo_sintomas = sintomas;
+        s.id_grupo_verificacoes = verificacoes;
+        s.id_grupo_terminais_sinais = terminais;
+        return s;
     }
     InstalacaoTeste inst{Dados};
     TvBdDiag bd;
@@ -60,8 +79,6 @@ QStringList codigos(const TListaFalhas &l)
 
 TEST(ListasInformacaoSql, StatementsReadAsTheyAreGivenWithTheirNumbersBound)
 {
-    EXPECT_EQ(descreverSql(SqlGruposFalhas(1, 10)),
-              "SELECT * FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = ? AND CODIGO_MODELO =? [1, 10]");
     EXPECT_EQ(
         descreverSql(SqlFalhas(21, 5, 3)),
         "select falhas.codigo_grupo_falhas as grupo, falhas.codigo_falha_scanner as scanner, "
@@ -87,7 +104,7 @@ TEST(ListasInformacaoSql, StatementsReadAsTheyAreGivenWithTheirNumbersBound)
 
 TEST_F(LeituraListas, GenericGroupComesFirstAndEachGroupIsOrderedByCode)
 {
-    const TListaFalhas l = falhas(1, 10, 24, 1);
+    const TListaFalhas l = falhas(21, 5, 24, 1);
     EXPECT_EQ(codigos(l), (QStringList{"B0002", "P0001", "P0100", "p0200", "P0300"}));
     EXPECT_EQ(l[1].Cod, 7);
     EXPECT_EQ(l[1].Titulo, "Genérica sete");
@@ -114,7 +131,7 @@ TEST_F(LeituraListas, TitlesComeInTheLanguageAsked)
         {4, {}, {}},
     };
     for (const auto &c : casos) {
-        const TListaFalhas l = falhas(1, 10, 24, c.idioma);
+        const TListaFalhas l = falhas(21, 5, 24, c.idioma);
         EXPECT_EQ(codigos(l), c.codigos) << c.idioma;
         if (!l.empty()) {
             EXPECT_EQ(l[0].Titulo, c.primeiroTitulo) << c.idioma;
@@ -124,21 +141,22 @@ TEST_F(LeituraListas, TitlesComeInTheLanguageAsked)
 
 TEST_F(LeituraListas, EmptyResultsGiveEmptyLists)
 {
-    EXPECT_TRUE(falhas(3, 10, 24, 1).empty()); // no pair of model and system
-    EXPECT_TRUE(falhas(1, 11, 24, 1).empty()); // a group without titles
-    EXPECT_TRUE(LerSintomas(bd.ibqAux, 45).empty());
-    EXPECT_TRUE(LerVerificacoes(bd.ibqAux, bd.ibqAux2, 45).empty());
-    EXPECT_TRUE(LerTerminais(bd.ibqAux, 45).empty());
+    EXPECT_TRUE(falhas(0, 0, 24, 1).empty());  // no fault group
+    EXPECT_TRUE(falhas(99, 0, 24, 1).empty()); // a group without titles
+    EXPECT_EQ(codigos(falhas(21, 0, 24, 1)), (QStringList{"P0100", "p0200", "P0300"})); // no generic group
+    EXPECT_TRUE(LerSintomas(bd, grupos(45, 45, 45)).empty());
+    EXPECT_TRUE(LerVerificacoes(bd, grupos(45, 45, 45)).empty());
+    EXPECT_TRUE(LerTerminais(bd, grupos(45, 45, 45)).empty());
 }
 
 TEST_F(LeituraListas, SymptomsChecksAndTerminals)
 {
-    const TListaSintomas s = LerSintomas(bd.ibqAux, 25);
+    const TListaSintomas s = LerSintomas(bd, grupos(25, 27, 26));
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].Titulo, "Falta de potência");
     EXPECT_EQ(s[1].Texto, "Verifique ¤ a válvula");
 
-    const TListaVerificacoes v = LerVerificacoes(bd.ibqAux, bd.ibqAux2, 27);
+    const TListaVerificacoes v = LerVerificacoes(bd, grupos(25, 27, 26));
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[0].Titulo, "Aterramento");
     EXPECT_TRUE(v[0].Sinais.empty());
@@ -153,7 +171,7 @@ TEST_F(LeituraListas, SymptomsChecksAndTerminals)
     EXPECT_EQ(t.Sinais[0].Imagem, "s1.swf");
     EXPECT_EQ(t.Sinais[1].Imagem, "s2.swf");
 
-    const TListaTerminais term = LerTerminais(bd.ibqAux, 26);
+    const TListaTerminais term = LerTerminais(bd, grupos(25, 27, 26));
     ASSERT_EQ(term.size(), 3u);
     EXPECT_EQ(term[0].Pino, "24"); // row order: no ordering asked
     EXPECT_EQ(term[1].Pino, "1");
@@ -164,58 +182,69 @@ TEST_F(LeituraListas, SymptomsChecksAndTerminals)
     EXPECT_EQ(copia.Sinal.Imagem, "t24.swf");
 }
 
-TEST_F(LeituraListas, MissingTableRaisesTheEngineMessageAndLeavesTheQueriesClosed)
+// Each record carries the folder of its files and the group it came from, whatever the selection
+// is later: a check's signals lie in the system's terminal group, not in the check's own.
+TEST_F(LeituraListas, RecordsCarryTheFolderOfTheirFiles)
+{
+    TSistemaRec s = grupos(25, 27, 26);
+    s.id_grupo_info_falhas = 24;
+    const TListaFalhas f = LerFalhas(bd, s, 1);
+    ASSERT_FALSE(f.empty());
+    for (const TFalha &falha : f) {
+        EXPECT_EQ(falha.GrupoInfo, 24);
+        EXPECT_EQ(falha.Pasta, "swf/00004/00024/");
+    }
+    const TListaVerificacoes v = LerVerificacoes(bd, s);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[1].Pasta, "swf/00006/00027/");
+    ASSERT_EQ(v[1].Sinais.size(), 2u);
+    EXPECT_EQ(v[1].Sinais[0].Pasta, "swf/00005/00026/");
+    const TListaTerminais t = LerTerminais(bd, s);
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t[0].Sinal.Pasta, "swf/00007/00026/");
+}
+
+TEST_F(LeituraListas, MissingTableRaisesTheEngineMessage)
 {
     inst.executar("DROP TABLE INFO_FALHAS");
     bd.Conectar();
     try {
-        falhas(1, 10, 24, 1);
+        falhas(21, 5, 24, 1);
         FAIL() << "no error";
     } catch (const ErroBanco &e) {
         EXPECT_TRUE(e.mensagem().contains("INFO_FALHAS", Qt::CaseInsensitive)) << e.mensagem().toStdString();
     }
-    // The connection still answers the other lists.
-    EXPECT_EQ(LerSintomas(bd.ibqAux, 25).size(), 2u);
+    // A list without faults reads no explanation; the connection still answers the other lists.
+    EXPECT_TRUE(falhas(99, 0, 24, 1).empty());
+    EXPECT_EQ(LerSintomas(bd, grupos(25, 27, 26)).size(), 2u);
 }
 
 // ---- Statements kept prepared
 
 TEST_F(LeituraListas, APerRowStatementIsPreparedOnceAndEachRunReadsItsOwnValues)
 {
-    // Five faults, one explanation statement each: the nested query prepares it once.
-    EXPECT_EQ(falhas(1, 10, 24, 1).size(), 5u);
-    EXPECT_EQ(bd.ibqAux2.Preparacoes(), 1);
-    falhas(1, 10, 24, 1);
-    EXPECT_EQ(bd.ibqAux2.Preparacoes(), 1); // kept for the next list
-
-    TQuery &q = bd.ibqAux;
-    for (int vez = 0; vez < 2; ++vez)
-        for (const auto &[grupo, n] : std::vector<std::pair<int, int>>{{25, 2}, {26, 1}, {45, 0}}) {
-            ExecutaSql(&q, SqlSintomas(grupo));
-            EXPECT_EQ(q.RecordCount(), n) << grupo;
-        }
-    // A text column compared with a bound number reads as one written into the text.
-    ExecutaSql(&q, SqlLigado{SqlTerminais(26).texto + " AND CODIGO_TERMINAL = ?", {26, 24}});
-    ASSERT_EQ(q.RecordCount(), 1);
-    EXPECT_EQ(q.FieldByName("TITULO_TERMINAL").AsString(), "Massa");
-    // Numbers written into a text stay part of it: another text is another statement.
-    const int preparados = q.Preparacoes();
-    ExecutaSql(&q, "SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = 25");
-    ExecutaSql(&q, "SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = 26");
-    EXPECT_EQ(q.RecordCount(), 1);
-    EXPECT_EQ(q.Preparacoes(), preparados + 2);
+    // Five faults, one explanation statement each: the list and the explanation are prepared once.
+    int antes = bd.Preparacoes();
+    const TListaFalhas l = falhas(21, 5, 24, 1);
+    EXPECT_EQ(l.size(), 5u);
+    EXPECT_EQ(bd.Preparacoes() - antes, 2);
+    EXPECT_EQ(l[1].Texto, "Texto 7");
+    EXPECT_EQ(l[4].Texto, "Texto 300");
+    // Two checks, one signals statement each.
+    antes = bd.Preparacoes();
+    const TListaVerificacoes v = LerVerificacoes(bd, grupos(25, 27, 26));
+    EXPECT_EQ(bd.Preparacoes() - antes, 2);
+    EXPECT_TRUE(v[0].Sinais.empty());
+    EXPECT_EQ(v[1].Sinais.size(), 2u);
 }
 
 TEST_F(LeituraListas, BoundValuesAreCheckedAgainstTheStatement)
 {
-    TQuery &q = bd.ibqAux;
     // More values than parameters is a fault of the caller, not a silent drop.
-    EXPECT_THROW(ExecutaSql(&q, SqlLigado{"SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?", {25, 26}}),
-                 ErroBanco);
-    // A statement run with values takes exactly one statement.
-    EXPECT_THROW(
-        ExecutaSql(&q, SqlLigado{"DELETE FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?; SELECT 1", {25}}),
-        ErroBanco);
-    ExecutaSql(&q, SqlSintomas(25));
-    EXPECT_EQ(q.RecordCount(), 2); // and the query still works
+    EXPECT_THROW(TConsulta(bd, {"SELECT * FROM SINTOMAS WHERE ID_GRUPO_SINTOMAS = ?", {25, 26}}), ErroBanco);
+    // A text column compared with a bound number reads as one written into the text.
+    TConsulta q(bd, {SqlTerminais(26).texto + " AND CODIGO_TERMINAL = ?", {26, 24}});
+    ASSERT_TRUE(q.Proxima());
+    EXPECT_EQ(q.Texto("TITULO_TERMINAL"), "Massa");
+    EXPECT_FALSE(q.Proxima());
 }

@@ -16,6 +16,7 @@
 
 #include "support/Erros.h"
 #include "support/Mensagem.h"
+#include "support/TJanelaStatus.h"
 #include "support/TratadorErros.h"
 #include "support/Utilitarios.h"
 #include "tests/ContaPinturas.h"
@@ -412,8 +413,19 @@ TEST_F(Mensagem, StatusWindowShowsOnceAndCloses)
         ExibeStatus(QStringLiteral("Carregando lista de falhas. Aguarde!!!"), QStringLiteral("Falhas")));
     QWidget *status = janelaChamada("dlgStatus");
     ASSERT_NE(status, nullptr); // visible on return, before any event loop runs
+    EXPECT_EQ(status->windowModality(), Qt::ApplicationModal); // the user's taps wait with the load
+    // The caller's long work comes from the event loop, behind the drawn window.
+    bool seguiu = false;
+    int pinturasAoSeguir = 0;
+    QObject dono;
+    AposExibirStatus(&dono, [&] {
+        seguiu = true;
+        pinturasAoSeguir = contador.pinturas;
+    });
+    EXPECT_FALSE(seguiu);
+    ASSERT_TRUE(esperar([&] { return seguiu; }, 5000));
     qApp->removeEventFilter(&contador);
-    EXPECT_GT(contador.pinturas, 0); // already drawn for the caller's long work
+    EXPECT_GT(pinturasAoSeguir, 0);
     auto *lbl = status->findChild<QLabel *>();
     ASSERT_NE(lbl, nullptr);
     EXPECT_EQ(lbl->pos(), QPoint(20, 20));

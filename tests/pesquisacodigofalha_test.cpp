@@ -46,11 +46,11 @@ protected:
         ASSERT_TRUE(inst.valido());
         bd.setAliasPath(inst.pasta() + "db");
         bd.Conectar();
-        empresa = ListasSelecao::LerMontadorasDaEmpresa(bd.ibqAux);
+        empresa = ListasSelecao::LerMontadorasDaEmpresa(bd);
     }
     ResultadoPesquisa pesquisar(const QString &texto, int idioma = 1)
     {
-        return Pesquisar(bd.ibqAux, texto, idioma, empresa);
+        return Pesquisar(bd, texto, idioma, empresa);
     }
     QStringList linhas(const ResultadoPesquisa &r)
     {
@@ -97,7 +97,6 @@ TEST_F(PesquisaCodigo, AWholeCodeOrItsStartFindsItInEveryReleasedVehicle)
         EXPECT_FALSE(r.haMais);
         EXPECT_FALSE(r.pesquisaVazia);
     }
-    EXPECT_FALSE(bd.ibqAux.Active());
 }
 
 TEST_F(PesquisaCodigo, ARowCarriesWhatSetsTheSelectionAndOpensTheDetail)
@@ -143,5 +142,28 @@ TEST_F(PesquisaCodigo, AnEmptySearchIsRecognisedAndTheTypedTextIsBound)
     EXPECT_EQ(falhas.valores, (QList<Valor>{50, 5, 3, QString("P0'; DROP%"), MaximoAchados + 1}));
     EXPECT_EQ(SqlSistemasDosGrupos(2, {50, 5}, 7).valores, (QList<Valor>{2, 50, 5, 50, 5, 7}));
     EXPECT_TRUE(pesquisar("P0'; DROP").achados.empty());
-    EXPECT_TRUE(Pesquisar(bd.ibqAux, "P0335", 1, {}).achados.empty());
+    EXPECT_TRUE(Pesquisar(bd, "P0335", 1, {}).achados.empty());
+}
+
+// A system with a generic fault group but none of its own has its fault button disabled: its
+// faults are not offered here either, whatever the generic group holds.
+TEST(PesquisaCodigoFalhasDesabilitadas, ASystemWithoutItsOwnFaultGroupIsNotListed)
+{
+    InstalacaoTeste inst(R"SQL(
+INSERT INTO assoc_empresa_montadora VALUES (0, '1');
+INSERT INTO MONTADORAS VALUES (1, 'Zeta', 'S', 'N');
+INSERT INTO MODELOS VALUES (1, 10, 'Sedan', 'S', 'N'), (1, 11, 'Coupe', 'S', 'N');
+INSERT INTO SISTEMAS VALUES (7, 'Injeção', 'S', 'N', 'O');
+INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ano_de, ano_ate, CODIGO_GRUPO_FALHAS,
+  USA_FALHAS_GENERICAS) VALUES (10, 7, '--', '--', 0, 5), (11, 7, '--', '--', 50, 5);
+INSERT INTO falhas VALUES (5, 9, 'P0339');
+INSERT INTO traducao_falhas VALUES (5, 9, 1, 'Genérica');
+)SQL");
+    TvBdDiag bd;
+    bd.setAliasPath(inst.pasta() + "db");
+    bd.Conectar();
+    const ResultadoPesquisa r = Pesquisar(bd, "P0339", 1, ListasSelecao::LerMontadorasDaEmpresa(bd));
+    ASSERT_EQ(r.achados.size(), 1u);
+    EXPECT_EQ(r.achados[0].modelo, "COUPE");
+    EXPECT_EQ(r.achados[0].sistemaRec.codigo_grupo_falhas, 50);
 }

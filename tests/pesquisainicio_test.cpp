@@ -113,16 +113,35 @@ TEST_F(PesquisaInicio, ACodeTypedAtTheStartReachesItsFaultDetailAndItsListWithTh
     EXPECT_EQ(resultados->lblMais->text(), "");
     EXPECT_EQ(resultados->edtCodigo->text(), "P033");
 
+    // The road from the row to its detail opens only the fault list, reading it once: the row
+    // already holds the vehicle and the fault.
+    struct ViewersEmbutidos : QObject {
+        QStringList nomes;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::ChildAdded)
+                if (QObject *filho = static_cast<QChildEvent *>(e)->child(); filho->isWidgetType())
+                    nomes << filho->metaObject()->className();
+            return false;
+        }
+    } embutidos;
+    controle<QWidget>("pnlMain")->installEventFilter(&embutidos);
+    const int preparadas = ArranqueTeste::Atual().contexto().banco.Preparacoes();
     resultados->stgAchados->setCurrentCell(1, 0);
     resultados->smbDetalhar->click();
     QApplication::processEvents(); // the road runs once the button's handler has returned
+    EsperarOpcao();
+    controle<QWidget>("pnlMain")->removeEventFilter(&embutidos);
+    EXPECT_EQ(embutidos.nomes, QStringList{"TfrmListas"});
+    // The system's diesel flag, the fault list and the explanations: three statements.
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().banco.Preparacoes() - preparadas, 3);
 
     EXPECT_EQ(TelaAberta<TfrmPesquisaCodigo>(), nullptr);
     EXPECT_EQ(controle("smbMontadora")->text(), "ZETA");
     EXPECT_EQ(controle("smbModelo")->text(), "SEDAN");
     EXPECT_EQ(controle("smbSistema")->text(), "INJEÇÃO (2001 ->)");
     EXPECT_TRUE(controle("smbSistema")->isEnabled());
-    const TSistema &s = ArranqueTeste::Atual().contexto().selecao.Sistema();
+    const TSistema &s = ArranqueTeste::Atual().contexto().sessao.Selecao().Sistema();
     EXPECT_EQ(s.Codigo(), 7);
     EXPECT_EQ(s.id_grupo_ee(), 31);
     EXPECT_EQ(s.local_conect(), "12");
@@ -143,7 +162,7 @@ TEST_F(PesquisaInicio, ACodeTypedAtTheStartReachesItsFaultDetailAndItsListWithTh
     TfrmEsquemaDesc *detalhe = TelaAberta<TfrmEsquemaDesc>();
     ASSERT_NE(detalhe, nullptr);
     EXPECT_TRUE(detalhe->isVisible());
-    EXPECT_EQ(detalhe->vFalha.Cod, 335);
+    EXPECT_EQ(detalhe->Falha().Cod, 335);
     EXPECT_EQ(detalhe->redDetalhes->toPlainText(), "Texto 335");
     EXPECT_EQ(detalhe->swfImagem->Movie(), inst.pasta() + "swf/00004/00024/p0335.swf");
     const VariaveisFilme esperadas = {{"vMontadora", "ZETA"},
@@ -163,7 +182,7 @@ TEST_F(PesquisaInicio, ACodeTypedAtTheStartReachesItsFaultDetailAndItsListWithTh
 
     // VOLTAR in the automaker list brings the start back, and its entry with it.
     escolher("smbMontadora", 0);
-    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsMontadora());
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().sessao.Selecao().IsMontadora());
     EXPECT_EQ(TelaAberta<TfrmListas>(), nullptr);
     EXPECT_TRUE(entradaVisivel());
 }
@@ -182,7 +201,7 @@ TEST_F(PesquisaInicio, TheEntryIsOnlyOnTheStartScreen)
     EXPECT_TRUE(entradaVisivel());
     // An automaker chosen leaves the start, viewer or none.
     escolher("smbMontadora", 2);
-    EXPECT_TRUE(ArranqueTeste::Atual().contexto().selecao.IsMontadora());
+    EXPECT_TRUE(ArranqueTeste::Atual().contexto().sessao.Selecao().IsMontadora());
     EXPECT_FALSE(entradaVisivel());
     escolher("smbMontadora", 0);
     EXPECT_TRUE(entradaVisivel());
@@ -231,6 +250,7 @@ TEST_F(PesquisaInicio, NothingFoundSaysSoAndTheResultsSearchAgainInPlace)
     // Double tapping a row opens it as the button does.
     emit resultados->stgAchados->cellDoubleClicked(0, 1);
     QApplication::processEvents();
+    EsperarOpcao();
     EXPECT_EQ(controle("smbSistema")->text(), "INJEÇÃO (2001 ->)");
     ASSERT_NE(TelaAberta<TfrmListas>(), nullptr);
     EXPECT_EQ(TelaAberta<TfrmListas>()->edtPesquisar->text(), "P04");

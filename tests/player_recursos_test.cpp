@@ -254,5 +254,5 @@ TEST_F(ArvoreConteudo, MediaNamesWithSeparatorsOrDotsAreMissing)
         {"", {}},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(ResolverConteudo(inst, "00004", 12, c.nome), c.esperado) << c.nome.toStdString();
+        EXPECT_EQ(ResolverConteudo(inst, "swf/00004/00012/", c.nome), c.esperado) << c.nome.toStdString();
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -151,8 +152,9 @@ TEST_F(Principal, MissingLogoStillPlacesTheButtons)
 
 TEST(PrincipalAntesDeMostrar, ResizeBeforeTheFirstShowLaysNothingOut)
 {
+    TTrabalhosFundo trabalhos;
     TContexto contexto;
-    TfrmPrincipal janela(contexto);
+    TfrmPrincipal janela(contexto, trabalhos);
     auto *falhas = janela.findChild<QWidget *>("btnFalhas");
     ASSERT_NE(falhas, nullptr);
     const QRect antes = falhas->geometry();
@@ -185,6 +187,32 @@ TEST_F(Principal, CtrlQAsksTheExitQuestionWhateverOtherModifiers)
     }
 }
 
+// Ctrl+Q belongs to the main window: in a window laid over it (a detail) or in a dialog it opened,
+// the key asks nothing, so no answer there can close the window that owns what is open.
+TEST_F(Principal, CtrlQElsewhereThanTheMainWindowAsksNothing)
+{
+    QWidget detalhe(janela, Qt::Window | Qt::FramelessWindowHint);
+    detalhe.resize(400, 300);
+    QDialog modal(janela);
+    for (QWidget *outra : {&detalhe, static_cast<QWidget *>(&modal)}) {
+        bool perguntou = false;
+        QTimer::singleShot(30, janela, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == "dlgMensagem" && w->isVisible())
+                    perguntou = true;
+        });
+        responderDialogo(janela, 6);
+        outra->show();
+        outra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(outra));
+        QTest::keyClick(outra, Qt::Key_Q, Qt::ControlModifier);
+        QTest::qWait(100);
+        EXPECT_FALSE(perguntou) << outra->metaObject()->className();
+        EXPECT_TRUE(janela->isVisible());
+        outra->hide();
+    }
+}
+
 TEST_F(Principal, AutomakerListHoldsReleasedMakersOfCompanyZeroOnly)
 {
     controle("smbMontadora")->click();
@@ -193,7 +221,7 @@ TEST_F(Principal, AutomakerListHoldsReleasedMakersOfCompanyZeroOnly)
         entradas << lista()->itemText(i);
     EXPECT_EQ(entradas, QStringList({"VOLTAR", "", "ALFA MOTORES", "BETA"}));
     EXPECT_TRUE(lista()->isVisible());
-    EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
+    EXPECT_EQ(janela->Telas().Sessao().ListaEmExibicao(), TTipoLista::Montadora);
     // While a list is open only the characteristics option is available.
     EXPECT_EQ(opcoesHabilitadas(),
               std::vector<bool>({false, false, false, false, true, false, false, false}));
@@ -203,7 +231,7 @@ TEST_F(Principal, AutomakerListHoldsReleasedMakersOfCompanyZeroOnly)
 TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
 {
     escolher("smbMontadora", 2);
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Montadora().Codigo(), 1);
     EXPECT_EQ(controle("smbMontadora")->text(), "ALFA MOTORES");
     EXPECT_TRUE(controle("smbModelo")->isEnabled());
     EXPECT_FALSE(lista()->isVisible());
@@ -211,15 +239,15 @@ TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
     controle("smbModelo")->click();
     EXPECT_EQ(lista()->currentIndex(), 0); // "Voltar" is current in the model list
     tocar(indiceDe("SEDÃ"));
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Modelo().Codigo(), 10);
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Modelo().Nome(), "SEDÃ");
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Modelo().Codigo(), 10);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Modelo().Nome(), "SEDÃ");
 
     controle("smbSistema")->click();
     EXPECT_GE(indiceDe("INJEÇÃO (1997 ->)"), 2);
     EXPECT_GE(indiceDe(" (-> - 2005)"), 2); // a name that begins with a brace
     EXPECT_EQ(indiceDe("AIRBAG (2001 - 2005)"), -1);
     tocar(indiceDe("INJEÇÃO (1997 ->)"));
-    const TSistema &s = ArranqueTeste::Atual().contexto().selecao.Sistema();
+    const TSistema &s = ArranqueTeste::Atual().contexto().sessao.Selecao().Sistema();
     EXPECT_EQ(s.Codigo(), 100);
     EXPECT_EQ(s.Nome(), "INJEÇÃO (1997 ->)");
     EXPECT_FALSE(s.DieselPesado());
@@ -233,7 +261,7 @@ TEST_F(Principal, ChoosingDownToASystemFillsTheSelectionAndTheOptions)
     EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({false, false, true, false, true, false, true, true}));
 
     escolher("smbSistema", "DIESEL EDC (2001 - 2005)");
-    EXPECT_TRUE(ArranqueTeste::Atual().contexto().selecao.Sistema().DieselPesado());
+    EXPECT_TRUE(ArranqueTeste::Atual().contexto().sessao.Selecao().Sistema().DieselPesado());
     EXPECT_EQ(opcoesHabilitadas(), std::vector<bool>({true, true, true, true, true, true, false, false}));
 }
 
@@ -244,22 +272,22 @@ TEST_F(Principal, GoingBackUndoesOnlyTheLevelOfTheList)
     escolher("smbSistema", "INJEÇÃO (1997 ->)");
 
     escolher("smbSistema", 0); // "Voltar" in the system list keeps the model
-    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Modelo().Codigo(), 10);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().sessao.Selecao().IsSistema());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Modelo().Codigo(), 10);
     EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
     EXPECT_EQ(opcoesHabilitadas(),
               std::vector<bool>({false, false, false, false, true, false, false, false}));
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Sistema().id_grupo_info_falhas(),
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Sistema().id_grupo_info_falhas(),
               7); // kept from the last system
 
     escolher("smbModelo", 1); // the empty entry acts as "Voltar"
-    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsModelo());
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().sessao.Selecao().IsModelo());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Montadora().Codigo(), 1);
     EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
     EXPECT_FALSE(controle("smbSistema")->isEnabled());
 
     escolher("smbMontadora", 0);
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), -1);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Montadora().Codigo(), -1);
     EXPECT_EQ(controle("smbMontadora")->text(), "MONTADORAS");
     EXPECT_FALSE(controle("smbModelo")->isEnabled());
 }
@@ -270,8 +298,8 @@ TEST_F(Principal, NewAutomakerAfterASystemKeepsTheOptionsOff)
     escolher("smbModelo", "SEDÃ");
     escolher("smbSistema", "DIESEL EDC (2001 - 2005)");
     escolher("smbMontadora", 3);
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Nome(), "BETA");
-    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Montadora().Nome(), "BETA");
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().sessao.Selecao().IsSistema());
     EXPECT_EQ(opcoesHabilitadas(),
               std::vector<bool>({false, false, false, false, true, false, false, false}));
     EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
@@ -291,8 +319,8 @@ TEST_F(Principal, DismissingTheListChangesNothing)
     escolher("smbMontadora", 2);
     controle("smbModelo")->click();
     lista()->hidePopup();
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
-    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsModelo());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Montadora().Codigo(), 1);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().sessao.Selecao().IsModelo());
     EXPECT_EQ(controle("smbMontadora")->text(), "ALFA MOTORES");
     EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
 }
@@ -307,12 +335,12 @@ TEST_F(Principal, FailedListLeavesTheSelectionAndALaterListWorks)
         QMetaObject::invokeMethod(controle("smbModelo"), "click", Qt::QueuedConnection);
         QApplication::processEvents();
         EXPECT_EQ(erros.mensagens().size(), 1);
-        EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
-        EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Montadora);
+        EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Montadora().Codigo(), 1);
+        EXPECT_EQ(janela->Telas().Sessao().ListaEmExibicao(), TTipoLista::Montadora);
     }
     ArranqueTeste::Atual().contexto().banco.Conectar();
     controle("smbModelo")->click();
-    EXPECT_EQ(janela->ListaEmExibicao(), TTipoLista::Modelo);
+    EXPECT_EQ(janela->Telas().Sessao().ListaEmExibicao(), TTipoLista::Modelo);
     EXPECT_EQ(lista()->count(), 4);
     lista()->hidePopup();
 }
@@ -323,7 +351,7 @@ TEST_F(Principal, AnsweringNoLeavesEverythingAsItWas)
     responderDialogo(janela, 7);
     controle("btnClose")->click();
     EXPECT_TRUE(janela->isVisible());
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Montadora().Codigo(), 1);
     responderDialogo(janela, 6);
     controle("btnClose")->click();
     EXPECT_FALSE(janela->isVisible());
@@ -362,7 +390,7 @@ TEST_F(Principal, FailedSystemChoiceHidesTheListAndKeepsTheSelection)
     ArranqueTeste::Atual().contexto().banco.Conectar();
     EXPECT_EQ(erros.mensagens().size(), 1);
     EXPECT_FALSE(lista()->isVisible());
-    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsSistema());
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().sessao.Selecao().IsSistema());
     EXPECT_EQ(controle("smbSistema")->text(), "SISTEMAS");
 }
 
@@ -383,8 +411,8 @@ TEST_F(Principal, DismissedListCannotBeWorkedFromTheKeyboard)
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(lista(), &roda);
     EXPECT_EQ(lista()->focusPolicy(), Qt::NoFocus);
-    EXPECT_FALSE(ArranqueTeste::Atual().contexto().selecao.IsModelo());
-    EXPECT_EQ(ArranqueTeste::Atual().contexto().selecao.Montadora().Codigo(), 1);
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().sessao.Selecao().IsModelo());
+    EXPECT_EQ(ArranqueTeste::Atual().contexto().sessao.Selecao().Montadora().Codigo(), 1);
     EXPECT_EQ(controle("smbModelo")->text(), "MODELOS");
 }
 

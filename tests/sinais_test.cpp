@@ -6,6 +6,7 @@
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "tests/PrincipalFalso.h"
+#include "tests/TestSupport.h"
 #include "viewers/TfrmSinais.h"
 #include "viewers/TfrmVideos.h"
 
@@ -15,14 +16,7 @@ class Sinais : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { TSwfPlayer::desligarMotor(true); }
-    void SetUp() override
-    {
-        principal.contexto.pastaAplicacao = "/inst/";
-        TSistemaRec rec;
-        rec.id_grupo_terminais_sinais = 26;
-        principal.contexto.selecao.Sistema().Definir("INJEÇÃO", rec, false);
-    }
-    void TearDown() override {}
+    TrocaPastaInstalacao instalacao{"/inst/"};
     // Runs acao on the shown window, then closes it.
     void enquantoAberta(std::function<void(TfrmSinais &)> acao)
     {
@@ -49,7 +43,7 @@ TListaSinais sinais(int n)
 {
     TListaSinais l;
     for (int i = 0; i < n; ++i)
-        l.push_back({"Texto " + QString::number(i), "s" + QString::number(i) + ".swf"});
+        l.push_back({"Texto " + QString::number(i), "s" + QString::number(i) + ".swf", "swf/00005/00026/"});
     return l;
 }
 } // namespace
@@ -101,15 +95,17 @@ TEST_F(Sinais, ThreeSignalsPageForwardAndBack)
     EXPECT_EQ(largura, 406);
 }
 
-TEST_F(Sinais, SingleSignalIsNarrowerAndComesFromTheTerminalFolder)
+TEST_F(Sinais, SingleSignalIsNarrowerAndComesFromItsOwnFolder)
 {
     const struct {
         TSinal sinal;
         const char *movie;
     } casos[] = {
-        {{"Sinal 24", "t24.swf"}, "/inst/swf/00007/00026/t24.swf"},
-        {{"Sem traço", ""}, "/inst/swf/00007/00026/"},
-        {{"Fora", "../00005/00026/s0.swf"}, ""},
+        {{"Sinal 24", "t24.swf", "swf/00007/00026/"}, "/inst/swf/00007/00026/t24.swf"},
+        {{"Sem traço", "", "swf/00007/00026/"}, "/inst/swf/00007/00026/"},
+        {{"Fora", "../00005/00026/s0.swf", "swf/00007/00026/"}, ""},
+        // A record without its folder names no file, not one beside the program.
+        {{"Sem pasta", "t24.swf", ""}, ""},
     };
     for (const auto &c : casos) {
         Estado e{};

@@ -18,7 +18,11 @@ namespace
 {
 TFalha falha(const QString &pc, const QString &titulo)
 {
-    return {0, pc, titulo, "Texto", {}};
+    TFalha f;
+    f.CodPC = pc;
+    f.Titulo = titulo;
+    f.Texto = "Texto";
+    return f;
 }
 
 TListaFalhas falhas()

@@ -101,7 +101,7 @@ protected:
         EXPECT_TRUE(inst.valido());
         bd.setAliasPath(inst.pasta() + "db");
         bd.Conectar();
-        return TextoParam::LerTrechos(bd.qry, s, local);
+        return TextoParam::LerTrechos(bd, s, local);
     }
     TvBdDiag bd;
 };
@@ -232,7 +232,7 @@ TEST_F(TextoParamTest, DecimalSeparatorFollowsTheUserLocale)
     QLocale::setDefault(kPortugues);
     bd.setAliasPath(inst.pasta() + "db");
     bd.Conectar();
-    const QStringList t = textos(TextoParam::LerTrechos(bd.qry, sistema(0, 0, 40, 0)));
+    const QStringList t = textos(TextoParam::LerTrechos(bd, sistema(0, 0, 40, 0)));
     QLocale::setDefault(anterior);
     EXPECT_TRUE(t.contains("  . Pressão: 0,50 - 16,00"));
 }
@@ -246,13 +246,12 @@ TEST_F(TextoParamTest, AFailingStatementStopsWithTheRunsWrittenSoFar)
     std::vector<TTrecho> escritos;
     EXPECT_THROW(
         TextoParam::Compor(
-            bd.qry, sistema(31, 30, 29, 28), [&](const TTrecho &t) { escritos.push_back(t); }, kPortugues),
+            bd, sistema(31, 30, 29, 28), [&](const TTrecho &t) { escritos.push_back(t); }, kPortugues),
         ErroBanco);
     const QStringList t = textos(escritos);
     ASSERT_EQ(t.size(), 9);
     EXPECT_EQ(t[7], "  . Adaptação da borboleta ");
     EXPECT_FALSE(t.join('\n').contains("ATUADORES"));
-    EXPECT_FALSE(bd.qry.Active());
 }
 
 TEST(TextoParamSql, StatementsAskForLanguageOneAndBindTheGroup)

@@ -3,6 +3,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "support/TrabalhosFundo.h"
 #include "tests/TestSupport.h"
 #include "viewers/TfrmRpt.h"
 
@@ -10,13 +11,15 @@
 // the same.
 TEST(PreviaImpressao, CoversTheScreenWithoutAWindowManager)
 {
-    TfrmRpt rpt;
+    TTrabalhosFundo trabalhos;
+    TfrmRpt rpt(trabalhos);
     QImage captura(1024, 768, QImage::Format_RGB32);
     captura.fill(Qt::darkBlue);
     rpt.setImg(captura);
     rpt.Prepare();
-    QPrintPreviewDialog *previa = rpt.Preview();
-    ASSERT_NE(previa, nullptr);
+    rpt.Preview();
+    ASSERT_TRUE(esperar([&] { return rpt.previa() != nullptr; }, 15000));
+    QPrintPreviewDialog *previa = rpt.previa();
     ASSERT_TRUE(esperar([previa] { return previa->windowHandle()->isExposed(); }, 10000));
     const QRect tela = previa->screen()->availableGeometry();
     EXPECT_GE(previa->frameGeometry().width(), tela.width());

@@ -159,6 +159,7 @@ protected:
     static void listarEPesquisar()
     {
         controle("btnFalhas")->click();
+        ASSERT_TRUE(EsperarOpcao());
         ASSERT_TRUE(TelaAberta<TfrmListas>());
         ASSERT_TRUE(esperar(
             [] { return TelaAberta<TfrmListas>()->focusWidget() == TelaAberta<TfrmListas>()->edtPesquisar; },
@@ -248,7 +249,7 @@ TEST_F(CaminhoFalha, EachRoundTripToADiagramGivesBackWhatItMade)
         ASSERT_TRUE(TelaAberta<TfrmEsquemaDesc>());
         TSwfPlayer *player = TelaAberta<TfrmEsquemaDesc>()->swfImagem;
         ASSERT_TRUE(esperar([&] { return player->exibindoFilme(); }, 30000)) << "round trip " << vez;
-        JanelaPrincipal()->FecharTelas();
+        JanelaPrincipal()->Telas().FecharTelas();
         // The windows freed later have gone and the engine holds its one idle page again.
         ASSERT_TRUE(esperar(
             [] {

@@ -6,10 +6,11 @@
 
 #include "data/Registros.h"
 
-class TSelecao;
+struct TVeiculo;
 class TsiLang;
 
-// What the detail window shows for one fault or check, worked out without a screen.
+// What the detail window shows for one fault or check, worked out without a screen from the
+// record alone.
 struct ComposicaoDetalhe {
     bool esquemaVisivel = false;
     QString movie; // full path given to the player; only when esquemaVisivel
@@ -17,14 +18,12 @@ struct ComposicaoDetalhe {
     bool sinais = false, videos = false;
 };
 
-// pastaAplicacao: the installation folder the media paths start from.
-ComposicaoDetalhe ComporFalha(const TFalha &falha, const TSelecao &selecao, const QString &pastaAplicacao);
-ComposicaoDetalhe ComporVerificacao(const TVerificacao &verificacao, const TSelecao &selecao,
-                                    const QString &pastaAplicacao);
+// pastaAplicacao: the installation folder the records' content folders are relative to.
+ComposicaoDetalhe ComporFalha(const TFalha &falha, const QString &pastaAplicacao);
+ComposicaoDetalhe ComporVerificacao(const TVerificacao &verificacao, const QString &pastaAplicacao);
 
 // The seven variables every diagram takes, in the order they are passed.
-QVector<QPair<QString, QString>> VariaveisDiagrama(const TSelecao &selecao, const TsiLang &tradutor);
+QVector<QPair<QString, QString>> VariaveisDiagrama(const TVeiculo &veiculo, const TsiLang &tradutor);
 
 // The video of a check, as the videos window is given it.
-QString CaminhoVideoVerificacao(const TVerificacao &verificacao, const TSelecao &selecao,
-                                const QString &pastaAplicacao);
+QString CaminhoVideoVerificacao(const TVerificacao &verificacao, const QString &pastaAplicacao);

@@ -1,89 +1,95 @@
 #include "viewers/DescobertaImpressora.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QLibrary>
 #include <atomic>
-#include <chrono>
-#include <future>
-#include <thread>
+
+#include "support/TrabalhosFundo.h"
+
+#ifdef KIRO_CUPS
+#include <cups/cups.h>
+#include <dlfcn.h>
+#endif
 
 namespace
 {
-// Look-ups still running, abandoned ones included.
-std::atomic<int> gDescobertas{0};
-
 #ifdef KIRO_CUPS
-// The print system's client is looked up here rather than linked: linked, it and the libraries it
+// The print system's client is opened here rather than linked: linked, it and the libraries it
 // needs (secure sockets, Kerberos, service discovery) would load at every start of the program.
 // Qt's print support loads the same library when it asks for printers.
-void semServidorDeImpressao()
+void *bibliotecaCups()
 {
-    using FnServidor = void (*)(const char *);
-    if (auto fn = reinterpret_cast<FnServidor>(QLibrary::resolve("cups", 2, "cupsSetServer")))
-        fn("/nonexistent/kiro-sem-servidor-de-impressao");
-}
-#endif
-
-// Made on a thread of its own: the print system's client waits for its server there.
-std::future<std::unique_ptr<QPrinter>> criarImpressora(bool semServidor)
-{
-    std::packaged_task<std::unique_ptr<QPrinter>()> tarefa([semServidor] {
-    // The client's server is chosen per thread: a socket that does not exist fails at once,
-    // which leaves Qt with no printer, hence PDF.
-#ifdef KIRO_CUPS
-        if (semServidor)
-            semServidorDeImpressao();
-#else
-        Q_UNUSED(semServidor);
-#endif
-        return std::make_unique<QPrinter>(QPrinter::HighResolution);
-    });
-    auto futuro = tarefa.get_future();
-    ++gDescobertas;
-    std::thread([tarefa = std::move(tarefa)]() mutable {
-        tarefa();
-        tarefa = {}; // a printer nobody waits for any more is freed here, still counted
-        --gDescobertas;
-    }).detach();
-    return futuro;
+    static void *const biblioteca = dlopen("libcups.so.2", RTLD_LAZY | RTLD_LOCAL);
+    return biblioteca;
 }
 
-// Waits for the answer while the windows keep painting; false when prazoMs ran out.
-bool esperar(const std::future<std::unique_ptr<QPrinter>> &futuro, int prazoMs)
+template <class F> F *funcaoCups(const char *nome)
 {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (futuro.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-        if (relogio.elapsed() >= prazoMs)
-            return false;
-        QEventLoop().processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    return true;
+    void *biblioteca = bibliotecaCups();
+    return biblioteca ? reinterpret_cast<F *>(dlsym(biblioteca, nome)) : nullptr;
 }
+
+struct Esgotado {
+    std::atomic<bool> sim{false};
+};
+
+// Called by the client when an answer is late: 0 gives the request up.
+int desistir(http_t *, void *dados)
+{
+    static_cast<Esgotado *>(dados)->sim = true;
+    return 0;
+}
+#endif
 } // namespace
 
-std::unique_ptr<QPrinter> ImpressoraParaPrevia(int prazoMs)
+bool ServicoImpressaoResponde(int prazoMs)
 {
-    // A wait that ran out drops its future; the thread's late result is freed with it there.
-    auto futuro = criarImpressora(false);
-    if (esperar(futuro, prazoMs))
-        return futuro.get();
-    qWarning("O serviço de impressão não respondeu em %d ms; a prévia segue sem impressora (PDF)", prazoMs);
-    auto semServidor = criarImpressora(true);
-    esperar(semServidor, prazoMs);
-    if (semServidor.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        return semServidor.get();
-    return nullptr;
+#ifdef KIRO_CUPS
+    const auto servidor = funcaoCups<decltype(cupsServer)>("cupsServer");
+    const auto porta = funcaoCups<decltype(ippPort)>("ippPort");
+    const auto cifra = funcaoCups<decltype(cupsEncryption)>("cupsEncryption");
+    const auto conectar = funcaoCups<decltype(httpConnect2)>("httpConnect2");
+    const auto prazo = funcaoCups<decltype(httpSetTimeout)>("httpSetTimeout");
+    const auto destinos = funcaoCups<decltype(cupsGetDests2)>("cupsGetDests2");
+    const auto liberar = funcaoCups<decltype(cupsFreeDests)>("cupsFreeDests");
+    const auto fechar = funcaoCups<decltype(httpClose)>("httpClose");
+    if (!servidor || !porta || !cifra || !conectar || !prazo || !destinos || !liberar || !fechar)
+        return true;
+    http_t *http = conectar(servidor(), porta(), nullptr, AF_UNSPEC, cifra(), 1, prazoMs, nullptr);
+    if (!http)
+        return false;
+    Esgotado esgotado;
+    prazo(http, prazoMs / 1000.0, desistir, &esgotado);
+    cups_dest_t *lista = nullptr;
+    const int n = destinos(http, &lista);
+    liberar(n, lista);
+    fechar(http);
+    return !esgotado.sim;
+#else
+    Q_UNUSED(prazoMs);
+    return true;
+#endif
 }
 
-bool EsperarDescobertasImpressora(int prazoMs)
+std::unique_ptr<QPrinter> CriarImpressora(bool servicoResponde)
 {
-    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(prazoMs);
-    while (gDescobertas.load() > 0) {
-        if (std::chrono::steady_clock::now() >= fim)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+#ifdef KIRO_CUPS
+    // The client's server is chosen per thread: a socket that does not exist fails at once, which
+    // leaves Qt with no printer, hence PDF; none given brings back the configured one.
+    if (const auto definir = funcaoCups<decltype(cupsSetServer)>("cupsSetServer"))
+        definir(servicoResponde ? nullptr : "/nonexistent/kiro-sem-servidor-de-impressao");
+#else
+    Q_UNUSED(servicoResponde);
+#endif
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+void ProcurarImpressora(TTrabalhosFundo &trabalhos, QObject *receptor,
+                        std::function<void(std::unique_ptr<QPrinter>)> entregar, int prazoMs)
+{
+    trabalhos.Entregar<bool>(
+        receptor, [prazoMs] { return ServicoImpressaoResponde(prazoMs); },
+        [entregar = std::move(entregar)](bool responde) {
+            if (!responde)
+                qWarning("O serviço de impressão não respondeu; a prévia segue sem impressora (PDF)");
+            entregar(CriarImpressora(responde));
+        });
 }

@@ -1,6 +1,22 @@
 #include "viewers/GerenciadorTelas.h"
 
+#include "data/Contexto.h"
+#include "data/ListasSelecao.h"
 #include "support/DevolucaoMemoria.h"
+#include "support/Protegido.h"
+#include "support/TabelasTraducao.h"
+#include "support/Traducao.h"
+#include "viewers/GradeListas.h"
+
+TGerenciadorTelas::TGerenciadorTelas(IPrincipal &principal, TContexto &contexto, TTrabalhosFundo &trabalhos)
+    : FPrincipal(principal), FContexto(contexto), FTrabalhos(trabalhos)
+{
+    setObjectName("Telas");
+    const TSessao *sessao = &contexto.sessao;
+    connect(sessao, &TSessao::opcaoDeixada, this, Protegido(this, &TGerenciadorTelas::FecharTelas));
+    connect(sessao, &TSessao::opcaoEscolhida, this, Protegido(this, &TGerenciadorTelas::mostrarOpcao));
+    connect(sessao, &TSessao::detalheMudou, this, Protegido(this, &TGerenciadorTelas::mostrarDetalhe));
+}
 
 TGerenciadorTelas::~TGerenciadorTelas()
 {
@@ -10,10 +26,15 @@ TGerenciadorTelas::~TGerenciadorTelas()
     delete Tela<TfrmRpt>();
 }
 
+const TSessao &TGerenciadorTelas::Sessao() const
+{
+    return FContexto.sessao;
+}
+
 void TGerenciadorTelas::FecharTelas()
 {
-    Fechar<TfrmEsquemaDesc>();
-    Fechar<TfrmDetalheComponente>();
+    ++FGeracao; // a load still waiting for its wait window shows nothing now
+    fecharDetalhes();
     // The embedded ones are only freed: none is a window of its own to close.
     delete Tela<TfrmCarac>();
     delete Tela<TfrmComponentes>();
@@ -26,71 +47,117 @@ void TGerenciadorTelas::FecharTelas()
     AgendarDevolucaoMemoria();
 }
 
-TfrmEsquemaDesc &TGerenciadorTelas::EsquemaDesc(QWidget *dono)
+void TGerenciadorTelas::fecharDetalhes()
 {
-    QPointer<TfrmEsquemaDesc> &janela = std::get<QPointer<TfrmEsquemaDesc>>(FTelas);
-    if (!janela)
-        janela = new TfrmEsquemaDesc(FPrincipal, dono);
-    return *janela;
+    Fechar<TfrmEsquemaDesc>();
+    Fechar<TfrmDetalheComponente>();
 }
 
-TfrmEsquemaDesc &TGerenciadorTelas::detalheSobre(int X, int Y, int sx, int sy)
+// ---- Details
+
+void TGerenciadorTelas::Detalhar(TItemDetalhe item)
 {
-    TfrmEsquemaDesc &janela = EsquemaDesc(FPrincipal.Janela());
-    const QRect area = FPrincipal.AreaInformacao();
-    janela.setGeometry(area.left() + X, area.top() + Y, sx, sy);
-    return janela;
+    FContexto.sessao.Detalhar(std::move(item));
 }
 
-void TGerenciadorTelas::mostrarDetalhe(TfrmEsquemaDesc &janela)
+void TGerenciadorTelas::FecharDetalhe()
 {
-    // Already on screen, it composes now: a show only composes when it makes the window visible.
-    if (janela.isVisible())
-        janela.FormShow();
-    else
-        janela.show();
-    janela.raise();
-    janela.activateWindow();
+    FContexto.sessao.FecharDetalhe();
 }
 
-void TGerenciadorTelas::DetalharFalha(const TFalha &falha, int X, int Y, int sx, int sy)
+QWidget *TGerenciadorTelas::visorDoDetalhe() const
 {
-    const TFalha copia = falha; // the record may live in the window about to be reused
-    TfrmEsquemaDesc &janela = detalheSobre(X, Y, sx, sy);
-    janela.vFalha = copia;
-    janela.FTipoInfo = TTipoInfo::Falhas;
-    mostrarDetalhe(janela);
+    if (TfrmListas *listas = Tela<TfrmListas>())
+        return listas;
+    return Tela<TfrmComponentes>();
 }
 
-void TGerenciadorTelas::DetalharVerificacao(const TVerificacao &verificacao, int X, int Y, int sx, int sy)
+namespace
 {
-    const TVerificacao copia = verificacao;
-    TfrmEsquemaDesc &janela = detalheSobre(X, Y, sx, sy);
-    janela.vVerificacao = copia;
-    janela.FTipoInfo = TTipoInfo::Verificacoes;
-    mostrarDetalhe(janela);
+template <class... F> struct Visitas : F... {
+    using F::operator()...;
+};
+template <class... F> Visitas(F...) -> Visitas<F...>;
+} // namespace
+
+// The record the session holds in detail, laid over the option's viewer; none hides the details,
+// which stay made for the next one. A detail asked for while its list is read waits for it.
+void TGerenciadorTelas::mostrarDetalhe()
+{
+    const TItemDetalhe &item = Sessao().Detalhe();
+    QWidget *visor = visorDoDetalhe();
+    if (std::holds_alternative<std::monostate>(item) || !visor) {
+        if (TfrmEsquemaDesc *j = Tela<TfrmEsquemaDesc>())
+            j->close();
+        if (TfrmDetalheComponente *j = Tela<TfrmDetalheComponente>())
+            j->close();
+        return;
+    }
+    const QRect area(FPrincipal.AreaInformacao().topLeft() + visor->pos(), visor->size());
+    const TVeiculo veiculo = Sessao().Veiculo();
+    // Made with its owner when there is none: a check's detail goes with its list.
+    const auto esquemaDesc = [&](QWidget *dono) -> TfrmEsquemaDesc & {
+        QPointer<TfrmEsquemaDesc> &janela = std::get<QPointer<TfrmEsquemaDesc>>(FTelas);
+        if (!janela)
+            janela = new TfrmEsquemaDesc(FPrincipal, dono);
+        janela->setGeometry(area);
+        return *janela;
+    };
+    std::visit(Visitas{
+                   [](std::monostate) {},
+                   [&](const TFalha &f) {
+                       if (TfrmListas *listas = Tela<TfrmListas>())
+                           listas->MarcarFalha(f.Cod);
+                       esquemaDesc(FPrincipal.Janela()).Mostrar(f, veiculo);
+                   },
+                   [&](const TVerificacao &v) { esquemaDesc(visor).Mostrar(v, veiculo); },
+                   [&](const TComponente &c) {
+                       QPointer<TfrmDetalheComponente> &janela =
+                           std::get<QPointer<TfrmDetalheComponente>>(FTelas);
+                       if (!janela)
+                           janela = new TfrmDetalheComponente(FPrincipal, FPrincipal.Janela());
+                       janela->setGeometry(area);
+                       janela->Show(c);
+                   },
+               },
+               item);
 }
 
-void TGerenciadorTelas::DetalharComponente(const TComponente &componente, int X, int Y, int sx, int sy)
+// ---- The fault code of the start screen
+
+void TGerenciadorTelas::PesquisarCodigo(const QString &texto)
 {
-    const TComponente copia = componente;
-    QPointer<TfrmDetalheComponente> &janela = std::get<QPointer<TfrmDetalheComponente>>(FTelas);
-    if (!janela)
-        janela = new TfrmDetalheComponente(FPrincipal, FPrincipal.Janela());
-    const QRect area = FPrincipal.AreaInformacao();
-    janela->setGeometry(area.left() + X, area.top() + Y, sx, sy);
-    janela->Show(copia);
+    if (texto.isEmpty()) {
+        AvisarPesquisaEmBranco();
+        return;
+    }
+    TvBdDiag &banco = FContexto.banco;
+    PesquisaCodigoFalha::ResultadoPesquisa r =
+        PesquisaCodigoFalha::Pesquisar(banco, texto, CodigoIdiomaConteudo(silDispatcher().NomeIdioma()),
+                                       ListasSelecao::LerMontadorasDaEmpresa(banco));
+    // A search from the results keeps its window; one from the start screen opens it.
+    if (!Tela<TfrmPesquisaCodigo>())
+        FecharTelas();
+    TfrmPesquisaCodigo &resultados = Embutida<TfrmPesquisaCodigo>();
+    resultados.Preparar(std::move(r), texto);
+    resultados.show();
 }
+
+void TGerenciadorTelas::AbrirAchado(const PesquisaCodigoFalha::Achado &achado, const QString &texto)
+{
+    TSessao *sessao = &FContexto.sessao;
+    QMetaObject::invokeMethod(sessao,
+                              Protegido([sessao, achado, texto] { sessao->AbrirAchado(achado, texto); }),
+                              Qt::QueuedConnection);
+}
+
+// ---- Modal windows and the print
 
 template <class T, class Exibir> int TGerenciadorTelas::exibirModal(QWidget *dono, Exibir &&exibir)
 {
     QPointer<T> &janela = std::get<QPointer<T>>(FTelas);
-    if (!janela) {
-        if constexpr (std::is_constructible_v<T, const TContexto &, QWidget *>)
-            janela = new T(FPrincipal.Contexto(), dono);
-        else
-            janela = new T(dono);
-    }
+    if (!janela)
+        janela = new T(dono);
     struct Liberar {
         QPointer<T> &j;
         ~Liberar()
@@ -104,7 +171,8 @@ template <class T, class Exibir> int TGerenciadorTelas::exibirModal(QWidget *don
 
 int TGerenciadorTelas::ExibirSinais(const TListaSinais &sinais, QWidget *dono)
 {
-    return exibirModal<TfrmSinais>(dono, [&](TfrmSinais &s) { return s.ShowModal(sinais); });
+    const TListaSinais copia = sinais; // the list may live in a window the dialog's loop frees
+    return exibirModal<TfrmSinais>(dono, [&](TfrmSinais &s) { return s.ShowModal(copia); });
 }
 
 int TGerenciadorTelas::ExibirSinal(const TSinal &sinal, QWidget *dono)
@@ -122,7 +190,7 @@ void TGerenciadorTelas::Imprimir(const QImage &captura)
 {
     QPointer<TfrmRpt> &rpt = std::get<QPointer<TfrmRpt>>(FTelas);
     if (!rpt)
-        rpt = new TfrmRpt;
+        rpt = new TfrmRpt(FTrabalhos);
     rpt->setImg(captura);
     rpt->Prepare();
     rpt->Preview();

@@ -86,11 +86,11 @@ std::vector<Gesto> Reconhecedor::terminar(qint64 ms, bool cancelado)
 Acoes AcoesDasTeclas(TSwfPlayer *player)
 {
     return {
-        [player] { player->PostarTecla(0x6B); },
-        [player] { player->PostarTecla(0x6D); },
+        [player] { player->PostarTecla(TeclaVirtual::NumericoMais); },
+        [player] { player->PostarTecla(TeclaVirtual::NumericoMenos); },
         [player] {
-            player->PostarTecla(0x62);
-            player->PostarTecla(0x61);
+            player->PostarTecla(TeclaVirtual::Numerico2);
+            player->PostarTecla(TeclaVirtual::Numerico1);
         },
         {},
         {},

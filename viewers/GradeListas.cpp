@@ -30,10 +30,10 @@ public:
         QColor fundo = Qt::white;
         QFont f = o.font;
         if (celulaAtiva) {
-            fundo = QColor(182, 202, 234);
+            fundo = Estilo::CorCelulaAtual;
             f = Estilo::FontePixels("Tahoma", 11, true);
         } else if (linhaAtiva) {
-            fundo = QColor(233, 233, 233);
+            fundo = Estilo::CorLinhaAtual;
         }
         p->save();
         p->fillRect(o.rect, fundo);

@@ -2,9 +2,10 @@
 
 #include <QDir>
 
-#include "data/Contexto.h"
+#include "data/Registros.h"
 #include "player/PlayerRecursos.h"
 #include "support/ConteudoMidia.h"
+#include "support/Globais.h"
 
 QString ArquivoNaPasta(const QString &pasta, const QString &nome)
 {
@@ -13,14 +14,12 @@ QString ArquivoNaPasta(const QString &pasta, const QString &nome)
     return resolverArquivoPermitido(QDir::cleanPath(pasta) + '/' + nome, {pasta});
 }
 
-QString MidiaComponente(const TContexto &contexto, const QString &arquivo)
+QString MidiaComponente(const TComponente &componente, const QString &arquivo)
 {
-    return CaminhoMidia(contexto.pastaAplicacao, PastaConteudo::Componentes,
-                        contexto.selecao.Sistema().id_grupo_componentes(), arquivo);
+    return CaminhoMidia(PastaInstalacao(), componente.Pasta, arquivo);
 }
 
-QString ArquivoComponente(const TContexto &contexto, const QString &arquivo)
+QString ArquivoComponente(const TComponente &componente, const QString &arquivo)
 {
-    return ResolverConteudo(contexto.pastaAplicacao, PastaConteudo::Componentes,
-                            contexto.selecao.Sistema().id_grupo_componentes(), arquivo);
+    return ResolverConteudo(PastaInstalacao(), componente.Pasta, arquivo);
 }

@@ -11,7 +11,7 @@
 #include "viewers/PlanoConectores.h"
 
 TfrmAdaptador::TfrmAdaptador(QWidget *parent)
-    : QWidget(parent), FTradutor(std::make_unique<TsiLang>("TfrmAdaptador"))
+    : TJanelaProtegida(parent), FTradutor(std::make_unique<TsiLang>("TfrmAdaptador"))
 {
     resize(LarguraAdaptador, AlturaPainelConector);
     PainelConector::fundo(this);

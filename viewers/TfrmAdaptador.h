@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "viewers/JanelaProtegida.h"
+
 class QLabel;
 class TsiLang;
 
 // One adapter panel of the connectors window: a title strip and the adapter's picture.
-class TfrmAdaptador : public QWidget
+class TfrmAdaptador : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:

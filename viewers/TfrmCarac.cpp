@@ -6,7 +6,7 @@
 #include "support/Traducao.h"
 
 TfrmCarac::TfrmCarac(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), FsilTradutor(std::make_unique<TsiLang>("TfrmCarac"))
+    : TJanelaProtegida(owner), FPrincipal(principal), FsilTradutor(std::make_unique<TsiLang>("TfrmCarac"))
 {
     setObjectName("frmCarac");
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);

@@ -6,12 +6,14 @@
 
 #include "viewers/IPrincipal.h"
 
+#include "viewers/JanelaProtegida.h"
+
 class QTextEdit;
 class TsiLang;
 
 // The test-mode description page, embedded in the main window. The text may be changed on
 // screen; nothing is saved.
-class TfrmCarac : public QWidget
+class TfrmCarac : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:

@@ -7,7 +7,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
 #include "support/FaltaConteudo.h"
@@ -122,11 +121,11 @@ void TfrmComponentes::ExibeComponente(int linha)
     const TComponente &c = FListaDeComponentes[size_t(linha - 1)];
     MostrarTextoGuardado(redDescricao, c.Texto);
     // A picture that is missing leaves the previous one in place.
-    const QString imagem = ArquivoComponente(FPrincipal.Contexto(), c.Imagem);
+    const QString imagem = ArquivoComponente(c, c.Imagem);
     if (!imagem.isEmpty())
         swfImagem->setMovie(imagem);
     else if (!c.Imagem.trimmed().isEmpty()) {
-        const QString procurado = MidiaComponente(FPrincipal.Contexto(), c.Imagem);
+        const QString procurado = MidiaComponente(c, c.Imagem);
         RegistrarFaltaConteudo(procurado.isEmpty() ? c.Imagem : procurado,
                                QStringLiteral("imagem de componente não encontrada"));
     }
@@ -153,13 +152,13 @@ void TfrmComponentes::smbVideosClick()
     const TComponente *c = selecionado();
     if (!c || c->Video.isEmpty())
         return;
-    FPrincipal.Telas().ExibirVideo(MidiaComponente(FPrincipal.Contexto(), c->Video), c->Texto_Video, this);
+    FPrincipal.Telas().ExibirVideo(MidiaComponente(*c, c->Video), c->Texto_Video, this);
 }
 
 void TfrmComponentes::smbDetalhesClick()
 {
     if (const TComponente *c = selecionado(); c && !c->Imagem_Verif.isEmpty())
-        FPrincipal.Detalhar(*c, x(), y(), width(), height());
+        FPrincipal.Telas().Detalhar(*c);
 }
 
 void TfrmComponentes::AlternarMenusClick()

@@ -4,13 +4,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "data/Contexto.h"
+#include "support/Globais.h"
 #include "support/Traducao.h"
 #include "viewers/TfrmAdaptador.h"
 #include "viewers/TfrmLocalizacao.h"
 
 TfrmConectores::TfrmConectores(IPrincipal &principal, QWidget *owner)
-    : QWidget(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmConectores"))
+    : TJanelaProtegida(owner), FPrincipal(principal), FTradutor(std::make_unique<TsiLang>("TfrmConectores"))
 {
     setObjectName("frmConectores");
     resize(826, 708);
@@ -64,7 +64,7 @@ void TfrmConectores::acrescentarAdaptador(const PainelAdaptador &p)
     adp->progMultiplex = p.progMultiplex;
     adp->cAdaptador = p.cAdaptador;
     adp->codigoModeloDiag = p.codigoModeloDiag;
-    adp->ExibirImagem(FPrincipal.Contexto().pastaAplicacao + "adaptadores/", p.arquivoImagem);
+    adp->ExibirImagem(PastaInstalacao() + "adaptadores/", p.arquivoImagem);
     adp->show();
     FConteudo->resize(std::max(FConteudo->width(), p.esquerda + LarguraAdaptador), AlturaPainelConector);
 }

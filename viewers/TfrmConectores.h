@@ -5,15 +5,18 @@
 #include <functional>
 #include <memory>
 
+#include "data/Registros.h"
 #include "viewers/IPrincipal.h"
 #include "viewers/PlanoConectores.h"
+
+#include "viewers/JanelaProtegida.h"
 
 class QScrollArea;
 class TsiLang;
 
 // Diagnostic-connector location and adapters, embedded in the main window: a horizontal row of
 // panels in a scroll box, the location first, then one panel per adapter programming.
-class TfrmConectores : public QWidget
+class TfrmConectores : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:

@@ -5,13 +5,13 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/GestosDiagrama.h"
 #include "viewers/LayoutComponentes.h"
 #include "viewers/MidiaVisor.h"
@@ -70,17 +70,17 @@ void TfrmDetalheComponente::Show(const TComponente &componente)
     show();
     raise();
     tapImagens->setCurrentIndex(0);
-    const TContexto &contexto = FPrincipal.Contexto();
     MostrarTextoGuardado(redDescricao, componente.Texto_Verif);
-    swfFoto->setMovie(MidiaComponente(contexto, componente.Imagem_Verif));
+    swfFoto->setMovie(MidiaComponente(componente, componente.Imagem_Verif));
     if (!componente.Sinal.isEmpty())
-        swfSinal->setMovie(MidiaComponente(contexto, componente.Sinal));
+        swfSinal->setMovie(MidiaComponente(componente, componente.Sinal));
     FormResize();
 }
 
 void TfrmDetalheComponente::smbVoltarClick()
 {
     close(); // only hides it: the list beneath keeps its selection
+    FPrincipal.Telas().FecharDetalhe();
 }
 
 void TfrmDetalheComponente::AlternarMenusClick()

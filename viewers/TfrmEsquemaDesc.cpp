@@ -1,7 +1,7 @@
 #include "viewers/TfrmEsquemaDesc.h"
 
-#include "data/Contexto.h"
 #include "support/Estilo.h"
+#include "support/Globais.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
@@ -73,24 +73,44 @@ void TfrmEsquemaDesc::aoMostrar()
     FormShow();
 }
 
+void TfrmEsquemaDesc::Mostrar(const TFalha &falha, const TVeiculo &veiculo)
+{
+    vFalha = falha;
+    vVeiculo = veiculo;
+    FTipoInfo = TTipoInfo::Falhas;
+    exibir();
+}
+
+void TfrmEsquemaDesc::Mostrar(const TVerificacao &verificacao, const TVeiculo &veiculo)
+{
+    vVerificacao = verificacao;
+    vVeiculo = veiculo;
+    FTipoInfo = TTipoInfo::Verificacoes;
+    exibir();
+}
+
+void TfrmEsquemaDesc::exibir()
+{
+    // Already on screen, it composes now: a show only composes when it makes the window visible.
+    if (isVisible())
+        FormShow();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
 void TfrmEsquemaDesc::FormShow()
 {
-    const TContexto &contexto = FPrincipal.Contexto();
-    const TSelecao &selecao = contexto.selecao;
-    ComposicaoDetalhe c;
-    if (FTipoInfo == TTipoInfo::Falhas) {
-        c = ComporFalha(vFalha, selecao, contexto.pastaAplicacao);
-    } else {
-        FTipoInfo = TTipoInfo::Verificacoes;
-        vVerificacaoInfo = vVerificacao;
-        c = ComporVerificacao(vVerificacao, selecao, contexto.pastaAplicacao);
-    }
+    const ComposicaoDetalhe c = FTipoInfo == TTipoInfo::Falhas
+                                    ? ComporFalha(vFalha, PastaInstalacao())
+                                    : ComporVerificacao(vVerificacao, PastaInstalacao());
     smbVideos->setEnabled(c.videos);
     smbSinais->setEnabled(c.sinais);
     pnlEsquema->setVisible(c.esquemaVisivel);
     if (c.esquemaVisivel) {
         swfImagem->setMovie(c.movie);
-        for (const auto &[nome, valor] : VariaveisDiagrama(selecao, *silTradutor))
+        for (const auto &[nome, valor] : VariaveisDiagrama(vVeiculo, *silTradutor))
             swfImagem->SetVariable(nome, valor);
     }
     MostrarTextoGuardado(redDetalhes, c.texto);
@@ -150,20 +170,19 @@ void TfrmEsquemaDesc::smbCentralizaClick()
 
 void TfrmEsquemaDesc::smbSinaisClick()
 {
-    FPrincipal.Telas().ExibirSinais(vVerificacaoInfo.Sinais, this);
+    FPrincipal.Telas().ExibirSinais(vVerificacao.Sinais, this);
 }
 
 void TfrmEsquemaDesc::smbVideosClick()
 {
-    const TContexto &contexto = FPrincipal.Contexto();
-    const QString video =
-        CaminhoVideoVerificacao(vVerificacaoInfo, contexto.selecao, contexto.pastaAplicacao);
-    FPrincipal.Telas().ExibirVideo(video, vVerificacaoInfo.Texto_Video, this);
+    FPrincipal.Telas().ExibirVideo(CaminhoVideoVerificacao(vVerificacao, PastaInstalacao()),
+                                   vVerificacao.Texto_Video, this);
 }
 
 void TfrmEsquemaDesc::smbVoltarClick()
 {
     close();
+    FPrincipal.Telas().FecharDetalhe();
 }
 
 void TfrmEsquemaDesc::AlternarMenusClick()

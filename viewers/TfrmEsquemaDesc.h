@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "data/Registros.h"
+#include "data/Sessao.h"
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
 #include "viewers/IPrincipal.h"
@@ -14,7 +16,7 @@ class TsiLang;
 class TPreviaTeclas;
 
 // One fault or check with its diagram, laid over the list area. Every show composes it anew
-// from the record it holds; "Voltar p/ Lista" and Esc only hide it.
+// from the record it holds; "Voltar p/ Lista" and Esc go back to the list, which hides it.
 class TfrmEsquemaDesc : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
@@ -22,9 +24,12 @@ public:
     TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner);
     ~TfrmEsquemaDesc() override;
 
-    TTipoInfo FTipoInfo = TTipoInfo::Falhas;
-    TFalha vFalha;
-    TVerificacao vVerificacao;
+    // The record shown, and the vehicle it belongs to; composed now when already on screen.
+    void Mostrar(const TFalha &falha, const TVeiculo &veiculo);
+    void Mostrar(const TVerificacao &verificacao, const TVeiculo &veiculo);
+    TTipoInfo TipoInfo() const { return FTipoInfo; }
+    const TFalha &Falha() const { return vFalha; }
+    const TVerificacao &Verificacao() const { return vVerificacao; }
 
     // Controls, by their names.
     QWidget *Panel2, *pnlEsquema, *pnlControles, *Panel1, *pnlDescricao, *pnlBotoes;
@@ -40,7 +45,7 @@ public:
     void smbVideosClick();
     void smbVoltarClick();
     void AlternarMenusClick();
-    // Composes the window from FTipoInfo and the record held; every show runs it.
+    // Composes the window from the record held; every show runs it.
     void FormShow();
 
 protected:
@@ -51,8 +56,13 @@ private:
     void FormResize();
     bool FormKeyDown(QKeyEvent *k);
 
+    void exibir();
+
     IPrincipal &FPrincipal;
     std::unique_ptr<TsiLang> silTradutor;
     TPreviaTeclas *FPrevia;
-    TVerificacao vVerificacaoInfo;
+    TTipoInfo FTipoInfo = TTipoInfo::Falhas;
+    TFalha vFalha;
+    TVerificacao vVerificacao;
+    TVeiculo vVeiculo;
 };

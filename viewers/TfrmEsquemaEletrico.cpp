@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
+#include "support/Globais.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "viewers/GerenciadorTelas.h"
@@ -93,7 +93,7 @@ void TfrmEsquemaEletrico::LerSwf(int indice)
     if (indice < 0 || indice >= n)
         return; // an empty list has no entry to read
     const QString &entrada = vListaEsquemas.at(indice);
-    swfEsqEletrico->setMovie(entrada.isEmpty() ? QString() : FPrincipal.Contexto().pastaAplicacao + entrada);
+    swfEsqEletrico->setMovie(entrada.isEmpty() ? QString() : PastaInstalacao() + entrada);
 }
 
 void TfrmEsquemaEletrico::smbAnteriorClick()

@@ -2,13 +2,13 @@
 
 #include "support/Estilo.h"
 #include "support/Protegido.h"
-#include "support/TTecladoTela.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/EstiloViewers.h"
 #include "viewers/GerenciadorTelas.h"
 #include "viewers/GradeListas.h"
 #include "viewers/LayoutListas.h"
+#include "viewers/PainelPesquisa.h"
 #include "viewers/PecasVisor.h"
 #include "viewers/PesquisaListas.h"
 #include "viewers/PreviaTeclas.h"
@@ -23,22 +23,13 @@ TfrmListas::TfrmListas(IPrincipal &principal, QWidget *owner)
     Estilo::PintarFundo(this, Estilo::CorListas);
     setFont(Estilo::FontePixels("Arial", 12, true));
 
-    Panel1 = Estilo::Painel("Panel1", this, Estilo::CorListas);
-    lblPesquisa = new QLabel("Pesquisar", Panel1);
-    lblPesquisa->setObjectName("lblPesquisa");
-    lblPesquisa->setStyleSheet("color: white;");
-    lblPesquisa->setGeometry(10, 22, 90, 20);
-    edtPesquisar = new QLineEdit(Panel1);
-    edtPesquisar->setObjectName("edtPesquisar");
-    edtPesquisar->setMaxLength(255);
-    edtPesquisar->setFont(Estilo::FontePixels("Arial", 20, true));
-    edtPesquisar->setGeometry(100, 12, 400, 40);
-    btnPesquisar = BotaoVisor("btnPesquisar", "Pesquisar", "pesquisar", Panel1);
-    btnPesquisar->setGeometry(510, 6, 140, 52);
+    const PainelPesquisa pesquisa = CriarPainelPesquisa(this, "Pesquisar", "edtPesquisar");
+    Panel1 = pesquisa.painel;
+    lblPesquisa = pesquisa.rotulo;
+    edtPesquisar = pesquisa.caixa;
+    btnPesquisar = pesquisa.pesquisar;
+    smbTeclado = pesquisa.teclado;
     connect(btnPesquisar, &QPushButton::clicked, this, Protegido(this, &TfrmListas::btnPesquisarClick));
-    smbTeclado = BotaoVisor("smbTeclado", "Teclado", "teclado", Panel1);
-    smbTeclado->setGeometry(660, 6, 110, 52);
-    TTecladoTela::Vincular(edtPesquisar, smbTeclado);
 
     pnlFundo = Estilo::Painel("pnlFundo", this, Qt::white);
     stgListas = new QTableWidget(pnlFundo);
@@ -217,20 +208,19 @@ void TfrmListas::PesquisaFalhas()
     SelecionaLinha(1);
 }
 
-void TfrmListas::PesquisarEDetalhar(const QString &texto, int codigoFalha)
+void TfrmListas::Pesquisar(const QString &texto)
 {
     edtPesquisar->setText(texto);
     PesquisaFalhas();
+}
+
+void TfrmListas::MarcarFalha(int codigoFalha)
+{
+    if (FTipoLista != TTipoInfo::Falhas)
+        return;
     for (int k = 0; k < int(FListaExibida.size()); ++k)
         if (FListaExibida[k].Cod == codigoFalha) {
             stgListas->setCurrentCell(k, 0);
-            break;
-        }
-    // The search shows only its first faults; the detail comes from the whole list all the same.
-    for (const TFalha &f : FListaDeFalhas)
-        if (f.Cod == codigoFalha) {
-            if (!f.Texto.isEmpty())
-                FPrincipal.Detalhar(f, x(), y(), width(), height());
             return;
         }
 }
@@ -243,13 +233,11 @@ void TfrmListas::smbDetalharClick()
     switch (FTipoLista) {
     case TTipoInfo::Falhas:
         if (k >= 0 && k < int(FListaExibida.size()))
-            FPrincipal.Detalhar(FListaExibida[k], x(), y(), width(), height());
+            FPrincipal.Telas().Detalhar(FListaExibida[k]);
         break;
     case TTipoInfo::Verificacoes:
-        if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0) {
-            FPrincipal.Telas().EsquemaDesc(this); // a check's detail goes with this list
-            FPrincipal.Detalhar(FListaVerificacoes[i], x(), y(), width(), height());
-        }
+        if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0)
+            FPrincipal.Telas().Detalhar(FListaVerificacoes[i]);
         break;
     case TTipoInfo::Sinais:
         if (const int i = indiceDaLinha(vLinhaSelecionada); i >= 0) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/Registros.h"
 #include "support/TBotaoImagem.h"
 #include "viewers/IPrincipal.h"
 #include "viewers/JanelaProtegida.h"
@@ -53,9 +54,10 @@ public:
     void smbDetalharClick();
     void AlternarMenusClick();
     void SelecionaLinha(int row);
-    // The fault list searched for texto as typed in its box, the row of that fault made current
-    // and its detail opened as "Detalhar" opens it (a fault without a text has none).
-    void PesquisarEDetalhar(const QString &texto, int codigoFalha);
+    // The list searched for texto as if typed in its box and searched.
+    void Pesquisar(const QString &texto);
+    // The row of that fault made current, when the search shows it.
+    void MarcarFalha(int codigoFalha);
 
 protected:
     void aoMostrar() override;

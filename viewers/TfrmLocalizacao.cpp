@@ -10,7 +10,7 @@
 #include "viewers/PlanoConectores.h"
 
 TfrmLocalizacao::TfrmLocalizacao(QWidget *parent)
-    : QWidget(parent), FTradutor(std::make_unique<TsiLang>("TfrmLocalizacao"))
+    : TJanelaProtegida(parent), FTradutor(std::make_unique<TsiLang>("TfrmLocalizacao"))
 {
     setObjectName("frmLocalizacao");
     resize(LarguraLocalizacao, AlturaPainelConector);

@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <memory>
 
+#include "viewers/JanelaProtegida.h"
+
 class QLabel;
 class TsiLang;
 
 // The location panel of the connectors window: a title strip and a picture of the car marking
 // where the diagnostic connector sits, or a note that the place depends on the body style.
-class TfrmLocalizacao : public QWidget
+class TfrmLocalizacao : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:

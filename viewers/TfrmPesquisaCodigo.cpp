@@ -4,10 +4,11 @@
 
 #include "support/Estilo.h"
 #include "support/Protegido.h"
-#include "support/TTecladoTela.h"
 #include "support/Traducao.h"
+#include "viewers/GerenciadorTelas.h"
 #include "viewers/GradeListas.h"
 #include "viewers/LayoutListas.h"
+#include "viewers/PainelPesquisa.h"
 #include "viewers/PecasVisor.h"
 
 using PesquisaCodigoFalha::Achado;
@@ -34,18 +35,12 @@ TfrmPesquisaCodigo::TfrmPesquisaCodigo(IPrincipal &principal, QWidget *owner)
     Estilo::PintarFundo(this, Estilo::CorListas);
     setFont(Estilo::FontePixels("Arial", 12, true));
 
-    Panel1 = Estilo::Painel("Panel1", this, Estilo::CorListas);
-    lblPesquisa = new QLabel("Código", Panel1);
-    lblPesquisa->setObjectName("lblPesquisa");
-    lblPesquisa->setStyleSheet("color: white;");
-    lblPesquisa->setGeometry(10, 22, 90, 20);
-    edtCodigo = new QLineEdit(Panel1);
-    edtCodigo->setObjectName("edtCodigo");
-    edtCodigo->setMaxLength(255);
-    edtCodigo->setFont(Estilo::FontePixels("Arial", 20, true));
-    btnPesquisar = BotaoVisor("btnPesquisar", "Pesquisar", "pesquisar", Panel1);
-    smbTeclado = BotaoVisor("smbTeclado", "Teclado", "teclado", Panel1);
-    TTecladoTela::Vincular(edtCodigo, smbTeclado);
+    const PainelPesquisa pesquisa = CriarPainelPesquisa(this, "Código", "edtCodigo");
+    Panel1 = pesquisa.painel;
+    lblPesquisa = pesquisa.rotulo;
+    edtCodigo = pesquisa.caixa;
+    btnPesquisar = pesquisa.pesquisar;
+    smbTeclado = pesquisa.teclado;
     connect(btnPesquisar, &QPushButton::clicked, this,
             Protegido(this, &TfrmPesquisaCodigo::btnPesquisarClick));
     connect(edtCodigo, &QLineEdit::returnPressed, this,
@@ -103,14 +98,14 @@ void TfrmPesquisaCodigo::Preparar(PesquisaCodigoFalha::ResultadoPesquisa resulta
 
 void TfrmPesquisaCodigo::btnPesquisarClick()
 {
-    FPrincipal.PesquisarCodigo(edtCodigo->text());
+    FPrincipal.Telas().PesquisarCodigo(edtCodigo->text());
 }
 
 void TfrmPesquisaCodigo::smbDetalharClick()
 {
     const int k = stgAchados->currentRow();
     if (k >= 0 && k < int(FResultado.achados.size()))
-        FPrincipal.AbrirAchado(FResultado.achados[k], FTexto);
+        FPrincipal.Telas().AbrirAchado(FResultado.achados[k], FTexto);
 }
 
 void TfrmPesquisaCodigo::aoRedimensionar()

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/PesquisaCodigoFalha.h"
+#include "data/Registros.h"
 #include "support/TBotaoImagem.h"
 #include "viewers/IPrincipal.h"
 #include "viewers/JanelaProtegida.h"
@@ -24,7 +25,6 @@ public:
 
     // What was found for texto; the box shows texto again.
     void Preparar(PesquisaCodigoFalha::ResultadoPesquisa resultado, const QString &texto);
-    const PesquisaCodigoFalha::ResultadoPesquisa &Resultado() const { return FResultado; }
 
     // Controls, by their names.
     QWidget *Panel1, *pnlFundo, *pnlBotoes;

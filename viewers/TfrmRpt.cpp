@@ -27,7 +27,8 @@ QString escolherArquivoPdf(QWidget *dono)
 }
 } // namespace
 
-TfrmRpt::TfrmRpt(QWidget *owner) : QWidget(owner), FEscolhaArquivo(escolherArquivoPdf)
+TfrmRpt::TfrmRpt(TTrabalhosFundo &trabalhos, QWidget *owner)
+    : TJanelaProtegida(owner), FTrabalhos(trabalhos), FEscolhaArquivo(escolherArquivoPdf)
 {
     setObjectName("frmRpt");
     Prepare();
@@ -72,11 +73,22 @@ void TfrmRpt::SalvarPdf(const QString &arquivo) const
     GravarArquivoInteiro(arquivo, dados.data());
 }
 
-QPrintPreviewDialog *TfrmRpt::Preview()
+void TfrmRpt::Preview()
+{
+    if (FProcurando)
+        return;
+    FProcurando = true;
+    // Looked for again at every preview: a print server may have come back, or gone.
+    ProcurarImpressora(FTrabalhos, this, [this](std::unique_ptr<QPrinter> impressora) {
+        FProcurando = false;
+        abrirPrevia(std::move(impressora));
+    });
+}
+
+void TfrmRpt::abrirPrevia(std::unique_ptr<QPrinter> impressora)
 {
     delete FPrevia.data();
-    // Looked for again at every preview: a print server may have come back, or gone.
-    FImpressora = ImpressoraParaPrevia();
+    FImpressora = std::move(impressora);
     if (!FImpressora)
         throw ErroArquivo("Não foi possível abrir a prévia de impressão.");
     Prepare();
@@ -99,7 +111,7 @@ QPrintPreviewDialog *TfrmRpt::Preview()
     previa->setWindowModality(Qt::ApplicationModal);
     MostrarMaximizada(previa);
     FPrevia = previa;
-    return previa;
+    emit previaAberta(previa);
 }
 
 void TfrmRpt::salvarPdfDaPrevia()

@@ -8,13 +8,18 @@
 #include <functional>
 #include <memory>
 
+#include "viewers/JanelaProtegida.h"
+
+class TTrabalhosFundo;
+
 // Carries the one-page print of a screen picture; never shown itself. A caller puts the picture
-// in, prepares the page and opens the preview, from which the user prints or saves a PDF.
-class TfrmRpt : public QWidget
+// in, prepares the page and asks for the preview, from which the user prints or saves a PDF.
+class TfrmRpt : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
 public:
-    explicit TfrmRpt(QWidget *owner = nullptr);
+    // The printer is looked for on a thread of trabalhos.
+    explicit TfrmRpt(TTrabalhosFundo &trabalhos, QWidget *owner = nullptr);
     ~TfrmRpt() override;
 
     void setImg(const QImage &imagem) { Fimg = imagem; }
@@ -22,8 +27,9 @@ public:
 
     // Sets the page up on the preview's printer, once there is one.
     void Prepare();
-    // Opens the preview maximised and fitted to the page, and returns at once.
-    QPrintPreviewDialog *Preview();
+    // Looks for the printer, then opens the preview maximised and fitted to the page; returns at
+    // once. Asked again while the printer is looked for, it waits for that one.
+    void Preview();
     QPrintPreviewDialog *previa() const { return FPrevia; }
 
     // Draws the page on any printer; the PDF is written without one.
@@ -34,9 +40,15 @@ public:
     using EscolhaArquivo = std::function<QString(QWidget *dono)>;
     void setEscolhaArquivoPdf(EscolhaArquivo escolha) { FEscolhaArquivo = std::move(escolha); }
 
+signals:
+    void previaAberta(QPrintPreviewDialog *previa);
+
 private:
+    void abrirPrevia(std::unique_ptr<QPrinter> impressora);
     void salvarPdfDaPrevia();
 
+    TTrabalhosFundo &FTrabalhos;
+    bool FProcurando = false;
     QImage Fimg;
     std::unique_ptr<QPrinter> FImpressora; // made when the preview is asked for
     QPointer<QPrintPreviewDialog> FPrevia;

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "data/Contexto.h"
 #include "support/ConteudoMidia.h"
 #include "support/Estilo.h"
+#include "support/Globais.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
@@ -29,8 +29,8 @@ static void centrar(QWidget *janela)
         janela->move(tela->availableGeometry().center() - janela->rect().center());
 }
 
-TfrmSinais::TfrmSinais(const TContexto &contexto, QWidget *owner)
-    : TJanelaProtegida(owner), FContexto(contexto), silTradutor(std::make_unique<TsiLang>("TfrmSinais"))
+TfrmSinais::TfrmSinais(QWidget *owner)
+    : TJanelaProtegida(owner), silTradutor(std::make_unique<TsiLang>("TfrmSinais"))
 {
     setObjectName("frmSinais");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -111,10 +111,8 @@ void TfrmSinais::dispor()
 
 void TfrmSinais::ExibeSinal(int i)
 {
-    const QString &pasta = FContexto.pastaAplicacao;
-    const int grupo = FContexto.selecao.Sistema().id_grupo_terminais_sinais();
     if (vTipoSinal == TTipoSinal::Sinal) {
-        swfImagem->setMovie(CaminhoMidia(pasta, PastaConteudo::SinaisTerminais, grupo, vSinal.Imagem));
+        swfImagem->setMovie(CaminhoMidia(PastaInstalacao(), vSinal.Pasta, vSinal.Imagem));
         MostrarTextoGuardado(redDetalhes, vSinal.Texto);
         smbAnterior->hide();
         smbProximo->hide();
@@ -133,7 +131,7 @@ void TfrmSinais::ExibeSinal(int i)
         return;
     vIndiceSinalSelecionado = i;
     const TSinal &s = (*vListaSinais)[i];
-    swfImagem->setMovie(CaminhoMidia(pasta, PastaConteudo::SinaisVerificacoes, grupo, s.Imagem));
+    swfImagem->setMovie(CaminhoMidia(PastaInstalacao(), s.Pasta, s.Imagem));
     MostrarTextoGuardado(redDetalhes, s.Texto);
     const TPaginacao p = Paginacao(i, n);
     smbAnterior->setVisible(p.anterior);

@@ -12,25 +12,21 @@
 #include "viewers/JanelaProtegida.h"
 
 class TsiLang;
-struct TContexto;
 
 enum class TTipoSinal { Lista, Sinal };
 
-// Modal window with the signal traces of a check or of one terminal.
+// Modal window with the signal traces of a check or of one terminal, each from its own folder.
 class TfrmSinais : public TJanelaProtegida<QDialog>
 {
     Q_OBJECT
 public:
-    TfrmSinais(const TContexto &contexto, QWidget *owner);
+    explicit TfrmSinais(QWidget *owner);
     ~TfrmSinais() override;
 
     // Pages through a check's signals; the list must outlive the call.
     int ShowModal(const TListaSinais &listaSinais);
     // Shows one terminal's signal, in a narrower window.
     int ShowModal(const TSinal &sinal);
-
-    TTipoSinal TipoSinal() const { return vTipoSinal; }
-    int IndiceSinalSelecionado() const { return vIndiceSinalSelecionado; }
 
     // Controls, by their names.
     QWidget *Panel1, *pnlEsquema, *pnlBotoes;
@@ -53,7 +49,6 @@ private:
     void ExibeSinal(int i);
     void dispor();
 
-    const TContexto &FContexto;
     std::unique_ptr<TsiLang> silTradutor;
     const TListaSinais *vListaSinais = nullptr;
     int vIndiceSinalSelecionado = 0;

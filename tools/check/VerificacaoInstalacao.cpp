@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "data/DadosConectores.h"
+#include "data/PastasConteudo.h"
 #include "data/TextoParam.h"
 #include "data/TvBdDiag.h"
 #include "player/PlayerRecursos.h"
@@ -102,67 +103,61 @@ QString problemaImagem(const QString &caminho)
 }
 
 // A row's key: each column with its value.
-QString chaveDe(const TQuery &q, const QStringList &colunas)
+QString chaveDe(const TConsulta &q, const QStringList &colunas)
 {
     QStringList partes;
     for (const QString &c : colunas)
-        partes << c + ' ' + q.FieldByName(c).AsString();
+        partes << c + ' ' + q.Texto(c);
     return partes.join(QStringLiteral(", "));
 }
 
-QString chavePar(const TQuery &q)
+QString chavePar(const TConsulta &q)
 {
     return chaveDe(q, {"CODIGO_MODELO", "CODIGO_SISTEMA"});
 }
 
-// Media of a table: each named file under one kind folder and the group of its row.
+// Media of a table (which files lie in which folder: data/PastasConteudo), read with the group
+// of each row.
 struct FonteMidia {
-    QString tabela;
-    QString sql;         // yields the group as GRUPO, the key columns and the file columns
-    QStringList chave;   // key columns
-    QStringList colunas; // file columns
-    const char *pasta;
+    const TRegraMidia &regra;
+    QString sql;       // yields the group as GRUPO, the key columns and the file columns
+    QStringList chave; // key columns
 };
 
 const std::vector<FonteMidia> &fontesMidia()
 {
-    static const std::vector<FonteMidia> fontes = {
+    struct Leitura {
+        const char *tabela, *sql;
+        QStringList chave;
+    };
+    static const Leitura leituras[] = {
         {"COMPONENTES",
          "SELECT ID_GRUPO_COMPONENTES AS GRUPO, * FROM COMPONENTES",
-         {"ID_GRUPO_COMPONENTES", "TITULO_COMPONENTE"},
-         {"ARQUIVO_IMAGEM_COMPONENTE", "ARQUIVO_VIDEO_COMPONENTE", "ARQUIVO_SINAL_COMPONENTE",
-          "ARQUIVO_VERIF_COMPONENTE"},
-         PastaConteudo::Componentes},
-        {"ESQUEMA_ELETRICO",
-         "SELECT CODIGO_GRUPO AS GRUPO, * FROM ESQUEMA_ELETRICO",
-         {"CODIGO_GRUPO"},
-         {"ARQUIVO_ESQ_ELETRICO"},
-         PastaConteudo::EsquemasEletricos},
+         {"ID_GRUPO_COMPONENTES", "TITULO_COMPONENTE"}},
+        {"ESQUEMA_ELETRICO", "SELECT CODIGO_GRUPO AS GRUPO, * FROM ESQUEMA_ELETRICO", {"CODIGO_GRUPO"}},
         {"INFO_FALHAS",
          "SELECT ID_GRUPO_INFO AS GRUPO, * FROM INFO_FALHAS",
-         {"ID_GRUPO_INFO", "CODIGO_FALHA_SCANNER"},
-         {"ARQUIVO_FALHA"},
-         PastaConteudo::DiagramasFalhas},
+         {"ID_GRUPO_INFO", "CODIGO_FALHA_SCANNER"}},
         // A check's signals lie in the terminal group of each system that lists the check.
         {"VERIFICACOES_SINAIS",
          "SELECT DISTINCT a.id_grupo_terminais_sinais AS GRUPO, s.ID_GRUPO_VERIFICACOES, "
          "s.CODIGO_VERIFICACAO, a.id_grupo_terminais_sinais, s.ARQUIVO_SINAL_VERIFICACAO "
          "FROM VERIFICACOES_SINAIS s JOIN ASSOCIACAO_MODELO_GRUPOS a "
          "ON a.ID_GRUPO_VERIFICACOES = s.ID_GRUPO_VERIFICACOES",
-         {"ID_GRUPO_VERIFICACOES", "CODIGO_VERIFICACAO", "id_grupo_terminais_sinais"},
-         {"ARQUIVO_SINAL_VERIFICACAO"},
-         PastaConteudo::SinaisVerificacoes},
+         {"ID_GRUPO_VERIFICACOES", "CODIGO_VERIFICACAO", "id_grupo_terminais_sinais"}},
         {"VERIFICACOES",
          "SELECT ID_GRUPO_VERIFICACOES AS GRUPO, * FROM VERIFICACOES",
-         {"ID_GRUPO_VERIFICACOES", "CODIGO_VERIFICACAO"},
-         {"ARQUIVO_VERIFICACAO", "ARQUIVO_VIDEO_VERIFICACAO"},
-         PastaConteudo::Verificacoes},
+         {"ID_GRUPO_VERIFICACOES", "CODIGO_VERIFICACAO"}},
         {"TERMINAIS_SINAIS",
          "SELECT ID_GRUPO_TERMINAIS AS GRUPO, * FROM TERMINAIS_SINAIS",
-         {"ID_GRUPO_TERMINAIS", "CODIGO_TERMINAL"},
-         {"ARQUIVO_SINAL_TERMINAL"},
-         PastaConteudo::SinaisTerminais},
+         {"ID_GRUPO_TERMINAIS", "CODIGO_TERMINAL"}},
     };
+    static const std::vector<FonteMidia> fontes = [] {
+        std::vector<FonteMidia> f;
+        for (const Leitura &l : leituras)
+            f.push_back({RegraMidia(l.tabela), l.sql, l.chave});
+        return f;
+    }();
     return fontes;
 }
 
@@ -214,7 +209,7 @@ public:
             achar(TipoAchado::TabelaAusente, t, {}, QStringLiteral("db/kiro.db"),
                   QStringLiteral("a tabela não existe no banco"));
         for (const FonteMidia &f : fontesMidia())
-            etapa({f.tabela, "ASSOCIACAO_MODELO_GRUPOS"}, [&] { midiasDe(f); });
+            etapa({f.regra.tabela, "ASSOCIACAO_MODELO_GRUPOS"}, [&] { midiasDe(f); });
         etapa({"adaptadores", "programacao_modelo_sistema", "ASSOCIACAO_MODELO_GRUPOS"},
               [&] { adaptadores(); });
         etapa({"ASSOCIACAO_MODELO_GRUPOS"}, [&] { localizacoes(); });
@@ -257,12 +252,6 @@ private:
         }
     }
 
-    template <class Sql> TQuery &abrir(const Sql &sql)
-    {
-        ExecutaSql(&FBanco.ibqAux, sql);
-        return FBanco.ibqAux;
-    }
-
     QString relativo(const QString &caminho) const { return QDir(FPasta).relativeFilePath(caminho); }
 
     // Checks one named file once it was found: letter case, then whether it opens.
@@ -283,28 +272,28 @@ private:
 
     void midiasDe(const FonteMidia &f)
     {
-        TQuery &q = abrir(f.sql);
-        for (q.First(); !q.Eof(); q.Next()) {
-            const int grupo = q.FieldByName("GRUPO").AsInteger();
-            for (const QString &coluna : f.colunas) {
-                const QString nome = q.FieldByName(coluna).AsString();
+        const QString &tabela = f.regra.tabela;
+        TConsulta q(FBanco, {f.sql, {}});
+        while (q.Proxima()) {
+            const QString pasta = PastaDoGrupo(f.regra.pastaTipo, q.Inteiro("GRUPO"));
+            for (const QString &coluna : f.regra.colunas) {
+                const QString nome = q.Texto(coluna);
                 if (nome.isEmpty()) // the row names no file there
                     continue;
                 const QString chave = chaveDe(q, f.chave) + ", " + coluna;
                 if (!NomeSimples(nome)) {
-                    achar(TipoAchado::NomeNaoSimples, f.tabela, chave, nome,
+                    achar(TipoAchado::NomeNaoSimples, tabela, chave, nome,
                           QStringLiteral("o nome tem uma barra, \"..\" ou um caractere nulo"));
                     continue;
                 }
-                const QString relativoEsperado = CaminhoConteudo(f.pasta, grupo, nome);
-                const QString achado = ResolverConteudo(FPasta, f.pasta, grupo, nome);
+                const QString relativoEsperado = pasta + nome;
+                const QString achado = ResolverConteudo(FPasta, pasta, nome);
                 if (achado.isEmpty())
-                    achar(TipoAchado::ArquivoAusente, f.tabela, chave, relativoEsperado);
+                    achar(TipoAchado::ArquivoAusente, tabela, chave, relativoEsperado);
                 else
-                    conferirEncontrado(f.tabela, chave, FPasta + '/' + relativoEsperado, achado, false);
+                    conferirEncontrado(tabela, chave, FPasta + '/' + relativoEsperado, achado, false);
             }
         }
-        q.Close();
     }
 
     void adaptadores()
@@ -315,22 +304,24 @@ private:
             QString chave, nome;
         };
         std::vector<Adaptador> lista;
-        TQuery &q = abrir("SELECT codigo_adaptador, arquivo_adaptador_v3 FROM adaptadores");
-        for (q.First(); !q.Eof(); q.Next())
-            lista.push_back(
-                {chaveDe(q, {"codigo_adaptador"}), q.FieldByName("arquivo_adaptador_v3").AsString()});
-        abrir(
-            QStringLiteral("SELECT DISTINCT programacao AS codigo_adaptador FROM programacao_modelo_sistema "
-                           "WHERE programacao NOT IN (SELECT codigo_adaptador FROM adaptadores "
-                           "WHERE codigo_adaptador IS NOT NULL) "
-                           "UNION SELECT %1 FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = %2 "
-                           "AND %1 NOT IN (SELECT codigo_adaptador FROM adaptadores "
-                           "WHERE codigo_adaptador IS NOT NULL)")
-                .arg(AdaptadorPainel)
-                .arg(SistemaPainel));
-        for (q.First(); !q.Eof(); q.Next())
+        {
+            TConsulta q(FBanco, {"SELECT codigo_adaptador, arquivo_adaptador_v3 FROM adaptadores", {}});
+            while (q.Proxima())
+                lista.push_back({chaveDe(q, {"codigo_adaptador"}), q.Texto("arquivo_adaptador_v3")});
+        }
+        TConsulta q(
+            FBanco,
+            {QStringLiteral("SELECT DISTINCT programacao AS codigo_adaptador FROM programacao_modelo_sistema "
+                            "WHERE programacao NOT IN (SELECT codigo_adaptador FROM adaptadores "
+                            "WHERE codigo_adaptador IS NOT NULL) "
+                            "UNION SELECT %1 FROM ASSOCIACAO_MODELO_GRUPOS WHERE CODIGO_SISTEMA = %2 "
+                            "AND %1 NOT IN (SELECT codigo_adaptador FROM adaptadores "
+                            "WHERE codigo_adaptador IS NOT NULL)")
+                 .arg(AdaptadorPainel)
+                 .arg(SistemaPainel),
+             {}});
+        while (q.Proxima())
             lista.push_back({chaveDe(q, {"codigo_adaptador"}) + QStringLiteral(" (sem linha)"), QString()});
-        q.Close();
 
         const QString pasta = FPasta + QStringLiteral("/adaptadores");
         for (const Adaptador &a : lista) {
@@ -356,68 +347,65 @@ private:
         QSet<QString> desenhos;
         for (const QString &c : localizacoes::codigos())
             desenhos.insert(c.toUpper());
-        TQuery &q = abrir("SELECT CODIGO_MODELO, CODIGO_SISTEMA, local_conect FROM ASSOCIACAO_MODELO_GRUPOS");
-        for (q.First(); !q.Eof(); q.Next()) {
-            const QString codigo = CodigoLocalizacao(q.FieldByName("local_conect").AsString());
+        TConsulta q(FBanco,
+                    {"SELECT CODIGO_MODELO, CODIGO_SISTEMA, local_conect FROM ASSOCIACAO_MODELO_GRUPOS", {}});
+        while (q.Proxima()) {
+            const QString codigo = CodigoLocalizacao(q.Texto("local_conect"));
             if (codigo == LocalizacaoDependeCarroceria || desenhos.contains(codigo.toUpper()))
                 continue;
             achar(TipoAchado::LocalizacaoSemDesenho, "ASSOCIACAO_MODELO_GRUPOS", chavePar(q),
                   localizacoes::nomeRecurso(codigo),
-                  QStringLiteral("local_conect \"%1\"").arg(q.FieldByName("local_conect").AsString()));
+                  QStringLiteral("local_conect \"%1\"").arg(q.Texto("local_conect")));
         }
-        q.Close();
     }
 
     void grupoInexistente(const GrupoInformacao &g)
     {
-        TQuery &q = abrir(QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, %1 AS GRUPO FROM "
-                                         "ASSOCIACAO_MODELO_GRUPOS a WHERE %1 > 0 AND NOT EXISTS "
-                                         "(SELECT 1 FROM %2 t WHERE t.%3 = a.%1)")
-                              .arg(g.coluna, g.tabela, g.colunaTabela));
-        for (q.First(); !q.Eof(); q.Next())
+        TConsulta q(FBanco, {QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, %1 AS GRUPO FROM "
+                                            "ASSOCIACAO_MODELO_GRUPOS a WHERE %1 > 0 AND NOT EXISTS "
+                                            "(SELECT 1 FROM %2 t WHERE t.%3 = a.%1)")
+                                 .arg(g.coluna, g.tabela, g.colunaTabela),
+                             {}});
+        while (q.Proxima())
             achar(TipoAchado::GrupoInexistente, "ASSOCIACAO_MODELO_GRUPOS", chavePar(q) + ", " + g.coluna, {},
-                  QStringLiteral("%1 %2: nenhuma linha em %3")
-                      .arg(g.coluna, q.FieldByName("GRUPO").AsString(), g.tabela));
-        q.Close();
+                  QStringLiteral("%1 %2: nenhuma linha em %3").arg(g.coluna, q.Texto("GRUPO"), g.tabela));
     }
 
     void falhasSemTitulo()
     {
         // The fault list asks for the titles in the interface's language, Portuguese.
-        TQuery &q = abrir("SELECT codigo_grupo_falhas, codigo_falha_scanner, codigo_falha_pc FROM falhas f "
-                          "WHERE NOT EXISTS (SELECT 1 FROM traducao_falhas t WHERE "
-                          "t.codigo_grupo_falhas = f.codigo_grupo_falhas AND "
-                          "t.codigo_falha_scanner = f.codigo_falha_scanner AND t.codigo_idioma = 1)");
-        for (q.First(); !q.Eof(); q.Next())
+        TConsulta q(FBanco,
+                    {"SELECT codigo_grupo_falhas, codigo_falha_scanner, codigo_falha_pc FROM falhas f "
+                     "WHERE NOT EXISTS (SELECT 1 FROM traducao_falhas t WHERE "
+                     "t.codigo_grupo_falhas = f.codigo_grupo_falhas AND "
+                     "t.codigo_falha_scanner = f.codigo_falha_scanner AND t.codigo_idioma = 1)",
+                     {}});
+        while (q.Proxima())
             achar(TipoAchado::FalhaSemTitulo, "falhas",
                   chaveDe(q, {"codigo_grupo_falhas", "codigo_falha_scanner"}), {},
-                  QStringLiteral("a falha %1 nunca aparece na lista")
-                      .arg(q.FieldByName("codigo_falha_pc").AsString()));
-        q.Close();
+                  QStringLiteral("a falha %1 nunca aparece na lista").arg(q.Texto("codigo_falha_pc")));
     }
 
     void modosTesteVazios()
     {
         for (const GrupoModoTeste &g : GruposModoTeste) {
             QHash<int, bool> vazio;
-            TQuery &pares = FBanco.ibqAux2;
-            ExecutaSql(&pares, QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, %1 AS GRUPO FROM "
-                                              "ASSOCIACAO_MODELO_GRUPOS WHERE %1 > 0")
-                                   .arg(g.coluna));
-            for (pares.First(); !pares.Eof(); pares.Next()) {
-                const int grupo = pares.FieldByName("GRUPO").AsInteger();
+            TConsulta pares(FBanco, {QStringLiteral("SELECT CODIGO_MODELO, CODIGO_SISTEMA, %1 AS GRUPO FROM "
+                                                    "ASSOCIACAO_MODELO_GRUPOS WHERE %1 > 0")
+                                         .arg(g.coluna),
+                                     {}});
+            while (pares.Proxima()) {
+                const int grupo = pares.Inteiro("GRUPO");
                 auto it = vazio.find(grupo);
                 if (it == vazio.end()) {
-                    TQuery &q = abrir(g.sql(grupo));
-                    it = vazio.insert(grupo, q.IsEmpty());
-                    q.Close();
+                    TConsulta q(FBanco, g.sql(grupo));
+                    it = vazio.insert(grupo, !q.Proxima());
                 }
                 if (*it)
                     achar(TipoAchado::ModoTesteVazio, "ASSOCIACAO_MODELO_GRUPOS",
                           chavePar(pares) + ", " + g.coluna, {},
                           QStringLiteral("%1 %2: o grupo não lista nada").arg(g.coluna).arg(grupo));
             }
-            pares.Close();
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "data/PastasConteudo.h"
 #include "support/ConteudoMidia.h"
 #include "tools/import/EscritorBanco.h"
 
@@ -60,7 +61,7 @@ constexpr int GENERICAS = 1; // the generic (OBD) fault group
 // The group folder of a kind folder, as the program resolves it, with a trailing '/'.
 QString pasta(const char *pastaTipo, int grupo)
 {
-    return CaminhoConteudo(QString::fromLatin1(pastaTipo), grupo, QString());
+    return PastaDoGrupo(QString::fromLatin1(pastaTipo), grupo);
 }
 
 class Conteudo

@@ -1,4 +1,4 @@
-#include "app/TextoRico.h"
+#include "viewers/TextoRico.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
