@@ -3,7 +3,7 @@
 # pictures (glyph/, png/). The reference content (db/, swf/, adaptadores/) is the workshop's:
 # kiro-import brings its database in, kiro-demo writes the demo installation. No benchmark and
 # no test is installed.
-install(TARGETS kiro kiro-swf kiro-import kiro-check kiro-demo RUNTIME DESTINATION "${KIRO_DESTINO}")
+install(TARGETS kiro kiro-swf kiro-import kiro-check kiro-demo kiro-obd RUNTIME DESTINATION "${KIRO_DESTINO}")
 
 # The pictures are drawn by the demo builder; take its glyph/ and png/.
 set(kiro_figuras "${CMAKE_BINARY_DIR}/figuras-instalacao")
@@ -32,7 +32,7 @@ install(FILES "${CMAKE_SOURCE_DIR}/resources/kiro.desktop" DESTINATION usr/share
 install(FILES "${CMAKE_SOURCE_DIR}/resources/kiro.png" DESTINATION usr/share/icons/hicolor/256x256/apps)
 install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/usr/bin\")
-  foreach(programa kiro-import kiro-check kiro-demo kiro-swf)
+  foreach(programa kiro-import kiro-check kiro-demo kiro-swf kiro-obd)
     file(CREATE_LINK \"/opt/kiro/\${programa}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/usr/bin/\${programa}\" SYMBOLIC)
   endforeach()
   file(CREATE_LINK \"/opt/kiro/kiro-iniciar\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/usr/bin/kiro\" SYMBOLIC)

@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
   qt6-svg-dev libgl-dev libsqlite3-dev zlib1g-dev
+  qt6-serialport-dev  # the vehicle adapter link's serial devices
   libfontconfig-dev  # the font database's set-up, started before the application object
   qt6-translations-l10n  # Qt's own dialogs in the interface language
   libcups2-dev  # the print preview's printer, looked for with a time-out

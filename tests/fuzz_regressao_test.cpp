@@ -37,7 +37,7 @@ TEST_P(EntradasGuardadas, KeepEveryPropertyOfTheirTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, EntradasGuardadas,
-                         ::testing::Values(Alvo{"csv", exercitarCsv}, Alvo{"recursos", exercitarRecursos},
-                                           Alvo{"swf", exercitarSwf}),
+                         ::testing::Values(Alvo{"csv", exercitarCsv}, Alvo{"obd", exercitarObd},
+                                           Alvo{"recursos", exercitarRecursos}, Alvo{"swf", exercitarSwf}),
                          [](const auto &info) { return std::string(info.param.pasta); });
 } // namespace

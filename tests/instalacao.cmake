@@ -7,7 +7,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${DEST
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(arquivo kiro kiro-swf kiro-import kiro-check kiro-demo plugins/libkiromotorswf.so ruffle/ruffle.js
+foreach(arquivo kiro kiro-swf kiro-import kiro-check kiro-demo kiro-obd plugins/libkiromotorswf.so ruffle/ruffle.js
         glyph/confirma_48.bmp glyph/informa_48.bmp png/logo_tarnwick_200x64.png)
   if(NOT EXISTS "${DESTINO}/${arquivo}")
     message(FATAL_ERROR "the installation lacks ${arquivo}")

@@ -19,3 +19,6 @@ void exercitarCsv(const QByteArray &entrada);
 void exercitarRecursos(const QByteArray &entrada);
 // The SWF reader and the damaged-movie check: the input is the file.
 void exercitarSwf(const QByteArray &entrada);
+// The vehicle adapter's answers, gathered, cleaned, framed and decoded: the first two bytes pick
+// the request and the size of the pieces, the rest is what the adapter sent.
+void exercitarObd(const QByteArray &entrada);

@@ -1,0 +1,40 @@
+#include "tools/obd/ProtocoloLembrado.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "obd/QuadrosObd.h"
+#include "support/Erros.h"
+#include "support/IniArquivo.h"
+
+namespace
+{
+const QString Secao = QStringLiteral("protocolos");
+}
+
+QString arquivoProtocolos()
+{
+    QString estado = qEnvironmentVariable("XDG_STATE_HOME");
+    if (estado.isEmpty())
+        estado = QDir::homePath() + QStringLiteral("/.local/state");
+    return estado + QStringLiteral("/kiro/obd.ini");
+}
+
+QString protocoloLembrado(const QString &arquivo, const QString &endereco)
+{
+    if (!QFileInfo::exists(arquivo))
+        return {};
+    const QString numero = TNewIniFile(arquivo).ReadString(Secao, endereco).trimmed().toUpper();
+    return nomeProtocolo(numero).isEmpty() ? QString() : numero;
+}
+
+void lembrarProtocolo(const QString &arquivo, const QString &endereco, const QString &numero)
+{
+    if (nomeProtocolo(numero).isEmpty() || protocoloLembrado(arquivo, endereco) == numero)
+        return;
+    try {
+        QDir().mkpath(QFileInfo(arquivo).path());
+        TNewIniFile(arquivo).WriteString(Secao, endereco, numero);
+    } catch (const ErroKiro &) {
+    }
+}
