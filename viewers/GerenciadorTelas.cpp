@@ -84,6 +84,8 @@ template <class... F> Visitas(F...) -> Visitas<F...>;
 // which stay made for the next one. A detail asked for while its list is read waits for it.
 void TGerenciadorTelas::mostrarDetalhe()
 {
+    if (FCarregando)
+        return; // the list being read shows it once it is on screen
     const TItemDetalhe &item = Sessao().Detalhe();
     QWidget *visor = visorDoDetalhe();
     if (std::holds_alternative<std::monostate>(item) || !visor) {

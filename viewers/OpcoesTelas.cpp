@@ -98,6 +98,7 @@ void TGerenciadorTelas::mostrarFalhas()
         mostrarLista(&TfrmListas::PreparaFalhas, std::move(lista));
         if (!Sessao().PesquisaFalhas().isEmpty())
             Tela<TfrmListas>()->Pesquisar(Sessao().PesquisaFalhas());
+        FCarregando = false;
         mostrarDetalhe();
         emit opcaoMostrada(OpcaoFalhas);
     });
