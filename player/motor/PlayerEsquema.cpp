@@ -5,7 +5,7 @@
 #include <QWebEngineUrlRequestJob>
 
 #include "player/PlayerRecursos.h"
-#include "player/motor/PlayerPagina.h"
+#include "player/motor/PaginaArquivos.h"
 #include "player/motor/PluginMotor.h"
 
 void TManipuladorEsquemaPlayer::requestStarted(QWebEngineUrlRequestJob *pedido)
@@ -16,10 +16,15 @@ void TManipuladorEsquemaPlayer::requestStarted(QWebEngineUrlRequestJob *pedido)
     }
     const PedidoPlayer p = interpretarUrlPlayer(pedido->requestUrl());
     if (p.tipo == PedidoPlayer::Tipo::Pagina) {
+        const QByteArray conteudo = arquivoPaginaPlayer(p.caminho, webglDisponivel());
+        if (conteudo.isEmpty()) {
+            pedido->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
         auto *buffer = new QBuffer(pedido);
-        buffer->setData(htmlPaginaPlayer(webglDisponivel()));
+        buffer->setData(conteudo);
         buffer->open(QIODevice::ReadOnly);
-        pedido->reply("text/html", buffer);
+        pedido->reply(tipoConteudoPlayer(p.caminho), buffer);
         return;
     }
     QString arquivo;

@@ -22,10 +22,6 @@ struct CargaPagina {
     bool pausado = false; // the player's window is hidden: read the movie, run it once shown
 };
 
-// The HTML of the player page: the fetch shim, the engine and the functions called from C++.
-// Without WebGL the engine goes straight to its canvas renderer.
-QByteArray htmlPaginaPlayer(bool webgl);
-
 // One web page that runs the engine. It warms itself (loads the engine and runs an empty movie)
 // before it says it is ready, so that a movie given to it later starts at once. A page that has
 // run a movie is ready again only once it has answered the call that clears it: a movie still

@@ -1,19 +1,4 @@
-#include "player/motor/PlayerPagina.h"
-
-// Kept in the program rather than beside it: the page is part of the player, not content.
-QByteArray htmlPaginaPlayer(bool webgl)
-{
-    QByteArray html = QByteArrayLiteral(R"KIRO(<!doctype html>
-<html><head><meta charset="utf-8"><link rel="icon" href="data:,">
-<style>
-html, body { margin: 0; padding: 0; width: 100%; height: 100%; overflow: hidden; background: #fff;
-  touch-action: none; }
-#palco { position: absolute; left: 0; top: 0; right: 0; bottom: 0; overflow: hidden; }
-#palco > ruffle-player { position: absolute; display: block; transform-origin: 50% 50%; }
-</style>
-<script>
 'use strict';
-const WEBGL = @WEBGL@;
 const MARCA = '\u0001kiro\u0001';
 function avisar(tipo, token, dado) {
   console.log(MARCA + tipo + '\u0001' + token + '\u0001' + (dado === undefined ? '' : String(dado)));
@@ -395,13 +380,4 @@ function aquecer() {
   el.addEventListener('loadedmetadata', pronto);
   el.ruffle().load({ data: VAZIO }).catch(pronto);
   setTimeout(pronto, 15000);
-}
-</script>
-<script src="ruffle/ruffle.js" onerror="console.log('engine script failed ' + this.src)"></script>
-</head>
-<body><div id="palco"></div>
-<script>aquecer();</script>
-</body></html>
-)KIRO");
-    return html.replace("@WEBGL@", webgl ? "true" : "false");
 }
