@@ -15,6 +15,8 @@
 
 #include "player/PlayerAmbiente.h"
 #include "player/TSwfPlayer.h"
+#include "support/Erros.h"
+#include "support/TratadorErros.h"
 #include "tests/PalcoPlayer.h"
 #include "tools/swf/ConteudoSwf.h"
 #include "tools/swf/SwfActions.h"
@@ -224,6 +226,26 @@ TEST_P(FilmeDefeituoso, LeavesThePlayerEmptyAndTheNextMoviePlays)
 }
 INSTANTIATE_TEST_SUITE_P(Player, FilmeDefeituoso, ::testing::ValuesIn(filmesRuins),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// The engine calls the player from inside its own frames: an error there stops at the engine's
+// boundary and is shown by the program's one handler, and the run goes on.
+TEST(Player, AnErrorInAHandlerOfTheMoviesEventsIsShownAndTheRunGoesOn)
+{
+    Palco palco;
+    const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
+    TratadorErros::MensagensGuardadas guardadas;
+    const auto ligacao =
+        QObject::connect(&palco.player, &TSwfPlayer::traceRecebido,
+                         [](const QString &linha) { throw ErroKiro("o visor falhou com " + linha); });
+    palco.carregar(bom);
+    EXPECT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(esperar([&] { return guardadas.mensagens().contains("o visor falhou com square"); }))
+        << guardadas.mensagens().join('\n').toStdString();
+    QObject::disconnect(ligacao);
+    palco.carregar(bom);
+    EXPECT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(palco.esperarTrace("square"));
+}
 
 TEST(Player, AKilledRendererIsReplacedOnTheNextMovie)
 {

@@ -9,6 +9,7 @@
 #include "player/PlayerRecursos.h"
 #include "player/motor/PlayerEsquema.h"
 #include "player/motor/PlayerPagina.h"
+#include "support/Protegido.h"
 
 namespace
 {
@@ -61,10 +62,10 @@ TMotorPlayer::~TMotorPlayer()
 TPaginaPlayer *TMotorPlayer::novaPagina()
 {
     auto *p = new TPaginaPlayer(FPerfil, this);
-    connect(p, &TPaginaPlayer::morta, this, [this, p] { esquecer(p); });
+    connect(p, &TPaginaPlayer::morta, this, Protegido([this, p] { esquecer(p); }));
     // Its player moves to a fresh page soon: that page warms from now, beside a movie that has
     // started already.
-    connect(p, &TPaginaPlayer::acabandoFilmes, this, [this] { completarReserva(true); });
+    connect(p, &TPaginaPlayer::acabandoFilmes, this, Protegido([this] { completarReserva(true); }));
     return p;
 }
 
@@ -158,11 +159,11 @@ void TMotorPlayer::completarReserva(bool jaAgora)
     if (FReservaAgendada || paginasQueFaltam() <= 0)
         return;
     FReservaAgendada = true;
-    QTimer::singleShot(jaAgora ? 0 : AtrasoReservaMs, this, [this] {
-        FReservaAgendada = false;
-        for (int n = paginasQueFaltam(); n > 0; --n)
-            FOciosas.append(novaPagina());
-    });
+    QTimer::singleShot(jaAgora ? 0 : AtrasoReservaMs, this, Protegido([this] {
+                           FReservaAgendada = false;
+                           for (int n = paginasQueFaltam(); n > 0; --n)
+                               FOciosas.append(novaPagina());
+                       }));
 }
 
 int TMotorPlayer::paginasOciosas() const

@@ -9,6 +9,7 @@
 
 #include "player/PlayerRecursos.h"
 #include "player/motor/PluginMotor.h"
+#include "support/Protegido.h"
 
 namespace
 {
@@ -39,16 +40,16 @@ TPaginaPlayer::TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent) : QWebE
     s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     setBackgroundColor(Qt::white);
 
-    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        FRenderizadorTerminou = true;
-        morrer();
-    });
-    connect(this, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        if (!ok && FEstado == Estado::Carregando)
-            morrer();
-    });
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, Protegido([this] {
+                FRenderizadorTerminou = true;
+                morrer();
+            }));
+    connect(this, &QWebEnginePage::loadFinished, this, Protegido([this](bool ok) {
+                if (!ok && FEstado == Estado::Carregando)
+                    morrer();
+            }));
     FVigia.setSingleShot(true);
-    connect(&FVigia, &QTimer::timeout, this, [this] { prazoEsgotado(); });
+    connect(&FVigia, &QTimer::timeout, this, Protegido([this] { prazoEsgotado(); }));
     vigiar(Espera::Aquecimento, PrazoAquecimentoMs);
     load(urlPaginaPlayer());
 }
@@ -106,13 +107,13 @@ void TPaginaPlayer::carregarFilme(const CargaPagina &carga)
     QPointer<TPaginaPlayer> eu(this);
     runJavaScript(chamadaJs("kiroCarregar",
                             {token, carga.url.toString(QUrl::FullyEncoded), pares, carga.ajustes, entrega}),
-                  [eu, token](const QVariant &v) {
+                  Protegido([eu, token](const QVariant &v) {
                       if (!v.isValid() || !eu || eu->FTokenCarga != token || !eu->viva())
                           return;
                       eu->FInstancias = v.toInt();
                       if (eu->FEspera == Espera::Resposta)
                           eu->vigiar(Espera::Quadro, prazosMotor().cargaMs);
-                  });
+                  }));
     if (FFilmes == MaximoFilmes - 1)
         emit acabandoFilmes();
 }
@@ -127,15 +128,15 @@ void TPaginaPlayer::limparFilme()
         vigiar(Espera::Limpeza, prazosMotor().respostaMs);
     }
     QPointer<TPaginaPlayer> eu(this);
-    runJavaScript(QStringLiteral("kiroLimpar()"), [eu](const QVariant &v) {
-        if (!v.isValid() || !eu || eu->FEstado != Estado::Limpando)
-            return;
-        eu->FInstancias = v.toInt();
-        eu->FVigia.stop();
-        eu->FEspera = Espera::Nada;
-        eu->FEstado = Estado::Pronta;
-        emit eu->pronta();
-    });
+    runJavaScript(QStringLiteral("kiroLimpar()"), Protegido([eu](const QVariant &v) {
+                      if (!v.isValid() || !eu || eu->FEstado != Estado::Limpando)
+                          return;
+                      eu->FInstancias = v.toInt();
+                      eu->FVigia.stop();
+                      eu->FEspera = Espera::Nada;
+                      eu->FEstado = Estado::Pronta;
+                      emit eu->pronta();
+                  }));
 }
 
 void TPaginaPlayer::pausarFilme(bool pausado)
@@ -157,11 +158,18 @@ void TPaginaPlayer::aplicarZoom(double escala)
 
 void TPaginaPlayer::focarFilme(std::function<void(bool)> depois)
 {
-    runJavaScript(QStringLiteral("kiroFocar()"), [depois](const QVariant &v) { depois(v.toBool()); });
+    runJavaScript(QStringLiteral("kiroFocar()"),
+                  Protegido([depois](const QVariant &v) { depois(v.toBool()); }));
 }
 
 void TPaginaPlayer::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel, const QString &mensagem,
                                              int linha, const QString &origem)
+{
+    Proteger([&] { lerConsole(nivel, mensagem, linha, origem); });
+}
+
+void TPaginaPlayer::lerConsole(JavaScriptConsoleMessageLevel nivel, const QString &mensagem, int linha,
+                               const QString &origem)
 {
     const MensagemPagina m = interpretarMensagemPagina(mensagem);
     switch (m.tipo) {
@@ -192,5 +200,6 @@ void TPaginaPlayer::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel
 bool TPaginaPlayer::acceptNavigationRequest(const QUrl &url, NavigationType, bool principal)
 {
     // The page never goes anywhere: content cannot navigate it away from the player.
-    return principal && url == urlPaginaPlayer() && FEstado == Estado::Carregando;
+    return Proteger(false,
+                    [&] { return principal && url == urlPaginaPlayer() && FEstado == Estado::Carregando; });
 }

@@ -76,6 +76,8 @@ protected:
 
 private:
     enum class Espera { Nada, Aquecimento, Limpeza, Resposta, Quadro };
+    void lerConsole(JavaScriptConsoleMessageLevel nivel, const QString &mensagem, int linha,
+                    const QString &origem);
     void morrer();
     void vigiar(Espera espera, int ms);
     void prazoEsgotado();
