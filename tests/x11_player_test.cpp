@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -473,6 +474,43 @@ TEST(Player, AMovieLoadsMoviesAndVariablesBesideItself)
     EXPECT_TRUE(palco.esperarTrace("loaded into a level"));
     EXPECT_TRUE(palco.esperarTrace("loaded into a clip")); // found whatever its letter case
     EXPECT_TRUE(palco.esperarTrace("vars de fora"));
+}
+
+namespace
+{
+// Traces its sandbox as "<nome> sandbox <type>", then loads what it is given.
+QByteArray swfQueTracaSandbox(const QString &nome, const swf::Actions &depois = {})
+{
+    swf::Movie filme(100, 100, 12, swf::rgb(0xFFFFFF));
+    swf::Actions a;
+    a.push(nome + " sandbox ").getVariable("System").push("security").getMember().push("sandboxType");
+    a.getMember().add2().trace().append(depois);
+    filme.root().doAction(a);
+    filme.root().showFrame();
+    return filme.bytes();
+}
+} // namespace
+
+// As in a local player, a movie and what it loads beside itself are local files with file access
+// and without the network; the network stays out of reach all the same.
+TEST(Player, MoviesSeeTheLocalSandboxAndStillReachNoNetwork)
+{
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    const QString http = QStringLiteral("http://127.0.0.1:%1/").arg(servidor.serverPort());
+    gravarConteudo("sandbox/filho.swf", swfQueTracaSandbox("child"));
+    const QString filme = gravarConteudo(
+        "sandbox/principal.swf", swfQueTracaSandbox("root", swf::Actions()
+                                                                .loadMovieNum("filho.swf", 1)
+                                                                .loadVariables(http + "dados.txt", "_root")
+                                                                .loadMovieNum(http + "filme.swf", 2)));
+    Palco palco;
+    palco.carregar(filme);
+    ASSERT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(palco.esperarTrace("root sandbox localWithFile")) << palco.traces.join('\n').toStdString();
+    EXPECT_TRUE(palco.esperarTrace("child sandbox localWithFile")) << palco.traces.join('\n').toStdString();
+    esperar([&] { return servidor.hasPendingConnections(); }, 1000);
+    EXPECT_FALSE(servidor.hasPendingConnections()) << "a request reached the network";
 }
 
 TEST(Player, AMovieCannotLoadFilesOutsideTheContentFolders)

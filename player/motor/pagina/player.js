@@ -20,6 +20,18 @@ function resolverRelativo(url) {
   return new URL(relativo, atual.url);
 }
 
+// The engine sees a movie as a local file, as the Flash control did: its own address and those
+// of what it reads beside itself are file: addresses, so its sandbox is "localWithFile". Each is
+// read through the program's scheme, which serves only the content folders; nothing else leaves
+// the page.
+const PrefixoArquivo = '/arquivo';
+function enderecoLocal(servido) {
+  return new URL('file://' + servido.pathname.slice(PrefixoArquivo.length) + servido.search);
+}
+function enderecoServido(local) {
+  return new URL('kiro://app' + PrefixoArquivo + local.pathname + local.search);
+}
+
 function resposta(corpo, status, tipo, url) {
   const cabecalhos = new Headers();
   if (tipo) cabecalhos.set('Content-Type', tipo);
@@ -45,13 +57,15 @@ function bytesDe(base64) {
   const fetchOriginal = window.fetch.bind(window);
   window.fetch = function (recurso, opcoes) {
     const texto = (typeof Request !== 'undefined' && recurso instanceof Request) ? recurso.url : String(recurso);
-    const url = resolverRelativo(new URL(texto, document.baseURI));
-    if (url.protocol !== 'kiro:')
+    const visto = resolverRelativo(new URL(texto, document.baseURI));
+    const local = visto.protocol === 'file:' && visto.host === '';
+    if (visto.protocol !== 'kiro:' && !local)
       return fetchOriginal(recurso, opcoes);
-    if (entregue && entregue.url === url.href) {
+    const url = local ? enderecoServido(visto) : visto;
+    if (entregue && entregue.url === visto.href) {
       const e = entregue;
       entregue = null;
-      return Promise.resolve(resposta(e.corpo, 200, e.tipo, url.href));
+      return Promise.resolve(resposta(e.corpo, 200, e.tipo, visto.href));
     }
     return new Promise((resolver, rejeitar) => {
       const xhr = new XMLHttpRequest();
@@ -59,9 +73,9 @@ function bytesDe(base64) {
       xhr.responseType = 'arraybuffer';
       xhr.onload = () => {
         const status = xhr.status >= 200 && xhr.status <= 599 ? xhr.status : 200;
-        resolver(resposta(xhr.response, status, xhr.getResponseHeader('Content-Type'), url.href));
+        resolver(resposta(xhr.response, status, xhr.getResponseHeader('Content-Type'), visto.href));
       };
-      xhr.onerror = () => rejeitar(new TypeError('Failed to fetch ' + url.href));
+      xhr.onerror = () => rejeitar(new TypeError('Failed to fetch ' + visto.href));
       xhr.onabort = xhr.onerror;
       xhr.send();
     });
@@ -273,14 +287,15 @@ function kiroPausar(sim) {
     atual.el.ruffle().resume();
 }
 
-function kiroCarregar(token, url, variaveis, ajustes, entrega) {
+function kiroCarregar(token, servido, variaveis, ajustes, entrega) {
+  const url = enderecoLocal(new URL(servido)).href;
   limpar();
   desagendarReserva();
   escala = 1;
   ultimosAjustes = ajustes;
   pausado = entrega.pausado;
   if (entrega.dados)
-    entregue = { url: new URL(url).href, corpo: bytesDe(entrega.dados), tipo: entrega.tipo };
+    entregue = { url: url, corpo: bytesDe(entrega.dados), tipo: entrega.tipo };
   const pronta = tomarReserva(ajustes);
   const el = pronta ? pronta.el : novoElemento(ajustes);
   if (pronta) el.config = Object.assign({}, AJUSTES, ajustes); // what is read at load is the movie's
