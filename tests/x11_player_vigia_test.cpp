@@ -15,28 +15,17 @@ namespace
 {
 const auto *gAmbiente = ::testing::AddGlobalTestEnvironment(new AmbientePlayer);
 
-// Pushes the wall clock in milliseconds: new Date().getTime(). (The movie's own timer does not
-// move inside a script here.)
-swf::Actions &agora(swf::Actions &a)
-{
-    return a.push({0, 0, QStringLiteral("Date")})
-        .action(swf::op::NewObject)
-        .push(QStringLiteral("getTime"))
-        .callMethod();
-}
-
-// Its first frame's script traces "busy start", keeps the engine busy for ms milliseconds and
-// traces "busy done".
-QByteArray swfOcupado(int ms)
+// Doubles a string until the engine gives up on it (about 2 GB of the engine's memory, for a
+// second): the engine's state of the whole page is lost with it.
+QByteArray swfGuloso()
 {
     swf::Movie filme(100, 100, 12, swf::rgb(0xFFFFFF));
     swf::Actions a;
-    a.push(QStringLiteral("busy start")).trace();
-    a.push(QStringLiteral("fim"));
-    agora(a).push(ms).add2().action(swf::op::SetVariable);
+    a.push(QStringLiteral("greedy start")).trace();
+    a.setVariable("s", QStringLiteral("xxxxxxxxxxxxxxxx"));
     a.label("laco");
-    agora(a).getVariable("fim").action(swf::op::Less2).ifTrue("laco");
-    a.push(QStringLiteral("busy done")).trace();
+    a.push(QStringLiteral("s")).getVariable("s").getVariable("s").add2().action(swf::op::SetVariable);
+    a.jump("laco");
     filme.root().doAction(a);
     filme.root().showFrame();
     return filme.bytes();
@@ -99,6 +88,52 @@ TEST_F(Vigia, AMovieInALongScriptDoesNotHoldUpTheNextDiagram)
         EXPECT_NE(proximo->player.pidRenderizador(), pidOcupado) << c.nome << ": the busy page was reused";
         EXPECT_FALSE(proximo->traces.contains("busy done")) << c.nome;
     }
+}
+
+// The detail window between two faults: while the next fault's movie runs its first frame's long
+// script, the player shows a blank face, not the previous fault's diagram.
+TEST_F(Vigia, ABusyMovieNeverShowsThePreviousMoviesPicture)
+{
+    Palco palco;
+    palco.carregar(diagrama("AntesDoOcupado"));
+    ASSERT_TRUE(palco.esperarQuadro());
+    ASSERT_FALSE(todaBranca(palco.imagemEstavel()));
+    // Hidden, the movie waits; shown again, the window sets the next fault's movie at once.
+    palco.player.hide();
+    esperar([] { return false; }, 1500);
+    palco.player.show();
+    palco.carregar(gravarConteudo("ocupado_curto.swf", swfOcupado(4000)));
+    ASSERT_TRUE(palco.esperarTrace("busy start"));
+    esperar([] { return false; }, 300);
+    EXPECT_TRUE(todaBranca(palco.player.capturarImagem())) << "the previous movie shows";
+    EXPECT_TRUE(palco.player.aviso().isEmpty());
+    EXPECT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(palco.esperarTrace("busy done"));
+    EXPECT_TRUE(todaBranca(palco.imagemEstavel()));
+}
+
+// The engine gives up on a movie that exhausted its memory: the player says so, without the movie
+// shown before, and the next movie plays at once on a fresh page, not on the one that failed.
+TEST_F(Vigia, AMovieTheEngineGaveUpOnIsMarkedAndTheNextPlaysElsewhere)
+{
+    const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
+    Palco palco;
+    palco.carregar(bom);
+    ASSERT_TRUE(palco.esperarQuadro());
+    palco.carregar(gravarConteudo("guloso.swf", swfGuloso()));
+    ASSERT_TRUE(palco.esperarTrace("greedy start"));
+    const qint64 pidGuloso = palco.player.pidRenderizador();
+    EXPECT_TRUE(palco.esperarFalha());
+    EXPECT_EQ(palco.player.aviso(), "Filme danificado: guloso.swf");
+    EXPECT_EQ(pixelsVermelhos(palco.imagemEstavel()), 0);
+    for (const QString titulo : {"DepoisDoGuloso1", "DepoisDoGuloso2"}) {
+        palco.carregar(diagrama(titulo));
+        EXPECT_TRUE(palco.esperarQuadro()) << titulo.toStdString();
+        EXPECT_TRUE(palco.esperarTrace("diagram " + titulo)) << titulo.toStdString();
+        EXPECT_NE(palco.player.pidRenderizador(), pidGuloso);
+        EXPECT_TRUE(palco.player.aviso().isEmpty());
+    }
+    EXPECT_TRUE(esperar([&] { return !processoVivo(pidGuloso); })) << "the failed page's renderer lingers";
 }
 
 TEST_F(Vigia, AStoppedRendererIsReplacedAndEnded)

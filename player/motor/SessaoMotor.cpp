@@ -97,8 +97,13 @@ void TSessaoMotor::ligarPagina(TPaginaPlayer *p)
             Protegido([this](int token, MensagemPagina::Tipo tipo, const QString &dado) {
                 bool conhecido = false;
                 const IOuvinteMotor::Evento e = eventoDaMensagem(tipo, conhecido);
-                if (conhecido && !FLiberada && token == FToken)
-                    FOuvinte->eventoMotor(token, e, dado);
+                if (!conhecido || FLiberada || token != FToken)
+                    return;
+                // An engine that gave up on a movie cannot be trusted with the next: one that
+                // exhausted its memory leaves every later movie of its page failing.
+                if (e == IOuvinteMotor::Evento::Falha)
+                    trocarPagina(false);
+                FOuvinte->eventoMotor(token, e, dado);
             }));
     // Still inside an earlier movie's script, or its renderer stopped: the movie goes to a fresh
     // page rather than wait behind it.
