@@ -10,8 +10,8 @@ void TfrmPrincipal::btnEsquemaClick()
     AbrirOpcao(
         EscolhaSelecao::OpcaoEsquema,
         [this] {
-            return ListaEsquemas::LerEsquemas(
-                FContexto.banco.ibqAux, FContexto.selecao.Sistema().id_grupo_ee(), FContexto.pastaAplicacao);
+            return ListaEsquemas::LerEsquemas(FContexto.banco.ibqAux,
+                                              FContexto.selecao.Sistema().id_grupo_ee());
         },
         [this](const TArrayStr &lista) {
             TfrmEsquemaEletrico &esquemas = FTelas.Embutida<TfrmEsquemaEletrico>();

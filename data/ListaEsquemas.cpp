@@ -12,16 +12,15 @@ SqlLigado SqlEsquemas(int idGrupoEe)
             {idGrupoEe}};
 }
 
-TArrayStr LerEsquemas(TQuery &q, int idGrupoEe, const QString &pastaAplicacao)
+TArrayStr LerEsquemas(TQuery &q, int idGrupoEe)
 {
     ExecutaSql(&q, SqlEsquemas(idGrupoEe));
     TArrayStr lista;
     lista.reserve(q.RecordCount());
     for (q.First(); !q.Eof(); q.Next()) {
         const QString arquivo = q.FieldByName("ARQUIVO_ESQ_ELETRICO").AsString();
-        const bool existe =
-            !ResolverConteudo(pastaAplicacao, PastaConteudo::EsquemasEletricos, idGrupoEe, arquivo).isEmpty();
-        lista << (existe ? CaminhoConteudo(PastaConteudo::EsquemasEletricos, idGrupoEe, arquivo) : QString());
+        lista << (NomeSimples(arquivo) ? CaminhoConteudo(PastaConteudo::EsquemasEletricos, idGrupoEe, arquivo)
+                                       : QString());
     }
     q.Close();
     return lista;
