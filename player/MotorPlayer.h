@@ -47,6 +47,9 @@ public:
         Trace,   // dado: one trace() message
         Falha,   // the engine refused the movie
         Perdida, // the session's renderer is gone; release the session
+        // As Perdida, and the engine can start no renderer any more (its zygote is gone, and
+        // with it every page it had): no movie shows until the program starts again.
+        Esgotado,
     };
     virtual void eventoMotor(int token, Evento evento, const QString &dado) = 0;
 

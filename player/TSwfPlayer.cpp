@@ -40,6 +40,9 @@ QString textoMotorParado(const QString &nome)
 {
     return QStringLiteral("O reprodutor de animações parou ao exibir %1.").arg(nome);
 }
+const QString TextoMotorEsgotado =
+    QStringLiteral("O reprodutor de animações parou e não pode ser reiniciado. "
+                   "Feche o programa e abra-o de novo para ver as figuras.");
 
 // The file's bytes, kept when they are few enough to hand over with the movie.
 bool lerSwfCompleto(const QString &arquivo, QByteArray &dados)
@@ -371,11 +374,20 @@ void TSwfPlayer::eventoMotor(int token, Evento evento, const QString &dado)
         if (FEstado == Estado::Carregando && !FEnviado && !FAgendado)
             enviarFilme();
         return;
-    case Evento::Perdida: {
+    case Evento::Perdida:
+    case Evento::Esgotado: {
         // The renderer crashed or was killed: the movie is opened again on a fresh one, once.
         const bool tinhaFilme = FEstado != Estado::Vazio;
         perderSessao();
         FTeclas.clear();
+        if (evento == Evento::Esgotado) {
+            qCWarning(lcPlayer).noquote() << "the engine can start no process to show" << FMovie;
+            FEstado = Estado::Vazio;
+            cobrir(TextoMotorEsgotado);
+            if (tinhaFilme)
+                emit falhaCarregamento(FMovie);
+            return;
+        }
         if (!tinhaFilme) {
             FEstado = Estado::Vazio;
             return;

@@ -1,6 +1,7 @@
 // The player's engine when a page is busy or hung (a movie inside a long script, a stopped
 // renderer), and what a cycle of players gives back.
 #include <QCoreApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 #include <signal.h>
@@ -29,6 +30,22 @@ QByteArray swfGuloso()
     filme.root().doAction(a);
     filme.root().showFrame();
     return filme.bytes();
+}
+
+qint64 paiDe(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray estado = f.readAll();
+    const QList<QByteArray> campos = estado.mid(estado.lastIndexOf(')') + 2).split(' ');
+    return campos.size() > 1 ? campos[1].toLongLong() : 0;
+}
+
+QByteArray linhaDeComando(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().replace('\0', ' ') : QByteArray();
 }
 
 bool processoVivo(qint64 pid)
@@ -134,6 +151,46 @@ TEST_F(Vigia, AMovieTheEngineGaveUpOnIsMarkedAndTheNextPlaysElsewhere)
         EXPECT_TRUE(palco.player.aviso().isEmpty());
     }
     EXPECT_TRUE(esperar([&] { return !processoVivo(pidGuloso); })) << "the failed page's renderer lingers";
+}
+
+// The engine's zygote killed: it starts no renderer any more. Without the sandbox (as root) the
+// renderers running live on, and new pages open inside them: diagrams keep coming, in the same
+// player past its page's share and in new players. With the sandbox every renderer goes with the
+// zygote, and the player says that the program must be started again.
+TEST_F(Vigia, AKilledZygoteIsSurvivedOrSaid)
+{
+    Palco palco;
+    palco.carregar(diagrama("AntesDoZigoto"));
+    ASSERT_TRUE(palco.esperarQuadro());
+    const qint64 zigoto = paiDe(palco.player.pidRenderizador());
+    const QByteArray linha = linhaDeComando(zigoto);
+    ASSERT_TRUE(linha.contains("--type=zygote")) << linha.toStdString();
+    ASSERT_EQ(::kill(pid_t(zigoto), SIGKILL), 0);
+    if (!linha.contains("--no-sandbox")) {
+        EXPECT_TRUE(esperar([&] { return palco.player.aviso().contains("não pode ser reiniciado"); }))
+            << palco.avisos.join('\n').toStdString();
+        Palco outro;
+        outro.carregar(diagrama("DepoisDoZigoto"));
+        EXPECT_TRUE(outro.esperarFalha());
+        EXPECT_TRUE(outro.player.aviso().contains("não pode ser reiniciado"));
+        return;
+    }
+    constexpr int MaisQueACotaDeUmaPagina = 14;
+    for (int i = 0; i < MaisQueACotaDeUmaPagina; ++i) {
+        const QString titulo = QStringLiteral("DepoisDoZigoto%1").arg(i);
+        palco.carregar(diagrama(titulo));
+        ASSERT_TRUE(palco.esperarQuadro())
+            << titulo.toStdString() << ": " << palco.player.aviso().toStdString();
+        EXPECT_TRUE(palco.esperarTrace("diagram " + titulo));
+    }
+    Palco segundo, terceiro;
+    segundo.player.move(420, 0);
+    terceiro.player.move(0, 320);
+    segundo.carregar(diagrama("SegundoSemZigoto"));
+    terceiro.carregar(diagrama("TerceiroSemZigoto"));
+    EXPECT_TRUE(segundo.esperarQuadro()) << segundo.player.aviso().toStdString();
+    EXPECT_TRUE(terceiro.esperarQuadro()) << terceiro.player.aviso().toStdString();
+    EXPECT_TRUE(palco.avisos.isEmpty()) << palco.avisos.join('\n').toStdString();
 }
 
 TEST_F(Vigia, AStoppedRendererIsReplacedAndEnded)

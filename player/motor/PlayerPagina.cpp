@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <utility>
 
 #include "player/PlayerRecursos.h"
 #include "player/motor/PluginMotor.h"
@@ -23,7 +24,8 @@ QString chamadaJs(const char *funcao, const QJsonArray &argumentos)
 constexpr int PrazoAquecimentoMs = 60000;
 } // namespace
 
-TPaginaPlayer::TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent) : QWebEnginePage(perfil, parent)
+TPaginaPlayer::TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent, TPaginaPlayer *mae)
+    : QWebEnginePage(perfil, parent)
 {
     QWebEngineSettings *s = settings();
     // With the gesture rule on, every load waits for an audio start that never comes.
@@ -40,6 +42,8 @@ TPaginaPlayer::TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent) : QWebE
     s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     setBackgroundColor(Qt::white);
 
+    connect(this, &QWebEnginePage::renderProcessPidChanged, this,
+            Protegido([this](qint64 pid) { FTeveProcesso = FTeveProcesso || pid > 0; }));
     connect(this, &QWebEnginePage::renderProcessTerminated, this, Protegido([this] {
                 FRenderizadorTerminou = true;
                 morrer();
@@ -51,7 +55,67 @@ TPaginaPlayer::TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent) : QWebE
     FVigia.setSingleShot(true);
     connect(&FVigia, &QTimer::timeout, this, Protegido([this] { prazoEsgotado(); }));
     vigiar(Espera::Aquecimento, PrazoAquecimentoMs);
-    load(urlPaginaPlayer());
+    if (mae)
+        mae->abrirFilha(this);
+    else
+        load(urlPaginaPlayer());
+}
+
+// The page opens the player page as a window of its own, which the engine keeps in this page's
+// process; createWindow hands it the page waiting for it. Windows are allowed only meanwhile
+// (the setting reaches the page before the call that follows a round trip).
+void TPaginaPlayer::abrirFilha(TPaginaPlayer *filha)
+{
+    filha->FEsperandoMae = true;
+    FFilhas.append(filha);
+    ++FAberturas;
+    settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    QPointer<TPaginaPlayer> eu(this);
+    runJavaScript(QStringLiteral("0"), Protegido([eu](const QVariant &) {
+                      if (!eu || eu->FEstado == Estado::Morta)
+                          return;
+                      const QString abrir =
+                          QStringLiteral("window.open('%1'), 0").arg(urlPaginaPlayer().toString());
+                      eu->runJavaScript(abrir, Protegido([eu](const QVariant &) {
+                                            if (eu && --eu->FAberturas == 0)
+                                                eu->settings()->setAttribute(
+                                                    QWebEngineSettings::JavascriptCanOpenWindows, false);
+                                        }));
+                  }));
+}
+
+QWebEnginePage *TPaginaPlayer::createWindow(WebWindowType)
+{
+    return Proteger<QWebEnginePage *>(nullptr, [this]() -> QWebEnginePage * {
+        TPaginaPlayer *aberta = nullptr;
+        while (!FFilhas.isEmpty() && !aberta)
+            if (TPaginaPlayer *filha = FFilhas.takeFirst(); filha && filha->viva())
+                aberta = filha;
+        if (aberta)
+            aberta->FEsperandoMae = false;
+        if (FEncerrada && FFilhas.isEmpty())
+            deleteLater();
+        return aberta; // none for content: it opens no window
+    });
+}
+
+void TPaginaPlayer::encerrar()
+{
+    FEncerrada = true;
+    FVigia.stop();
+    FEspera = Espera::Nada;
+    if (FFilhas.isEmpty()) {
+        deleteLater();
+        return;
+    }
+    // Pages that never open in time are given up with it.
+    constexpr int PrazoFilhasMs = 10000;
+    QTimer::singleShot(PrazoFilhasMs, this, Protegido([this] {
+                           for (const QPointer<TPaginaPlayer> &filha : std::exchange(FFilhas, {}))
+                               if (filha)
+                                   filha->morrer();
+                           deleteLater();
+                       }));
 }
 
 void TPaginaPlayer::morrer()
@@ -61,6 +125,10 @@ void TPaginaPlayer::morrer()
     FEstado = Estado::Morta;
     FVigia.stop();
     FEspera = Espera::Nada;
+    // Pages it was opening never open now.
+    for (const QPointer<TPaginaPlayer> &filha : std::exchange(FFilhas, {}))
+        if (filha)
+            filha->morrer();
     emit morta();
 }
 
@@ -120,7 +188,7 @@ void TPaginaPlayer::carregarFilme(const CargaPagina &carga)
 
 void TPaginaPlayer::limparFilme()
 {
-    if (!viva())
+    if (!chamavel())
         return;
     FTokenCarga = 0;
     if (FEstado == Estado::Pronta) {
@@ -141,7 +209,7 @@ void TPaginaPlayer::limparFilme()
 
 void TPaginaPlayer::pausarFilme(bool pausado)
 {
-    if (viva())
+    if (chamavel())
         runJavaScript(chamadaJs("kiroPausar", {pausado}));
 }
 
@@ -153,11 +221,16 @@ void TPaginaPlayer::apressarLimpeza(int ms)
 
 void TPaginaPlayer::aplicarZoom(double escala)
 {
-    runJavaScript(chamadaJs("kiroZoom", {escala}));
+    if (chamavel())
+        runJavaScript(chamadaJs("kiroZoom", {escala}));
 }
 
 void TPaginaPlayer::focarFilme(std::function<void(bool)> depois)
 {
+    if (!chamavel()) {
+        depois(false);
+        return;
+    }
     runJavaScript(QStringLiteral("kiroFocar()"),
                   Protegido([depois](const QVariant &v) { depois(v.toBool()); }));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -32,11 +34,22 @@ class TPaginaPlayer : public QWebEnginePage
 public:
     enum class Estado { Carregando, Pronta, Limpando, Morta };
 
-    TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent);
+    // With mae, the page opens inside mae's renderer process, as a window mae opens: the way to a
+    // page once the engine can start no process (its zygote is gone).
+    TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent, TPaginaPlayer *mae = nullptr);
 
     Estado estado() const { return FEstado; }
-    bool viva() const { return FEstado != Estado::Morta; }
+    bool viva() const { return FEstado != Estado::Morta && !FEncerrada; }
     bool renderizadorVivo() const { return !FRenderizadorTerminou; }
+    // Dead without ever having had a renderer: the engine could not start one.
+    bool semProcesso() const { return !viva() && !FTeveProcesso; }
+    // Waiting for the page that opens it: nothing may touch it meanwhile (a view or a script
+    // would start it in a process of its own).
+    bool esperandoMae() const { return FEsperandoMae; }
+    // The page is given up: it takes nothing more and goes; one still opening pages in its process
+    // goes once they are open.
+    void encerrar();
+    bool abrindoFilhas() const { return !FFilhas.isEmpty(); }
 
     // Each movie carries a token that comes back with its messages, so a stale message of an
     // earlier movie is never taken for the current one's.
@@ -73,6 +86,7 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel, const QString &mensagem, int linha,
                                   const QString &origem) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType tipo, bool principal) override;
+    QWebEnginePage *createWindow(WebWindowType tipo) override;
 
 private:
     enum class Espera { Nada, Aquecimento, Limpeza, Resposta, Quadro };
@@ -81,6 +95,8 @@ private:
     void morrer();
     void vigiar(Espera espera, int ms);
     void prazoEsgotado();
+    void abrirFilha(TPaginaPlayer *filha);
+    bool chamavel() const { return viva() && !FEsperandoMae; }
 
     Estado FEstado = Estado::Carregando;
     Espera FEspera = Espera::Nada;
@@ -89,4 +105,9 @@ private:
     int FInstancias = 0;
     int FFilmes = 0;
     bool FRenderizadorTerminou = false;
+    bool FTeveProcesso = false;
+    bool FEsperandoMae = false;
+    bool FEncerrada = false;
+    int FAberturas = 0;                     // windows being opened, allowed meanwhile
+    QList<QPointer<TPaginaPlayer>> FFilhas; // pages this one is opening in its process
 };

@@ -73,10 +73,14 @@ TSessaoMotor::TSessaoMotor(QWidget *pai, IOuvinteMotor *ouvinte) : FOuvinte(ouvi
 void TSessaoMotor::ligarPagina(TPaginaPlayer *p)
 {
     FPagina = p;
-    FVisao->setPage(p);
+    // A page still waiting for the page that opens it goes to the view once it is up.
+    if (!p->esperandoMae())
+        FVisao->setPage(p);
     connect(p, &TPaginaPlayer::pronta, this, Protegido([this] {
                 if (FLiberada)
                     return;
+                if (FVisao && FVisao->page() != FPagina.data())
+                    FVisao->setPage(FPagina);
                 if (FReenviar)
                     enviarAPagina();
                 else
@@ -85,13 +89,16 @@ void TSessaoMotor::ligarPagina(TPaginaPlayer *p)
     connect(p, &TPaginaPlayer::morta, this, Protegido([this] {
                 if (FLiberada)
                     return;
+                const bool reiniciavel = TMotorPlayer::instancia().reiniciavel();
                 // A page that dies before it holds a movie is only replaced, a few times at most.
-                if (!FComFilme && FTrocasSemFilme < MaximoTrocasSemFilme) {
+                if (!FComFilme && FTrocasSemFilme < MaximoTrocasSemFilme && reiniciavel) {
                     ++FTrocasSemFilme;
                     trocarPagina(FReenviar);
                     return;
                 }
-                FOuvinte->eventoMotor(FToken, IOuvinteMotor::Evento::Perdida, {});
+                FOuvinte->eventoMotor(
+                    FToken, reiniciavel ? IOuvinteMotor::Evento::Perdida : IOuvinteMotor::Evento::Esgotado,
+                    {});
             }));
     connect(p, &TPaginaPlayer::mensagemFilme, this,
             Protegido([this](int token, MensagemPagina::Tipo tipo, const QString &dado) {
