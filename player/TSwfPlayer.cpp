@@ -5,6 +5,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -59,6 +60,25 @@ bool lerSwfCompleto(const QString &arquivo, QByteArray &dados)
         dados = std::move(lidos);
     return true;
 }
+
+// The player's face over the engine's view. Blank, it paints itself white rather than being filled
+// as an opaque widget: Qt would then stop drawing the view below it, and the engine waits for its
+// frames to be drawn before it draws the next.
+class TFaceFilme : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        Proteger([&] {
+            if (!autoFillBackground())
+                QPainter(this).fillRect(rect(), Qt::white);
+            QLabel::paintEvent(e);
+        });
+    }
+};
 
 // A player given no movie, or only its group folder (a record that names none), meets no fault.
 bool nomeiaFilme(const QString &filme)
@@ -131,7 +151,7 @@ TSwfPlayer::TSwfPlayer(QWidget *parent, Variante v) : QWidget(parent), FVariante
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    FFace = new QLabel(this);
+    FFace = new TFaceFilme(this);
     FFace->setObjectName("faceFilme");
     cobrir();
 }
@@ -313,7 +333,7 @@ void TSwfPlayer::cobrir(const QString &texto)
     if (texto.isEmpty()) {
         FFace->clear();
         FFace->setFrameStyle(QFrame::NoFrame);
-        Estilo::PintarFundo(FFace, Qt::white);
+        FFace->setAutoFillBackground(false);
     } else {
         Estilo::MarcarImagemFaltando(FFace, texto);
     }
