@@ -401,7 +401,10 @@ void TSwfPlayer::eventoMotor(int token, Evento evento, const QString &dado)
         perderSessao();
         FTeclas.clear();
         if (evento == Evento::Esgotado) {
-            qCWarning(lcPlayer).noquote() << "the engine can start no process to show" << FMovie;
+            static bool avisado = false;
+            if (!std::exchange(avisado, true))
+                qCWarning(lcPlayer)
+                    << "the engine can start no process: no movie shows until the program starts again";
             FEstado = Estado::Vazio;
             cobrir(TextoMotorEsgotado);
             if (tinhaFilme)

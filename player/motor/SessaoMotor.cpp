@@ -79,7 +79,8 @@ void TSessaoMotor::ligarPagina(TPaginaPlayer *p)
     connect(p, &TPaginaPlayer::pronta, this, Protegido([this] {
                 if (FLiberada)
                     return;
-                if (FVisao && FVisao->page() != FPagina.data())
+                // (page() would make a default page for a view without one.)
+                if (FVisao && QWebEngineView::forPage(FPagina) != FVisao)
                     FVisao->setPage(FPagina);
                 if (FReenviar)
                     enviarAPagina();
