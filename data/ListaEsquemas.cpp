@@ -14,15 +14,14 @@ SqlLigado SqlEsquemas(int idGrupoEe)
             {idGrupoEe}};
 }
 
-TArrayStr LerEsquemas(TvBdDiag &banco, const TSistemaRec &sistema, const QString &pastaAplicacao)
+TArrayStr LerEsquemas(TvBdDiag &banco, const TSistemaRec &sistema)
 {
     const QString pasta = PastaDoSistema(sistema, "ESQUEMA_ELETRICO");
     TConsulta q(banco, SqlEsquemas(sistema.id_grupo_ee));
     TArrayStr lista;
     while (q.Proxima()) {
         const QString arquivo = q.Texto("ARQUIVO_ESQ_ELETRICO");
-        const bool existe = !ResolverConteudo(pastaAplicacao, pasta, arquivo).isEmpty();
-        lista << (existe ? pasta + arquivo : QString());
+        lista << (NomeSimples(arquivo) ? pasta + arquivo : QString());
     }
     return lista;
 }

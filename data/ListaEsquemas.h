@@ -15,7 +15,8 @@ namespace ListaEsquemas
 SqlLigado SqlEsquemas(int idGrupoEe);
 
 // One entry per row of the system's group, in the order of the file names: the path relative to
-// pastaAplicacao of a diagram whose file is there, or an empty entry for one whose file is missing.
-TArrayStr LerEsquemas(TvBdDiag &banco, const TSistemaRec &sistema, const QString &pastaAplicacao);
+// the installation folder of the diagram's file, there or not (the player marks a missing one on
+// its face), or an empty entry for a name that is not a bare file name.
+TArrayStr LerEsquemas(TvBdDiag &banco, const TSistemaRec &sistema);
 
 } // namespace ListaEsquemas

@@ -15,6 +15,7 @@ class AmbientePrograma : public IAmbienteMotor
 public:
     QString pastaMotor() const override { return pastaMotorPlayer(); }
     QStringList pastasPermitidas() const override { return pastasPermitidasPlayer(); }
+    void mostrarErro(const QString &mensagem) const override { TratadorErros::Mostrar(mensagem); }
 };
 
 struct Modulo {

@@ -47,6 +47,9 @@ public:
         Trace,   // dado: one trace() message
         Falha,   // the engine refused the movie
         Perdida, // the session's renderer is gone; release the session
+        // As Perdida, and the engine can start no renderer any more (its zygote is gone, and
+        // with it every page it had): no movie shows until the program starts again.
+        Esgotado,
     };
     virtual void eventoMotor(int token, Evento evento, const QString &dado) = 0;
 
@@ -83,6 +86,9 @@ class IAmbienteMotor
 public:
     virtual QString pastaMotor() const = 0;           // the engine's own files
     virtual QStringList pastasPermitidas() const = 0; // where movies may be read from
+    // The program's one error handler: an error that stops at the engine's own boundary (where
+    // Qt calls the engine's code) is shown as any other is.
+    virtual void mostrarErro(const QString &mensagem) const = 0;
 
 protected:
     virtual ~IAmbienteMotor() = default;
@@ -118,5 +124,5 @@ public:
     virtual void definirPrazos(const PrazosMotor &prazos) = 0;
 };
 
-#define KIRO_IID_MOTOR_PLAYER "kiro.MotorPlayer/3"
+#define KIRO_IID_MOTOR_PLAYER "kiro.MotorPlayer/4"
 Q_DECLARE_INTERFACE(IMotorPlayer, KIRO_IID_MOTOR_PLAYER)

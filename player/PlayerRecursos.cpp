@@ -13,6 +13,8 @@ namespace
 constexpr char PrefixoMotor[] = "/ruffle/";
 constexpr char PrefixoArquivo[] = "/arquivo";
 constexpr char CaminhoPagina[] = "/player.html";
+// The page's own files beside it, by name.
+constexpr const char *ArquivosPagina[] = {"player.html", "player.js"};
 
 bool parteValida(const QString &parte)
 {
@@ -115,8 +117,9 @@ PedidoPlayer interpretarUrlPlayer(const QUrl &url)
         !url.userInfo().isEmpty() || url.port() != -1)
         return {};
     const QString caminho = url.path(QUrl::FullyDecoded);
-    if (caminho == QLatin1String(CaminhoPagina))
-        return {PedidoPlayer::Tipo::Pagina, {}};
+    for (const char *arquivo : ArquivosPagina)
+        if (caminho == QLatin1Char('/') + QLatin1String(arquivo))
+            return {PedidoPlayer::Tipo::Pagina, QString::fromLatin1(arquivo)};
     if (caminho.startsWith(PrefixoMotor)) {
         const QString nome = caminho.mid(int(strlen(PrefixoMotor)));
         if (nome.isEmpty() || nome.contains('/') || !parteValida(nome))

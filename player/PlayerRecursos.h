@@ -33,7 +33,7 @@ QUrl urlArquivoPlayer(const QString &caminhoAbsoluto);
 struct PedidoPlayer {
     enum class Tipo { Recusado, Pagina, Motor, Arquivo };
     Tipo tipo = Tipo::Recusado;
-    QString caminho; // the engine file's name or the movie file's absolute path
+    QString caminho; // the page's or the engine's file name, or the movie file's absolute path
 };
 PedidoPlayer interpretarUrlPlayer(const QUrl &url);
 

@@ -3,13 +3,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHideEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "player/ModuloPlayer.h"
 #include "player/PlayerAmbiente.h"
 #include "player/PlayerRecursos.h"
+#include "support/Estilo.h"
 #include "support/FaltaConteudo.h"
 #include "support/Protegido.h"
 
@@ -28,6 +31,20 @@ constexpr double EscalaMaxima = 64;
 // Movies up to this size go to the engine with their bytes; larger ones it reads itself.
 constexpr qsizetype MaximoDadosJuntos = 4 << 20;
 
+// A movie whose engine process was lost is opened again this many times; a movie that takes its
+// process down each time is not opened for ever.
+constexpr int MaximoRecargas = 1;
+
+const QString TextoMotorReiniciando =
+    QStringLiteral("O reprodutor de animações parou e está sendo reiniciado...");
+QString textoMotorParado(const QString &nome)
+{
+    return QStringLiteral("O reprodutor de animações parou ao exibir %1.").arg(nome);
+}
+const QString TextoMotorEsgotado =
+    QStringLiteral("O reprodutor de animações parou e não pode ser reiniciado. "
+                   "Feche o programa e abra-o de novo para ver as figuras.");
+
 // The file's bytes, kept when they are few enough to hand over with the movie.
 bool lerSwfCompleto(const QString &arquivo, QByteArray &dados)
 {
@@ -44,12 +61,29 @@ bool lerSwfCompleto(const QString &arquivo, QByteArray &dados)
     return true;
 }
 
-// A movie the content names that could not be shown. A player given no movie, or only its group
-// folder (a record that names none), meets no fault.
-void registrarFilmeFalho(const QString &filme, const QString &motivo)
+// The player's face over the engine's view. Blank, it paints itself white rather than being filled
+// as an opaque widget: Qt would then stop drawing the view below it, and the engine waits for its
+// frames to be drawn before it draws the next.
+class TFaceFilme : public QLabel
 {
-    if (!filme.isEmpty() && !QFileInfo(filme).isDir())
-        RegistrarFaltaConteudo(filme, motivo);
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        Proteger([&] {
+            if (!autoFillBackground())
+                QPainter(this).fillRect(rect(), Qt::white);
+            QLabel::paintEvent(e);
+        });
+    }
+};
+
+// A player given no movie, or only its group folder (a record that names none), meets no fault.
+bool nomeiaFilme(const QString &filme)
+{
+    return !filme.isEmpty() && !QFileInfo(filme).isDir();
 }
 } // namespace
 
@@ -117,6 +151,9 @@ TSwfPlayer::TSwfPlayer(QWidget *parent, Variante v) : QWidget(parent), FVariante
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    FFace = new TFaceFilme(this);
+    FFace->setObjectName("faceFilme");
+    cobrir();
 }
 
 TSwfPlayer::~TSwfPlayer()
@@ -157,15 +194,25 @@ void TSwfPlayer::setMovie(const QString &caminhoCompleto)
 {
     FMovie = caminhoCompleto;
     FVariaveis.clear();
-    FTeclas.clear();
     FTeclasPostadas.clear();
     FEscala = 1.0;
+    FRecargas = 0;
+    // What showed before goes at once, whatever the engine still shows.
+    cobrir();
+    recarregar();
+}
+
+// The movie set is read and handed over again from the start, on the next turn.
+void TSwfPlayer::recarregar()
+{
+    FTeclas.clear();
     FToken = ++gUltimoToken;
     FEnviado = false;
     FEstado = Estado::Carregando;
     if (!FAgendado) {
         FAgendado = true;
-        QMetaObject::invokeMethod(this, &TSwfPlayer::iniciarCarregamento, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, Protegido(this, &TSwfPlayer::iniciarCarregamento),
+                                  Qt::QueuedConnection);
     }
 }
 
@@ -211,9 +258,13 @@ void TSwfPlayer::iniciarCarregamento()
     FArquivo = resolverArquivoPermitido(FMovie, pastasPermitidasPlayer());
     if (FArquivo.isEmpty() || !lerSwfCompleto(FArquivo, FDados)) {
         qCDebug(lcPlayer) << "no movie to show for" << FMovie;
-        registrarFilmeFalho(FMovie, FArquivo.isEmpty() ? QStringLiteral("filme não encontrado")
-                                                       : QStringLiteral("filme danificado ou incompleto"));
         esvaziar();
+        if (nomeiaFilme(FMovie)) {
+            const bool ausente = FArquivo.isEmpty();
+            RegistrarFaltaConteudo(FMovie, ausente ? QStringLiteral("filme não encontrado")
+                                                   : QStringLiteral("filme danificado ou incompleto"));
+            cobrir(ausente ? TextoFilmeNaoEncontrado(nomeFilme()) : TextoFilmeDanificado(nomeFilme()));
+        }
         emit falhaCarregamento(FMovie);
         return;
     }
@@ -221,6 +272,7 @@ void TSwfPlayer::iniciarCarregamento()
         return;
     if (!garantirSessao()) {
         esvaziar();
+        cobrir(QStringLiteral("O reprodutor de animações não pôde ser iniciado."));
         avisarFalhaModuloPlayer();
         emit falhaCarregamento(FMovie);
         return;
@@ -240,6 +292,7 @@ bool TSwfPlayer::garantirSessao()
         return false;
     if (QWidget *v = FSessao->visao())
         layout()->addWidget(v);
+    FFace->raise();
     return true;
 }
 
@@ -268,6 +321,40 @@ void TSwfPlayer::hideEvent(QHideEvent *e)
     });
 }
 
+void TSwfPlayer::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    Proteger([this] { FFace->setGeometry(rect()); });
+}
+
+void TSwfPlayer::cobrir(const QString &texto)
+{
+    FAviso = texto;
+    if (texto.isEmpty()) {
+        FFace->clear();
+        FFace->setFrameStyle(QFrame::NoFrame);
+        FFace->setAutoFillBackground(false);
+    } else {
+        Estilo::MarcarImagemFaltando(FFace, texto);
+    }
+    FFace->setGeometry(rect());
+    FFace->raise();
+    FFace->show();
+    if (!texto.isEmpty())
+        emit avisoMostrado(texto);
+}
+
+void TSwfPlayer::descobrir()
+{
+    FAviso.clear();
+    FFace->hide();
+}
+
+QString TSwfPlayer::nomeFilme() const
+{
+    return QFileInfo(FMovie).fileName();
+}
+
 void TSwfPlayer::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
@@ -287,6 +374,7 @@ void TSwfPlayer::esvaziar()
 {
     FEstado = Estado::Vazio;
     FTeclas.clear();
+    cobrir();
     if (FSessao)
         FSessao->limpar();
 }
@@ -306,14 +394,37 @@ void TSwfPlayer::eventoMotor(int token, Evento evento, const QString &dado)
         if (FEstado == Estado::Carregando && !FEnviado && !FAgendado)
             enviarFilme();
         return;
-    case Evento::Perdida: {
-        // The renderer crashed or was killed: the next movie gets a new page.
+    case Evento::Perdida:
+    case Evento::Esgotado: {
+        // The renderer crashed or was killed: the movie is opened again on a fresh one, once.
         const bool tinhaFilme = FEstado != Estado::Vazio;
         perderSessao();
-        FEstado = Estado::Vazio;
         FTeclas.clear();
-        if (tinhaFilme)
-            emit falhaCarregamento(FMovie);
+        if (evento == Evento::Esgotado) {
+            static bool avisado = false;
+            if (!std::exchange(avisado, true))
+                qCWarning(lcPlayer)
+                    << "the engine can start no process: no movie shows until the program starts again";
+            FEstado = Estado::Vazio;
+            cobrir(TextoMotorEsgotado);
+            if (tinhaFilme)
+                emit falhaCarregamento(FMovie);
+            return;
+        }
+        if (!tinhaFilme) {
+            FEstado = Estado::Vazio;
+            return;
+        }
+        qCWarning(lcPlayer).noquote() << "the engine process showing" << FMovie << "was lost";
+        if (FRecargas < MaximoRecargas) {
+            ++FRecargas;
+            cobrir(TextoMotorReiniciando);
+            recarregar();
+            return;
+        }
+        FEstado = Estado::Vazio;
+        cobrir(textoMotorParado(nomeFilme()));
+        emit falhaCarregamento(FMovie);
         return;
     }
     default:
@@ -326,6 +437,7 @@ void TSwfPlayer::eventoMotor(int token, Evento evento, const QString &dado)
         if (FEstado != Estado::Carregando)
             return;
         FEstado = Estado::Rodando;
+        descobrir();
         emit primeiroQuadro();
         despacharTeclas();
         return;
@@ -337,9 +449,10 @@ void TSwfPlayer::eventoMotor(int token, Evento evento, const QString &dado)
         if (FEstado == Estado::Vazio)
             return;
         qCDebug(lcPlayer) << "movie failed:" << FMovie << dado;
-        registrarFilmeFalho(FMovie, QStringLiteral("o motor não mostrou o filme (%1)").arg(dado));
+        RegistrarFaltaConteudo(FMovie, QStringLiteral("o motor não mostrou o filme (%1)").arg(dado));
         FEstado = Estado::Vazio;
         FTeclas.clear();
+        cobrir(TextoFilmeDanificado(nomeFilme()));
         emit falhaCarregamento(FMovie);
         return;
     default:

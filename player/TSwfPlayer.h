@@ -4,6 +4,8 @@
 #include <QList>
 #include <QWidget>
 
+class QLabel;
+
 #include "player/MotorPlayer.h"
 
 // Windows virtual-key codes, as the content and the viewers name its keys.
@@ -21,9 +23,13 @@ inline constexpr int NumericoMenos = 0x6D;
 bool teclaDoCodigoVirtual(int codigoVirtual, TeclaPlayer &tecla);
 
 // The SWF player every viewer embeds. A movie set on it loads on the next turn of the event loop
-// (so variables set right after reach it) and starts at once; a file that is missing, refused or
-// damaged leaves the player empty without an error. The engine behind it is a plugin; without
-// it the user is told once and every movie fails.
+// (so variables set right after reach it) and starts at once. Until the movie's first frame is
+// drawn the player shows a blank face, never what it showed before; a file that is missing,
+// refused or damaged, or that the engine cannot run, is marked on that face ("Arquivo não
+// encontrado: ...", "Filme danificado: ...") without an error box, and written once to the
+// content log. An engine process lost under a movie is said on the face and the movie is opened
+// again on a fresh one. The engine behind it is a plugin; without it the user is told once and
+// every movie fails.
 class TSwfPlayer : public QWidget, private IOuvinteMotor
 {
     Q_OBJECT
@@ -44,6 +50,9 @@ public:
 
     Variante variante() const { return FVariante; }
     bool exibindoFilme() const { return FEstado == Estado::Rodando; }
+    // What the player's face says in place of the movie; empty while the movie shows, loads or
+    // none is set.
+    QString aviso() const { return FAviso; }
     double escalaZoom() const { return FEscala; }
     qint64 pidRenderizador() const;
     // What the player shows now, as drawn on screen.
@@ -64,10 +73,13 @@ signals:
     void traceRecebido(const QString &linha);
     void primeiroQuadro();
     void falhaCarregamento(const QString &caminho);
+    // The face now says texto in place of the movie.
+    void avisoMostrado(const QString &texto);
 
 protected:
     void hideEvent(QHideEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     enum class Estado { Vazio, Carregando, Rodando };
@@ -79,6 +91,11 @@ private:
     void perderSessao();
     void eventoMotor(int token, Evento evento, const QString &dado) override;
     void despacharTeclas();
+    // The face over the engine's view: blank (texto empty) or saying texto.
+    void cobrir(const QString &texto = {});
+    void descobrir();
+    QString nomeFilme() const;
+    void recarregar();
 
     Variante FVariante;
     QString FMovie;
@@ -93,4 +110,7 @@ private:
     QList<int> FTeclas;
     QList<int> FTeclasPostadas;
     ISessaoMotor *FSessao = nullptr;
+    QLabel *FFace = nullptr;
+    QString FAviso;
+    int FRecargas = 0; // times the movie was opened again after its engine process was lost
 };

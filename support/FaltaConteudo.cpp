@@ -29,3 +29,13 @@ QString TextoImagemDanificada(const QString &nome)
 {
     return QStringLiteral("Imagem danificada: %1").arg(nome);
 }
+
+QString TextoFilmeNaoEncontrado(const QString &nome)
+{
+    return QStringLiteral("Arquivo não encontrado: %1").arg(nome);
+}
+
+QString TextoFilmeDanificado(const QString &nome)
+{
+    return QStringLiteral("Filme danificado: %1").arg(nome);
+}

@@ -16,3 +16,6 @@ bool RegistrarFaltaConteudo(const QString &arquivo, const QString &motivo);
 // What a picture area says in place of a picture that is missing or cannot be read.
 QString TextoImagemNaoEncontrada(const QString &nome);
 QString TextoImagemDanificada(const QString &nome);
+// What the player says in place of a movie that is missing, or that is damaged or cannot be run.
+QString TextoFilmeNaoEncontrado(const QString &nome);
+QString TextoFilmeDanificado(const QString &nome);

@@ -66,6 +66,34 @@ QByteArray swfQuadrado()
     return filme.bytes();
 }
 
+namespace
+{
+// Pushes the wall clock in milliseconds: new Date().getTime(). (The movie's own timer does not
+// move inside a script here.)
+swf::Actions &agora(swf::Actions &a)
+{
+    return a.push({0, 0, QStringLiteral("Date")})
+        .action(swf::op::NewObject)
+        .push(QStringLiteral("getTime"))
+        .callMethod();
+}
+} // namespace
+
+QByteArray swfOcupado(int ms)
+{
+    swf::Movie filme(100, 100, 12, swf::rgb(0xFFFFFF));
+    swf::Actions a;
+    a.push(QStringLiteral("busy start")).trace();
+    a.push(QStringLiteral("fim"));
+    agora(a).push(ms).add2().action(swf::op::SetVariable);
+    a.label("laco");
+    agora(a).getVariable("fim").action(swf::op::Less2).ifTrue("laco");
+    a.push(QStringLiteral("busy done")).trace();
+    filme.root().doAction(a);
+    filme.root().showFrame();
+    return filme.bytes();
+}
+
 QString diagrama(const QString &titulo)
 {
     return gravarConteudo(titulo + ".swf", conteudo::swfDiagrama(titulo));
@@ -98,6 +126,7 @@ Palco::Palco(TSwfPlayer::Variante v, QSize tamanho) : player(nullptr, v)
     QObject::connect(&player, &TSwfPlayer::traceRecebido, [this](const QString &l) { traces << l; });
     QObject::connect(&player, &TSwfPlayer::primeiroQuadro, [this] { ++quadros; });
     QObject::connect(&player, &TSwfPlayer::falhaCarregamento, [this] { ++falhas; });
+    QObject::connect(&player, &TSwfPlayer::avisoMostrado, [this](const QString &a) { avisos << a; });
     player.resize(tamanho);
     player.show();
 }
@@ -105,6 +134,7 @@ Palco::Palco(TSwfPlayer::Variante v, QSize tamanho) : player(nullptr, v)
 void Palco::carregar(const QString &caminho, const QList<QPair<QString, QString>> &variaveis)
 {
     traces.clear();
+    avisos.clear();
     quadros = falhas = 0;
     player.setMovie(caminho);
     for (const auto &[n, v] : variaveis)

@@ -34,6 +34,9 @@ QString gravar(const QString &pasta, const QString &nome, const QByteArray &dado
 QString gravarConteudo(const QString &nome, const QByteArray &dados);
 // A red square of 100 x 100 in the middle of a white 400 x 300 stage, tracing "square".
 QByteArray swfQuadrado();
+// Its first frame's script traces "busy start", keeps the engine busy for ms milliseconds and
+// traces "busy done".
+QByteArray swfOcupado(int ms);
 // A diagram of the demo content, written into the content folder.
 QString diagrama(const QString &titulo);
 int pixelsVermelhos(const QImage &imagem);
@@ -53,6 +56,7 @@ public:
 
     TSwfPlayer player;
     QStringList traces;
+    QStringList avisos; // what the player's face said
     int quadros = 0;
     int falhas = 0;
 };

@@ -206,7 +206,10 @@ TEST_F(CarregadoresDiagramas, WiringDiagramsArePagedFromTheFirst)
     auto *proximo = TelaAberta<TfrmEsquemaEletrico>()->findChild<QPushButton *>("smbProximo");
     EXPECT_EQ(player->Movie(), inst.pasta() + "swf/00003/00023/esq_01.swf");
     proximo->click();
-    EXPECT_TRUE(player->Movie().isEmpty()); // the missing second file is a page of its own
+    // The missing second file is a page of its own, marked on the player with its name.
+    EXPECT_EQ(player->Movie(), inst.pasta() + "swf/00003/00023/esq_02.swf");
+    EXPECT_TRUE(esperar([&] { return player->aviso() == "Arquivo não encontrado: esq_02.swf"; }))
+        << player->aviso().toStdString();
     proximo->click();
     EXPECT_EQ(player->Movie(), inst.pasta() + "swf/00003/00023/esq_03.swf");
     EXPECT_FALSE(proximo->isEnabled());

@@ -60,11 +60,15 @@ protected:
         principal.telas.FecharTelas();
         delete frm.data();
     }
+    // An empty movie, whole: the player finds nothing wrong with it.
     static void gravar(const QString &arquivo)
     {
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("FWS");
+        f.write(QByteArray::fromHex("465753"
+                                    "0a"
+                                    "16000000"
+                                    "480190006400000c010040000000"));
     }
     template <class T> T *filho(QWidget *w, const char *nome) const
     {
@@ -129,7 +133,7 @@ TEST_F(Componentes, VideoAndDetailButtonsFollowTheComponent)
     EXPECT_EQ(principal.alternancias, 1);
 }
 
-TEST_F(Componentes, MissingPictureKeepsThePreviousOne)
+TEST_F(Componentes, AMissingPictureIsMarkedAndOneNamedNoneKeepsThePrevious)
 {
     frm->Show({componente("Injetor", TTipoComp::Atuador, "injetor.swf", "", "", ""),
                componente("Temperatura", TTipoComp::Sensor, "temperatura_FALTA.swf", "", "", ""),
@@ -137,12 +141,23 @@ TEST_F(Componentes, MissingPictureKeepsThePreviousOne)
                componente("Sem nome", TTipoComp::Sensor, "", "", "", ""),
                componente("Caixa", TTipoComp::Sensor, "FOTO.SWF", "", "", "")});
     LinhasFaltaConteudo log;
-    for (int linha : {2, 3, 4, 2}) {
-        selecionar(linha);
-        EXPECT_EQ(
-            descricao(),
-            frm->findChild<QTableWidget *>("stgLista")->item(linha - 1, 0)->text().prepend("Descrição de "));
-        EXPECT_EQ(imagem()->Movie(), pasta + "injetor.swf") << linha;
+    struct Caso {
+        int linha;
+        QString filme, face;
+    } casos[] = {{2, pasta + "temperatura_FALTA.swf", "Arquivo não encontrado: temperatura_FALTA.swf"},
+                 {3, "../segredo.swf", "Arquivo não encontrado: segredo.swf"},
+                 {1, pasta + "injetor.swf", ""},
+                 {4, pasta + "injetor.swf", ""},
+                 {2, pasta + "temperatura_FALTA.swf", "Arquivo não encontrado: temperatura_FALTA.swf"}};
+    for (const Caso &c : casos) {
+        selecionar(c.linha);
+        EXPECT_EQ(descricao(), frm->findChild<QTableWidget *>("stgLista")
+                                   ->item(c.linha - 1, 0)
+                                   ->text()
+                                   .prepend("Descrição de "));
+        EXPECT_EQ(imagem()->Movie(), c.filme) << c.linha;
+        // Not the picture of the component shown before: the player says what is missing.
+        EXPECT_TRUE(esperar([&] { return imagem()->aviso() == c.face; })) << c.linha;
     }
     // A name written in another case finds its file.
     selecionar(5);

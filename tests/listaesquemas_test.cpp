@@ -40,25 +40,25 @@ TSistemaRec grupoEe(int grupo)
 }
 } // namespace
 
-TEST_F(ListaEsquemasTest, AMissingFileKeepsAnEmptyEntryInItsPlace)
+// The player marks the missing one with its name.
+TEST_F(ListaEsquemasTest, AMissingFileKeepsItsEntryInItsPlace)
 {
-    EXPECT_EQ(
-        ListaEsquemas::LerEsquemas(bd, grupoEe(23), inst.pasta()),
-        QStringList({"swf/00003/00023/esq_01_alimentacao.swf", "", "swf/00003/00023/esq_03_injecao.swf"}));
+    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd, grupoEe(23)),
+              QStringList({"swf/00003/00023/esq_01_alimentacao.swf", "swf/00003/00023/esq_02_ignicao.swf",
+                           "swf/00003/00023/esq_03_injecao.swf"}));
 }
 
 TEST_F(ListaEsquemasTest, FilesAreFoundWhateverTheirLetterCase)
 {
-    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd, grupoEe(7), inst.pasta()),
-              QStringList({"swf/00003/00007/painel.swf"}));
+    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd, grupoEe(7)), QStringList({"swf/00003/00007/painel.swf"}));
     EXPECT_EQ(ResolverConteudo(inst.pasta(), "swf/00003/00007/", "PAINEL.swf"),
               inst.pasta() + "swf/00003/00007/Painel.SWF");
 }
 
 TEST_F(ListaEsquemasTest, NamesOutsideTheirFolderAndEmptyNamesNameNoFile)
 {
-    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd, grupoEe(9), inst.pasta()), QStringList({"", "", "", ""}));
-    EXPECT_TRUE(ListaEsquemas::LerEsquemas(bd, grupoEe(99), inst.pasta()).isEmpty());
+    EXPECT_EQ(ListaEsquemas::LerEsquemas(bd, grupoEe(9)), QStringList({"", "", "", ""}));
+    EXPECT_TRUE(ListaEsquemas::LerEsquemas(bd, grupoEe(99)).isEmpty());
     // A folder is no diagram file.
     ASSERT_TRUE(QDir().mkpath(inst.pasta() + "swf/00003/00023/antigos"));
     EXPECT_TRUE(ResolverConteudo(inst.pasta(), "swf/00003/00023/", "antigos").isEmpty());

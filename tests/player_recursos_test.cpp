@@ -101,7 +101,10 @@ TEST(UrlPlayer, RequestsAreSortedOrRefused)
         T tipo;
         const char *caminho;
     } casos[] = {
-        {"kiro://app/player.html", T::Pagina, ""},
+        {"kiro://app/player.html", T::Pagina, "player.html"},
+        {"kiro://app/player.js", T::Pagina, "player.js"},
+        {"kiro://app/outro.js", T::Recusado, ""},
+        {"kiro://app/ruffle/player.js", T::Motor, "player.js"},
         {"kiro://app/ruffle/ruffle.js", T::Motor, "ruffle.js"},
         {"kiro://app/ruffle/sub/x.js", T::Recusado, ""},
         {"kiro://app/ruffle/..", T::Recusado, ""},

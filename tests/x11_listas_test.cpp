@@ -35,9 +35,11 @@ INSERT INTO ASSOCIACAO_MODELO_GRUPOS (CODIGO_MODELO, CODIGO_SISTEMA, ano_de, ano
   ID_GRUPO_COMPONENTES, id_grupo_ee, id_grupo_info_falhas, CODIGO_GRUPO_FALHAS, USA_FALHAS_GENERICAS,
   ID_GRUPO_SINTOMAS, id_grupo_terminais_sinais, ID_GRUPO_VERIFICACOES)
   VALUES (101, 1, '1997', '--', 0, 0, 0, 24, 21, 0, 0, 0, 0);
-INSERT INTO falhas VALUES (21, 300, 'P0300'), (21, 100, 'P0100');
-INSERT INTO traducao_falhas VALUES (21, 300, 1, 'Falha de ignição'), (21, 100, 1, 'Sensor de massa de ar');
-INSERT INTO INFO_FALHAS VALUES (24, 300, 'Verifique as velas', 'IGNICAO.SWF'), (24, 100, 'Sem diagrama', '');
+INSERT INTO falhas VALUES (21, 300, 'P0300'), (21, 100, 'P0100'), (21, 400, 'P0400');
+INSERT INTO traducao_falhas VALUES (21, 300, 1, 'Falha de ignição'), (21, 100, 1, 'Sensor de massa de ar'),
+  (21, 400, 1, 'Bobina lenta');
+INSERT INTO INFO_FALHAS VALUES (24, 300, 'Verifique as velas', 'IGNICAO.SWF'), (24, 100, 'Sem diagrama', ''),
+  (24, 400, 'Demora a desenhar', 'ocupado.swf');
 )SQL";
 
 QStringList linhas(const QStringList &mensagens)
@@ -139,6 +141,10 @@ protected:
         ASSERT_TRUE(filme.open(QIODevice::WriteOnly));
         filme.write(conteudo::swfDiagrama("Ignição"));
         filme.close();
+        QFile ocupado(inst.pasta() + "swf/00004/00024/ocupado.swf");
+        ASSERT_TRUE(ocupado.open(QIODevice::WriteOnly));
+        ocupado.write(swfOcupado(4000));
+        ocupado.close();
 
         arranque = std::make_unique<ArranqueTeste>(inst);
         TSwfPlayer::aquecerMotor();
@@ -236,6 +242,35 @@ TEST_F(CaminhoFalha, FromTheVehicleToTheFaultsDiagram)
     }
     EXPECT_LE(maisSeguidos, FilmesPorPagina);
     EXPECT_LE(contagemPlayer().motor.paginas, 3);
+}
+
+// The next fault's diagram runs a long script before its first frame: meanwhile the detail window
+// shows no diagram, not the previous fault's.
+TEST_F(CaminhoFalha, ABusyDiagramNeverShowsThePreviousFaultsOne)
+{
+    ASSERT_NO_FATAL_FAILURE(listarEPesquisar());
+    TelaAberta<TfrmListas>()->smbDetalhar->click();
+    ASSERT_TRUE(TelaAberta<TfrmEsquemaDesc>());
+    TSwfPlayer *player = TelaAberta<TfrmEsquemaDesc>()->swfImagem;
+    ASSERT_TRUE(esperar([&] { return player->exibindoFilme(); }, 30000));
+    esperar([] { return false; }, 300);
+    ASSERT_FALSE(todaBranca(player->capturarImagem()));
+    TelaAberta<TfrmEsquemaDesc>()->smbVoltar->click();
+    esperar([] { return false; }, 1000);
+
+    TelaAberta<TfrmListas>()->edtPesquisar->setText("P0400");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(TelaAberta<TfrmListas>()->edtPesquisar, &enter);
+    ASSERT_EQ(TelaAberta<TfrmListas>()->ListaExibida().size(), 1u);
+    QStringList traces;
+    QObject::connect(player, &TSwfPlayer::traceRecebido, [&](const QString &l) { traces << l; });
+    TelaAberta<TfrmListas>()->smbDetalhar->click();
+    ASSERT_EQ(TelaAberta<TfrmEsquemaDesc>()->redDetalhes->toPlainText(), "Demora a desenhar");
+    ASSERT_TRUE(esperar([&] { return traces.contains("busy start"); }, 30000));
+    esperar([] { return false; }, 500);
+    EXPECT_TRUE(todaBranca(player->capturarImagem())) << "the previous fault's diagram shows";
+    EXPECT_TRUE(player->aviso().isEmpty());
+    EXPECT_TRUE(esperar([&] { return player->exibindoFilme(); }, 30000));
 }
 
 // The road from the list to a fault's diagram and back to the start screen, again and again: each

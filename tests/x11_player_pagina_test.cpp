@@ -62,6 +62,7 @@ TEST(Player, PageRequestsOutsideTheContentFoldersAreRefused)
         {"kiro://app/arquivo/etc/passwd", false},
         {"kiro://app/ruffle/../../../etc/passwd", false},
         {"kiro://app/ruffle/ruffle.js", true},
+        {"kiro://app/player.js", true},
         {http, false},
         {"file://" + bom, false},
     };

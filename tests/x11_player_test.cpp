@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 
 #include "player/PlayerAmbiente.h"
 #include "player/TSwfPlayer.h"
+#include "support/Erros.h"
+#include "support/TratadorErros.h"
 #include "tests/PalcoPlayer.h"
 #include "tools/swf/ConteudoSwf.h"
 #include "tools/swf/SwfActions.h"
@@ -155,8 +159,10 @@ TEST(Player, ZoomIsRelativeAndAccumulates)
 namespace
 {
 struct FilmeRuim {
+    enum Face { Nada, Ausente, Danificado };
     const char *nome;
     std::function<QString()> criar;
+    Face face; // what the player's face says of it
 };
 void PrintTo(const FilmeRuim &f, std::ostream *os)
 {
@@ -177,17 +183,23 @@ QByteArray swfInflado(quint32 tamanho)
     return h + z;
 }
 
+using F = FilmeRuim;
 const FilmeRuim filmesRuins[] = {
-    {"missing", [] { return AmbientePlayer::pastaConteudo() + "/nao-existe.swf"; }},
-    {"folder", [] { return AmbientePlayer::pastaConteudo() + "/"; }},
-    {"not_a_movie", [] { return gravarConteudo("texto.swf", "isto nao e um filme"); }},
-    {"cut_short", [] { return gravarConteudo("cortado.swf", conteudo::swfDanificado("Cortado")); }},
+    {"missing", [] { return AmbientePlayer::pastaConteudo() + "/nao-existe.swf"; }, F::Ausente},
+    // A record that names no movie: no fault, nothing shown.
+    {"folder", [] { return AmbientePlayer::pastaConteudo() + "/"; }, F::Nada},
+    {"not_a_movie", [] { return gravarConteudo("texto.swf", "isto nao e um filme"); }, F::Danificado},
+    {"cut_short", [] { return gravarConteudo("cortado.swf", conteudo::swfDanificado("Cortado")); },
+     F::Danificado},
     // Passes the length check; the engine itself refuses it.
-    {"header_only", [] { return gravarConteudo("cabecalho.swf", QByteArray("FWS\x08\x08\x00\x00\x00", 8)); }},
-    {"outside_content", [] { return gravar(AmbientePlayer::pastaFora(), "fora.swf", swfQuadrado()); }},
+    {"header_only", [] { return gravarConteudo("cabecalho.swf", QByteArray("FWS\x08\x08\x00\x00\x00", 8)); },
+     F::Danificado},
+    // Refused is not found, as far as the content goes.
+    {"outside_content", [] { return gravar(AmbientePlayer::pastaFora(), "fora.swf", swfQuadrado()); },
+     F::Ausente},
     // Small on disk, more than any content movie once inflated.
     {"inflates_beyond_the_limit",
-     [] { return gravarConteudo("bomba.swf", swfInflado(TamanhoMaximoSwf + 1)); }},
+     [] { return gravarConteudo("bomba.swf", swfInflado(TamanhoMaximoSwf + 1)); }, F::Danificado},
 };
 
 class FilmeDefeituoso : public ::testing::TestWithParam<FilmeRuim>
@@ -195,7 +207,7 @@ class FilmeDefeituoso : public ::testing::TestWithParam<FilmeRuim>
 };
 } // namespace
 
-TEST_P(FilmeDefeituoso, LeavesThePlayerEmptyAndTheNextMoviePlays)
+TEST_P(FilmeDefeituoso, IsMarkedOnThePlayersFaceAndTheNextMoviePlays)
 {
     Palco palco;
     const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
@@ -204,10 +216,20 @@ TEST_P(FilmeDefeituoso, LeavesThePlayerEmptyAndTheNextMoviePlays)
 
     LinhasFaltaConteudo log;
     const QString ruim = GetParam().criar();
-    palco.carregar(ruim); // no exception, no message
+    palco.carregar(ruim); // no exception, no message box
     EXPECT_TRUE(palco.esperarFalha());
     EXPECT_FALSE(palco.player.exibindoFilme());
-    EXPECT_TRUE(esperar([&] { return todaBranca(palco.player.capturarImagem()); }));
+    // Marked as the picture panels mark theirs, never with the movie shown before.
+    const QString nome = QFileInfo(ruim).fileName();
+    const QString face = GetParam().face == F::Ausente      ? "Arquivo não encontrado: " + nome
+                         : GetParam().face == F::Danificado ? "Filme danificado: " + nome
+                                                            : QString();
+    EXPECT_EQ(palco.player.aviso(), face);
+    EXPECT_EQ(pixelsVermelhos(palco.imagemEstavel()), 0);
+    if (face.isEmpty())
+        EXPECT_TRUE(todaBranca(palco.player.capturarImagem()));
+    else
+        EXPECT_EQ(palco.avisos, QStringList{face});
     // Written once to the diagnostic log, however often it is met; the group folder alone (a record
     // naming no movie) is no fault.
     palco.carregar(bom);
@@ -221,27 +243,58 @@ TEST_P(FilmeDefeituoso, LeavesThePlayerEmptyAndTheNextMoviePlays)
     palco.carregar(bom);
     EXPECT_TRUE(palco.esperarQuadro());
     EXPECT_TRUE(palco.esperarTrace("square"));
+    EXPECT_TRUE(palco.player.aviso().isEmpty());
+    EXPECT_GT(pixelsVermelhos(palco.imagemEstavel()), 2000);
 }
 INSTANTIATE_TEST_SUITE_P(Player, FilmeDefeituoso, ::testing::ValuesIn(filmesRuins),
                          [](const auto &info) { return std::string(info.param.nome); });
 
-TEST(Player, AKilledRendererIsReplacedOnTheNextMovie)
+// The engine calls the player from inside its own frames: an error there stops at the engine's
+// boundary and is shown by the program's one handler, and the run goes on.
+TEST(Player, AnErrorInAHandlerOfTheMoviesEventsIsShownAndTheRunGoesOn)
 {
     Palco palco;
     const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
+    TratadorErros::MensagensGuardadas guardadas;
+    const auto ligacao =
+        QObject::connect(&palco.player, &TSwfPlayer::traceRecebido,
+                         [](const QString &linha) { throw ErroKiro("o visor falhou com " + linha); });
     palco.carregar(bom);
+    EXPECT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(esperar([&] { return guardadas.mensagens().contains("o visor falhou com square"); }))
+        << guardadas.mensagens().join('\n').toStdString();
+    QObject::disconnect(ligacao);
+    palco.carregar(bom);
+    EXPECT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(palco.esperarTrace("square"));
+}
+
+// A renderer killed under the movie shown: the player says so and shows the movie again on a
+// fresh one, as it was (its variables too).
+TEST(Player, AKilledRendererIsSaidAndItsMovieComesBack)
+{
+    Palco palco;
+    const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
+    palco.carregar(diagrama("Perdido"), {{"vModelo", "Uno"}});
     ASSERT_TRUE(palco.esperarQuadro());
     const qint64 pid = palco.player.pidRenderizador();
     ASSERT_GT(pid, 0);
-    palco.falhas = 0;
+    palco.quadros = 0;
+    palco.traces.clear();
     ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
-    EXPECT_TRUE(esperar([&] { return palco.falhas > 0; }));
-    EXPECT_FALSE(palco.player.exibindoFilme());
+    EXPECT_TRUE(esperar([&] { return !palco.avisos.isEmpty(); }));
+    EXPECT_TRUE(palco.avisos.value(0).contains("reprodutor de animações parou"))
+        << palco.avisos.value(0).toStdString();
+    EXPECT_TRUE(esperar([&] { return palco.quadros > 0; }));
+    EXPECT_TRUE(palco.esperarTrace("var vModelo=Uno"));
+    EXPECT_TRUE(palco.player.exibindoFilme());
+    EXPECT_TRUE(palco.player.aviso().isEmpty());
+    EXPECT_NE(palco.player.pidRenderizador(), pid);
+    EXPECT_EQ(palco.falhas, 0);
 
     palco.carregar(bom);
     EXPECT_TRUE(palco.esperarQuadro());
     EXPECT_TRUE(palco.esperarTrace("square"));
-    EXPECT_NE(palco.player.pidRenderizador(), pid);
 }
 
 TEST(Player, ManyPlayersLiveAtOnce)
@@ -451,6 +504,43 @@ TEST(Player, AMovieLoadsMoviesAndVariablesBesideItself)
     EXPECT_TRUE(palco.esperarTrace("loaded into a level"));
     EXPECT_TRUE(palco.esperarTrace("loaded into a clip")); // found whatever its letter case
     EXPECT_TRUE(palco.esperarTrace("vars de fora"));
+}
+
+namespace
+{
+// Traces its sandbox as "<nome> sandbox <type>", then loads what it is given.
+QByteArray swfQueTracaSandbox(const QString &nome, const swf::Actions &depois = {})
+{
+    swf::Movie filme(100, 100, 12, swf::rgb(0xFFFFFF));
+    swf::Actions a;
+    a.push(nome + " sandbox ").getVariable("System").push("security").getMember().push("sandboxType");
+    a.getMember().add2().trace().append(depois);
+    filme.root().doAction(a);
+    filme.root().showFrame();
+    return filme.bytes();
+}
+} // namespace
+
+// As in a local player, a movie and what it loads beside itself are local files with file access
+// and without the network; the network stays out of reach all the same.
+TEST(Player, MoviesSeeTheLocalSandboxAndStillReachNoNetwork)
+{
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    const QString http = QStringLiteral("http://127.0.0.1:%1/").arg(servidor.serverPort());
+    gravarConteudo("sandbox/filho.swf", swfQueTracaSandbox("child"));
+    const QString filme = gravarConteudo(
+        "sandbox/principal.swf", swfQueTracaSandbox("root", swf::Actions()
+                                                                .loadMovieNum("filho.swf", 1)
+                                                                .loadVariables(http + "dados.txt", "_root")
+                                                                .loadMovieNum(http + "filme.swf", 2)));
+    Palco palco;
+    palco.carregar(filme);
+    ASSERT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(palco.esperarTrace("root sandbox localWithFile")) << palco.traces.join('\n').toStdString();
+    EXPECT_TRUE(palco.esperarTrace("child sandbox localWithFile")) << palco.traces.join('\n').toStdString();
+    esperar([&] { return servidor.hasPendingConnections(); }, 1000);
+    EXPECT_FALSE(servidor.hasPendingConnections()) << "a request reached the network";
 }
 
 TEST(Player, AMovieCannotLoadFilesOutsideTheContentFolders)

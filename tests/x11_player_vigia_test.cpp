@@ -1,6 +1,7 @@
 // The player's engine when a page is busy or hung (a movie inside a long script, a stopped
 // renderer), and what a cycle of players gives back.
 #include <QCoreApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 #include <signal.h>
@@ -15,31 +16,36 @@ namespace
 {
 const auto *gAmbiente = ::testing::AddGlobalTestEnvironment(new AmbientePlayer);
 
-// Pushes the wall clock in milliseconds: new Date().getTime(). (The movie's own timer does not
-// move inside a script here.)
-swf::Actions &agora(swf::Actions &a)
-{
-    return a.push({0, 0, QStringLiteral("Date")})
-        .action(swf::op::NewObject)
-        .push(QStringLiteral("getTime"))
-        .callMethod();
-}
-
-// Its first frame's script traces "busy start", keeps the engine busy for ms milliseconds and
-// traces "busy done".
-QByteArray swfOcupado(int ms)
+// Doubles a string until the engine gives up on it (about 2 GB of the engine's memory, for a
+// second): the engine's state of the whole page is lost with it.
+QByteArray swfGuloso()
 {
     swf::Movie filme(100, 100, 12, swf::rgb(0xFFFFFF));
     swf::Actions a;
-    a.push(QStringLiteral("busy start")).trace();
-    a.push(QStringLiteral("fim"));
-    agora(a).push(ms).add2().action(swf::op::SetVariable);
+    a.push(QStringLiteral("greedy start")).trace();
+    a.setVariable("s", QStringLiteral("xxxxxxxxxxxxxxxx"));
     a.label("laco");
-    agora(a).getVariable("fim").action(swf::op::Less2).ifTrue("laco");
-    a.push(QStringLiteral("busy done")).trace();
+    a.push(QStringLiteral("s")).getVariable("s").getVariable("s").add2().action(swf::op::SetVariable);
+    a.jump("laco");
     filme.root().doAction(a);
     filme.root().showFrame();
     return filme.bytes();
+}
+
+qint64 paiDe(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray estado = f.readAll();
+    const QList<QByteArray> campos = estado.mid(estado.lastIndexOf(')') + 2).split(' ');
+    return campos.size() > 1 ? campos[1].toLongLong() : 0;
+}
+
+QByteArray linhaDeComando(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().replace('\0', ' ') : QByteArray();
 }
 
 bool processoVivo(qint64 pid)
@@ -99,6 +105,92 @@ TEST_F(Vigia, AMovieInALongScriptDoesNotHoldUpTheNextDiagram)
         EXPECT_NE(proximo->player.pidRenderizador(), pidOcupado) << c.nome << ": the busy page was reused";
         EXPECT_FALSE(proximo->traces.contains("busy done")) << c.nome;
     }
+}
+
+// The detail window between two faults: while the next fault's movie runs its first frame's long
+// script, the player shows a blank face, not the previous fault's diagram.
+TEST_F(Vigia, ABusyMovieNeverShowsThePreviousMoviesPicture)
+{
+    Palco palco;
+    palco.carregar(diagrama("AntesDoOcupado"));
+    ASSERT_TRUE(palco.esperarQuadro());
+    ASSERT_FALSE(todaBranca(palco.imagemEstavel()));
+    // Hidden, the movie waits; shown again, the window sets the next fault's movie at once.
+    palco.player.hide();
+    esperar([] { return false; }, 1500);
+    palco.player.show();
+    palco.carregar(gravarConteudo("ocupado_curto.swf", swfOcupado(4000)));
+    ASSERT_TRUE(palco.esperarTrace("busy start"));
+    esperar([] { return false; }, 300);
+    EXPECT_TRUE(todaBranca(palco.player.capturarImagem())) << "the previous movie shows";
+    EXPECT_TRUE(palco.player.aviso().isEmpty());
+    EXPECT_TRUE(palco.esperarQuadro());
+    EXPECT_TRUE(palco.esperarTrace("busy done"));
+    EXPECT_TRUE(todaBranca(palco.imagemEstavel()));
+}
+
+// The engine gives up on a movie that exhausted its memory: the player says so, without the movie
+// shown before, and the next movie plays at once on a fresh page, not on the one that failed.
+TEST_F(Vigia, AMovieTheEngineGaveUpOnIsMarkedAndTheNextPlaysElsewhere)
+{
+    const QString bom = gravarConteudo("quadrado.swf", swfQuadrado());
+    Palco palco;
+    palco.carregar(bom);
+    ASSERT_TRUE(palco.esperarQuadro());
+    palco.carregar(gravarConteudo("guloso.swf", swfGuloso()));
+    ASSERT_TRUE(palco.esperarTrace("greedy start"));
+    const qint64 pidGuloso = palco.player.pidRenderizador();
+    EXPECT_TRUE(palco.esperarFalha());
+    EXPECT_EQ(palco.player.aviso(), "Filme danificado: guloso.swf");
+    EXPECT_EQ(pixelsVermelhos(palco.imagemEstavel()), 0);
+    for (const QString titulo : {"DepoisDoGuloso1", "DepoisDoGuloso2"}) {
+        palco.carregar(diagrama(titulo));
+        EXPECT_TRUE(palco.esperarQuadro()) << titulo.toStdString();
+        EXPECT_TRUE(palco.esperarTrace("diagram " + titulo)) << titulo.toStdString();
+        EXPECT_NE(palco.player.pidRenderizador(), pidGuloso);
+        EXPECT_TRUE(palco.player.aviso().isEmpty());
+    }
+    EXPECT_TRUE(esperar([&] { return !processoVivo(pidGuloso); })) << "the failed page's renderer lingers";
+}
+
+// The engine's zygote killed: it starts no renderer any more. Without the sandbox (as root) the
+// renderers running live on, and new pages open inside them: diagrams keep coming, in the same
+// player past its page's share and in new players. With the sandbox every renderer goes with the
+// zygote, and the player says that the program must be started again.
+TEST_F(Vigia, AKilledZygoteIsSurvivedOrSaid)
+{
+    Palco palco;
+    palco.carregar(diagrama("AntesDoZigoto"));
+    ASSERT_TRUE(palco.esperarQuadro());
+    const qint64 zigoto = paiDe(palco.player.pidRenderizador());
+    const QByteArray linha = linhaDeComando(zigoto);
+    ASSERT_TRUE(linha.contains("--type=zygote")) << linha.toStdString();
+    ASSERT_EQ(::kill(pid_t(zigoto), SIGKILL), 0);
+    if (!linha.contains("--no-sandbox")) {
+        EXPECT_TRUE(esperar([&] { return palco.player.aviso().contains("não pode ser reiniciado"); }))
+            << palco.avisos.join('\n').toStdString();
+        Palco outro;
+        outro.carregar(diagrama("DepoisDoZigoto"));
+        EXPECT_TRUE(outro.esperarFalha());
+        EXPECT_TRUE(outro.player.aviso().contains("não pode ser reiniciado"));
+        return;
+    }
+    constexpr int MaisQueACotaDeUmaPagina = 14;
+    for (int i = 0; i < MaisQueACotaDeUmaPagina; ++i) {
+        const QString titulo = QStringLiteral("DepoisDoZigoto%1").arg(i);
+        palco.carregar(diagrama(titulo));
+        ASSERT_TRUE(palco.esperarQuadro())
+            << titulo.toStdString() << ": " << palco.player.aviso().toStdString();
+        EXPECT_TRUE(palco.esperarTrace("diagram " + titulo));
+    }
+    Palco segundo, terceiro;
+    segundo.player.move(420, 0);
+    terceiro.player.move(0, 320);
+    segundo.carregar(diagrama("SegundoSemZigoto"));
+    terceiro.carregar(diagrama("TerceiroSemZigoto"));
+    EXPECT_TRUE(segundo.esperarQuadro()) << segundo.player.aviso().toStdString();
+    EXPECT_TRUE(terceiro.esperarQuadro()) << terceiro.player.aviso().toStdString();
+    EXPECT_TRUE(palco.avisos.isEmpty()) << palco.avisos.join('\n').toStdString();
 }
 
 TEST_F(Vigia, AStoppedRendererIsReplacedAndEnded)

@@ -131,8 +131,8 @@ void TGerenciadorTelas::mostrarTerminais()
 void TGerenciadorTelas::mostrarEsquemas()
 {
     FecharTelas();
-    const TArrayStr lista = ListaEsquemas::LerEsquemas(
-        FContexto.banco, Sessao().Selecao().Sistema().Registro(), PastaInstalacao());
+    const TArrayStr lista =
+        ListaEsquemas::LerEsquemas(FContexto.banco, Sessao().Selecao().Sistema().Registro());
     TfrmEsquemaEletrico &esquemas = Embutida<TfrmEsquemaEletrico>();
     esquemas.CarregaEsquemas(lista);
     esquemas.LerSwf(0);

@@ -9,7 +9,6 @@
 
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
-#include "support/FaltaConteudo.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
@@ -120,14 +119,14 @@ void TfrmComponentes::ExibeComponente(int linha)
         return;
     const TComponente &c = FListaDeComponentes[size_t(linha - 1)];
     MostrarTextoGuardado(redDescricao, c.Texto);
-    // A picture that is missing leaves the previous one in place.
+    // A picture named and missing is marked as such on the player, which logs it; a component
+    // naming none leaves the previous one in place.
     const QString imagem = ArquivoComponente(c, c.Imagem);
-    if (!imagem.isEmpty())
+    if (!imagem.isEmpty()) {
         swfImagem->setMovie(imagem);
-    else if (!c.Imagem.trimmed().isEmpty()) {
+    } else if (!c.Imagem.trimmed().isEmpty()) {
         const QString procurado = MidiaComponente(c, c.Imagem);
-        RegistrarFaltaConteudo(procurado.isEmpty() ? c.Imagem : procurado,
-                               QStringLiteral("imagem de componente não encontrada"));
+        swfImagem->setMovie(procurado.isEmpty() ? c.Imagem : procurado);
     }
     smbVideos->setEnabled(!c.Video.isEmpty());
     smbDetalhes->setEnabled(!c.Imagem_Verif.isEmpty());

@@ -5,10 +5,18 @@
 #include <QWebEngineUrlRequestJob>
 
 #include "player/PlayerRecursos.h"
-#include "player/motor/PlayerPagina.h"
+#include "player/motor/PaginaArquivos.h"
 #include "player/motor/PluginMotor.h"
+#include "support/Protegido.h"
 
 void TManipuladorEsquemaPlayer::requestStarted(QWebEngineUrlRequestJob *pedido)
+{
+    // A request that meets an error is refused: the page never gets what it was not given.
+    if (!Proteger([&] { atender(pedido); }))
+        pedido->fail(QWebEngineUrlRequestJob::RequestFailed);
+}
+
+void TManipuladorEsquemaPlayer::atender(QWebEngineUrlRequestJob *pedido)
 {
     if (pedido->requestMethod() != "GET") {
         pedido->fail(QWebEngineUrlRequestJob::RequestDenied);
@@ -16,10 +24,15 @@ void TManipuladorEsquemaPlayer::requestStarted(QWebEngineUrlRequestJob *pedido)
     }
     const PedidoPlayer p = interpretarUrlPlayer(pedido->requestUrl());
     if (p.tipo == PedidoPlayer::Tipo::Pagina) {
+        const QByteArray conteudo = arquivoPaginaPlayer(p.caminho, webglDisponivel());
+        if (conteudo.isEmpty()) {
+            pedido->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
         auto *buffer = new QBuffer(pedido);
-        buffer->setData(htmlPaginaPlayer(webglDisponivel()));
+        buffer->setData(conteudo);
         buffer->open(QIODevice::ReadOnly);
-        pedido->reply("text/html", buffer);
+        pedido->reply(tipoConteudoPlayer(p.caminho), buffer);
         return;
     }
     QString arquivo;
@@ -44,7 +57,10 @@ void TManipuladorEsquemaPlayer::requestStarted(QWebEngineUrlRequestJob *pedido)
 
 void TBloqueioRedePlayer::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    if (info.requestUrl().scheme() != QLatin1String(EsquemaPlayer)) {
+    // Blocked unless it is known to be ours, whatever happens on the way.
+    const bool nosso =
+        Proteger(false, [&] { return info.requestUrl().scheme() == QLatin1String(EsquemaPlayer); });
+    if (!nosso) {
         qCDebug(lcPlayer) << "blocked:" << info.requestUrl();
         info.block(true);
     }

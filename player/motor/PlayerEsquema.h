@@ -10,6 +10,9 @@ class TManipuladorEsquemaPlayer : public QWebEngineUrlSchemeHandler
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
     void requestStarted(QWebEngineUrlRequestJob *pedido) override;
+
+private:
+    void atender(QWebEngineUrlRequestJob *pedido);
 };
 
 // Keeps every request of the player's pages on our scheme: no content reaches the network.

@@ -1,6 +1,7 @@
 #include "player/motor/PlayerMotor.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSet>
 #include <QTimer>
 #include <QWebEngineProfile>
@@ -9,6 +10,7 @@
 #include "player/PlayerRecursos.h"
 #include "player/motor/PlayerEsquema.h"
 #include "player/motor/PlayerPagina.h"
+#include "support/Protegido.h"
 
 namespace
 {
@@ -19,6 +21,23 @@ constexpr int AtrasoReservaMs = 400;
 // A page clears in a few milliseconds; one still silent this long after a player took it is
 // inside a script, and the player moves on to a fresh page.
 constexpr int EsperaLimpezaMs = 1000;
+
+// The engine's zygote, which starts every renderer: the parent of one.
+qint64 zigotoDe(qint64 renderizador)
+{
+    QFile estado(QStringLiteral("/proc/%1/stat").arg(renderizador));
+    if (renderizador <= 0 || !estado.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray linha = estado.readAll();
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    return campos.size() > 1 ? campos[1].toLongLong() : 0;
+}
+
+bool zigotoVivo(qint64 zigoto)
+{
+    QFile linha(QStringLiteral("/proc/%1/cmdline").arg(zigoto));
+    return zigoto <= 0 || (linha.open(QIODevice::ReadOnly) && linha.readAll().contains("--type=zygote"));
+}
 } // namespace
 
 TMotorPlayer &TMotorPlayer::instancia()
@@ -60,11 +79,23 @@ TMotorPlayer::~TMotorPlayer()
 
 TPaginaPlayer *TMotorPlayer::novaPagina()
 {
-    auto *p = new TPaginaPlayer(FPerfil, this);
-    connect(p, &TPaginaPlayer::morta, this, [this, p] { esquecer(p); });
+    // Once the engine can start no renderer, new pages share the process of one still running.
+    auto *p = new TPaginaPlayer(FPerfil, this, FSemProcessos ? paginaMae() : nullptr);
+    connect(p, &TPaginaPlayer::pronta, this, Protegido([this, p] {
+                if (!FZigoto)
+                    FZigoto = zigotoDe(p->renderProcessPid());
+            }));
+    connect(p, &TPaginaPlayer::morta, this, Protegido([this, p] {
+                if (p->semProcesso() && !FSemProcessos && !zigotoVivo(FZigoto)) {
+                    FSemProcessos = true;
+                    qCWarning(lcPlayer)
+                        << "the engine can start no more renderers; new pages share a running one";
+                }
+                esquecer(p);
+            }));
     // Its player moves to a fresh page soon: that page warms from now, beside a movie that has
     // started already.
-    connect(p, &TPaginaPlayer::acabandoFilmes, this, [this] { completarReserva(true); });
+    connect(p, &TPaginaPlayer::acabandoFilmes, this, Protegido([this] { completarReserva(true); }));
     return p;
 }
 
@@ -76,8 +107,25 @@ void TMotorPlayer::esquecer(TPaginaPlayer *pagina)
     }
 }
 
+TPaginaPlayer *TMotorPlayer::paginaMae() const
+{
+    const auto paginas = findChildren<TPaginaPlayer *>(Qt::FindDirectChildrenOnly);
+    for (TPaginaPlayer *p : paginas)
+        if (p->viva() && !p->esperandoMae() && p->renderizadorVivo() && p->renderProcessPid() > 0)
+            return p;
+    return nullptr;
+}
+
+bool TMotorPlayer::reiniciavel() const
+{
+    return !FSemProcessos || paginaMae();
+}
+
 int TMotorPlayer::paginasQueFaltam() const
 {
+    // Pages that could only die at once are not made ahead.
+    if (!reiniciavel())
+        return 0;
     int servem = int(FOciosas.size());
     for (const QPointer<TPaginaPlayer> &p : FEmUso)
         if (p && p->viva() && !p->acabando())
@@ -93,15 +141,15 @@ void TMotorPlayer::descartarPagina(TPaginaPlayer *pagina)
     FEmUso.removeAll(pagina);
     disconnect(pagina, nullptr, this, nullptr);
     // A stopped renderer would outlive its page: the web engine only asks it to end. It is ended
-    // here unless another page still draws through it.
+    // here unless another page still draws through it, or is about to.
     const qint64 pid = pagina->renderProcessPid();
-    bool compartilhado = false;
+    bool compartilhado = pagina->abrindoFilhas();
     const auto paginas = findChildren<TPaginaPlayer *>(Qt::FindDirectChildrenOnly);
     for (TPaginaPlayer *p : paginas)
         compartilhado = compartilhado || (p != pagina && p->renderProcessPid() == pid);
     if (pid > 0 && !compartilhado && pagina->renderizadorVivo())
         ::kill(pid_t(pid), SIGKILL);
-    pagina->deleteLater();
+    pagina->encerrar();
 }
 
 void TMotorPlayer::aquecer(int quantas)
@@ -121,7 +169,7 @@ TPaginaPlayer *TMotorPlayer::tomarPagina()
     for (const auto estado :
          {TPaginaPlayer::Estado::Pronta, TPaginaPlayer::Estado::Carregando, TPaginaPlayer::Estado::Limpando})
         for (auto it = FOciosas.crbegin(); it != FOciosas.crend() && !escolhida; ++it)
-            if ((*it)->estado() == estado)
+            if ((*it)->estado() == estado && !(*it)->esperandoMae())
                 escolhida = *it;
     if (escolhida) {
         FOciosas.removeOne(escolhida);
@@ -158,11 +206,11 @@ void TMotorPlayer::completarReserva(bool jaAgora)
     if (FReservaAgendada || paginasQueFaltam() <= 0)
         return;
     FReservaAgendada = true;
-    QTimer::singleShot(jaAgora ? 0 : AtrasoReservaMs, this, [this] {
-        FReservaAgendada = false;
-        for (int n = paginasQueFaltam(); n > 0; --n)
-            FOciosas.append(novaPagina());
-    });
+    QTimer::singleShot(jaAgora ? 0 : AtrasoReservaMs, this, Protegido([this] {
+                           FReservaAgendada = false;
+                           for (int n = paginasQueFaltam(); n > 0; --n)
+                               FOciosas.append(novaPagina());
+                       }));
 }
 
 int TMotorPlayer::paginasOciosas() const

@@ -39,6 +39,9 @@ public:
 
     int paginasOciosas() const;
     int paginasProntas() const;
+    // False once the engine can start no renderer process (its zygote is gone) and no page is left
+    // whose process a new one could share: no movie can be shown until the program starts again.
+    bool reiniciavel() const;
     QWebEngineProfile *perfil() const { return FPerfil; }
 
 private:
@@ -48,6 +51,8 @@ private:
 
     TPaginaPlayer *novaPagina();
     void esquecer(TPaginaPlayer *pagina);
+    // A live page with a renderer, whose process a new page can share.
+    TPaginaPlayer *paginaMae() const;
     // A little later unless jaAgora: see AtrasoReservaMs.
     void completarReserva(bool jaAgora = false);
     int paginasQueFaltam() const;
@@ -59,4 +64,6 @@ private:
     QList<QPointer<TPaginaPlayer>> FEmUso;
     int FAlvo = 0;
     bool FReservaAgendada = false;
+    bool FSemProcessos = false; // a page's renderer could not be started: the zygote is gone
+    qint64 FZigoto = 0;
 };

@@ -6,9 +6,11 @@
 #include <QPointer>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <utility>
 
 #include "player/PlayerRecursos.h"
 #include "player/motor/PluginMotor.h"
+#include "support/Protegido.h"
 
 namespace
 {
@@ -22,7 +24,8 @@ QString chamadaJs(const char *funcao, const QJsonArray &argumentos)
 constexpr int PrazoAquecimentoMs = 60000;
 } // namespace
 
-TPaginaPlayer::TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent) : QWebEnginePage(perfil, parent)
+TPaginaPlayer::TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent, TPaginaPlayer *mae)
+    : QWebEnginePage(perfil, parent)
 {
     QWebEngineSettings *s = settings();
     // With the gesture rule on, every load waits for an audio start that never comes.
@@ -39,18 +42,80 @@ TPaginaPlayer::TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent) : QWebE
     s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     setBackgroundColor(Qt::white);
 
-    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        FRenderizadorTerminou = true;
-        morrer();
-    });
-    connect(this, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        if (!ok && FEstado == Estado::Carregando)
-            morrer();
-    });
+    connect(this, &QWebEnginePage::renderProcessPidChanged, this,
+            Protegido([this](qint64 pid) { FTeveProcesso = FTeveProcesso || pid > 0; }));
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, Protegido([this] {
+                FRenderizadorTerminou = true;
+                morrer();
+            }));
+    connect(this, &QWebEnginePage::loadFinished, this, Protegido([this](bool ok) {
+                if (!ok && FEstado == Estado::Carregando)
+                    morrer();
+            }));
     FVigia.setSingleShot(true);
-    connect(&FVigia, &QTimer::timeout, this, [this] { prazoEsgotado(); });
+    connect(&FVigia, &QTimer::timeout, this, Protegido([this] { prazoEsgotado(); }));
     vigiar(Espera::Aquecimento, PrazoAquecimentoMs);
-    load(urlPaginaPlayer());
+    if (mae)
+        mae->abrirFilha(this);
+    else
+        load(urlPaginaPlayer());
+}
+
+// The page opens the player page as a window of its own, which the engine keeps in this page's
+// process; createWindow hands it the page waiting for it. Windows are allowed only meanwhile
+// (the setting reaches the page before the call that follows a round trip).
+void TPaginaPlayer::abrirFilha(TPaginaPlayer *filha)
+{
+    filha->FEsperandoMae = true;
+    FFilhas.append(filha);
+    ++FAberturas;
+    settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    QPointer<TPaginaPlayer> eu(this);
+    runJavaScript(QStringLiteral("0"), Protegido([eu](const QVariant &) {
+                      if (!eu || eu->FEstado == Estado::Morta)
+                          return;
+                      const QString abrir =
+                          QStringLiteral("window.open('%1'), 0").arg(urlPaginaPlayer().toString());
+                      eu->runJavaScript(abrir, Protegido([eu](const QVariant &) {
+                                            if (eu && --eu->FAberturas == 0)
+                                                eu->settings()->setAttribute(
+                                                    QWebEngineSettings::JavascriptCanOpenWindows, false);
+                                        }));
+                  }));
+}
+
+QWebEnginePage *TPaginaPlayer::createWindow(WebWindowType)
+{
+    return Proteger<QWebEnginePage *>(nullptr, [this]() -> QWebEnginePage * {
+        TPaginaPlayer *aberta = nullptr;
+        while (!FFilhas.isEmpty() && !aberta)
+            if (TPaginaPlayer *filha = FFilhas.takeFirst(); filha && filha->viva())
+                aberta = filha;
+        if (aberta)
+            aberta->FEsperandoMae = false;
+        if (FEncerrada && FFilhas.isEmpty())
+            deleteLater();
+        return aberta; // none for content: it opens no window
+    });
+}
+
+void TPaginaPlayer::encerrar()
+{
+    FEncerrada = true;
+    FVigia.stop();
+    FEspera = Espera::Nada;
+    if (FFilhas.isEmpty()) {
+        deleteLater();
+        return;
+    }
+    // Pages that never open in time are given up with it.
+    constexpr int PrazoFilhasMs = 10000;
+    QTimer::singleShot(PrazoFilhasMs, this, Protegido([this] {
+                           for (const QPointer<TPaginaPlayer> &filha : std::exchange(FFilhas, {}))
+                               if (filha)
+                                   filha->morrer();
+                           deleteLater();
+                       }));
 }
 
 void TPaginaPlayer::morrer()
@@ -60,6 +125,10 @@ void TPaginaPlayer::morrer()
     FEstado = Estado::Morta;
     FVigia.stop();
     FEspera = Espera::Nada;
+    // Pages it was opening never open now.
+    for (const QPointer<TPaginaPlayer> &filha : std::exchange(FFilhas, {}))
+        if (filha)
+            filha->morrer();
     emit morta();
 }
 
@@ -106,20 +175,20 @@ void TPaginaPlayer::carregarFilme(const CargaPagina &carga)
     QPointer<TPaginaPlayer> eu(this);
     runJavaScript(chamadaJs("kiroCarregar",
                             {token, carga.url.toString(QUrl::FullyEncoded), pares, carga.ajustes, entrega}),
-                  [eu, token](const QVariant &v) {
+                  Protegido([eu, token](const QVariant &v) {
                       if (!v.isValid() || !eu || eu->FTokenCarga != token || !eu->viva())
                           return;
                       eu->FInstancias = v.toInt();
                       if (eu->FEspera == Espera::Resposta)
                           eu->vigiar(Espera::Quadro, prazosMotor().cargaMs);
-                  });
+                  }));
     if (FFilmes == MaximoFilmes - 1)
         emit acabandoFilmes();
 }
 
 void TPaginaPlayer::limparFilme()
 {
-    if (!viva())
+    if (!chamavel())
         return;
     FTokenCarga = 0;
     if (FEstado == Estado::Pronta) {
@@ -127,20 +196,20 @@ void TPaginaPlayer::limparFilme()
         vigiar(Espera::Limpeza, prazosMotor().respostaMs);
     }
     QPointer<TPaginaPlayer> eu(this);
-    runJavaScript(QStringLiteral("kiroLimpar()"), [eu](const QVariant &v) {
-        if (!v.isValid() || !eu || eu->FEstado != Estado::Limpando)
-            return;
-        eu->FInstancias = v.toInt();
-        eu->FVigia.stop();
-        eu->FEspera = Espera::Nada;
-        eu->FEstado = Estado::Pronta;
-        emit eu->pronta();
-    });
+    runJavaScript(QStringLiteral("kiroLimpar()"), Protegido([eu](const QVariant &v) {
+                      if (!v.isValid() || !eu || eu->FEstado != Estado::Limpando)
+                          return;
+                      eu->FInstancias = v.toInt();
+                      eu->FVigia.stop();
+                      eu->FEspera = Espera::Nada;
+                      eu->FEstado = Estado::Pronta;
+                      emit eu->pronta();
+                  }));
 }
 
 void TPaginaPlayer::pausarFilme(bool pausado)
 {
-    if (viva())
+    if (chamavel())
         runJavaScript(chamadaJs("kiroPausar", {pausado}));
 }
 
@@ -152,16 +221,28 @@ void TPaginaPlayer::apressarLimpeza(int ms)
 
 void TPaginaPlayer::aplicarZoom(double escala)
 {
-    runJavaScript(chamadaJs("kiroZoom", {escala}));
+    if (chamavel())
+        runJavaScript(chamadaJs("kiroZoom", {escala}));
 }
 
 void TPaginaPlayer::focarFilme(std::function<void(bool)> depois)
 {
-    runJavaScript(QStringLiteral("kiroFocar()"), [depois](const QVariant &v) { depois(v.toBool()); });
+    if (!chamavel()) {
+        depois(false);
+        return;
+    }
+    runJavaScript(QStringLiteral("kiroFocar()"),
+                  Protegido([depois](const QVariant &v) { depois(v.toBool()); }));
 }
 
 void TPaginaPlayer::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel, const QString &mensagem,
                                              int linha, const QString &origem)
+{
+    Proteger([&] { lerConsole(nivel, mensagem, linha, origem); });
+}
+
+void TPaginaPlayer::lerConsole(JavaScriptConsoleMessageLevel nivel, const QString &mensagem, int linha,
+                               const QString &origem)
 {
     const MensagemPagina m = interpretarMensagemPagina(mensagem);
     switch (m.tipo) {
@@ -192,5 +273,6 @@ void TPaginaPlayer::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel
 bool TPaginaPlayer::acceptNavigationRequest(const QUrl &url, NavigationType, bool principal)
 {
     // The page never goes anywhere: content cannot navigate it away from the player.
-    return principal && url == urlPaginaPlayer() && FEstado == Estado::Carregando;
+    return Proteger(false,
+                    [&] { return principal && url == urlPaginaPlayer() && FEstado == Estado::Carregando; });
 }

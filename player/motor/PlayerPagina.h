@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -22,10 +24,6 @@ struct CargaPagina {
     bool pausado = false; // the player's window is hidden: read the movie, run it once shown
 };
 
-// The HTML of the player page: the fetch shim, the engine and the functions called from C++.
-// Without WebGL the engine goes straight to its canvas renderer.
-QByteArray htmlPaginaPlayer(bool webgl);
-
 // One web page that runs the engine. It warms itself (loads the engine and runs an empty movie)
 // before it says it is ready, so that a movie given to it later starts at once. A page that has
 // run a movie is ready again only once it has answered the call that clears it: a movie still
@@ -36,11 +34,22 @@ class TPaginaPlayer : public QWebEnginePage
 public:
     enum class Estado { Carregando, Pronta, Limpando, Morta };
 
-    TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent);
+    // With mae, the page opens inside mae's renderer process, as a window mae opens: the way to a
+    // page once the engine can start no process (its zygote is gone).
+    TPaginaPlayer(QWebEngineProfile *perfil, QObject *parent, TPaginaPlayer *mae = nullptr);
 
     Estado estado() const { return FEstado; }
-    bool viva() const { return FEstado != Estado::Morta; }
+    bool viva() const { return FEstado != Estado::Morta && !FEncerrada; }
     bool renderizadorVivo() const { return !FRenderizadorTerminou; }
+    // Dead without ever having had a renderer: the engine could not start one.
+    bool semProcesso() const { return !viva() && !FTeveProcesso; }
+    // Waiting for the page that opens it: nothing may touch it meanwhile (a view or a script
+    // would start it in a process of its own).
+    bool esperandoMae() const { return FEsperandoMae; }
+    // The page is given up: it takes nothing more and goes; one still opening pages in its process
+    // goes once they are open.
+    void encerrar();
+    bool abrindoFilhas() const { return !FFilhas.isEmpty(); }
 
     // Each movie carries a token that comes back with its messages, so a stale message of an
     // earlier movie is never taken for the current one's.
@@ -77,12 +86,17 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel, const QString &mensagem, int linha,
                                   const QString &origem) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType tipo, bool principal) override;
+    QWebEnginePage *createWindow(WebWindowType tipo) override;
 
 private:
     enum class Espera { Nada, Aquecimento, Limpeza, Resposta, Quadro };
+    void lerConsole(JavaScriptConsoleMessageLevel nivel, const QString &mensagem, int linha,
+                    const QString &origem);
     void morrer();
     void vigiar(Espera espera, int ms);
     void prazoEsgotado();
+    void abrirFilha(TPaginaPlayer *filha);
+    bool chamavel() const { return viva() && !FEsperandoMae; }
 
     Estado FEstado = Estado::Carregando;
     Espera FEspera = Espera::Nada;
@@ -91,4 +105,9 @@ private:
     int FInstancias = 0;
     int FFilmes = 0;
     bool FRenderizadorTerminou = false;
+    bool FTeveProcesso = false;
+    bool FEsperandoMae = false;
+    bool FEncerrada = false;
+    int FAberturas = 0;                     // windows being opened, allowed meanwhile
+    QList<QPointer<TPaginaPlayer>> FFilhas; // pages this one is opening in its process
 };

@@ -10,6 +10,7 @@
 #include "player/PlayerRecursos.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/SessaoMotor.h"
+#include "support/TratadorErros.h"
 
 // Qt's own: the context every later GL context shares with, which the web engine hands its
 // frames through. Qt makes it with the application object only when asked before it.
@@ -59,6 +60,7 @@ class AmbienteVazio : public IAmbienteMotor
 public:
     QString pastaMotor() const override { return {}; }
     QStringList pastasPermitidas() const override { return {}; }
+    void mostrarErro(const QString &) const override {}
 };
 AmbienteVazio gAmbienteVazio;
 IAmbienteMotor *gAmbiente = nullptr;
@@ -94,6 +96,10 @@ bool TPluginMotor::iniciar(IAmbienteMotor *ambiente, QString &erro)
         return false;
     }
     gAmbiente = ambiente;
+    // The plugin holds its own copy of the error handler's state: what stops at its boundary
+    // goes on to the program's.
+    TratadorErros::DefinirExibidorPadrao(
+        [ambiente](const QString &mensagem) { ambiente->mostrarErro(mensagem); });
     criarContextoCompartilhado();
     // A scheme must be known before the first profile brings the engine up; nothing of the
     // engine has run before the plugin.

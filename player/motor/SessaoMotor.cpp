@@ -13,6 +13,7 @@
 #include "player/motor/AcessibilidadeWeb.h"
 #include "player/motor/PlayerMotor.h"
 #include "player/motor/PlayerPagina.h"
+#include "support/Protegido.h"
 
 namespace
 {
@@ -31,7 +32,10 @@ public:
     using QWebEngineView::QWebEngineView;
 
 protected:
-    void hideEvent(QHideEvent *e) override { QWidget::hideEvent(e); }
+    void hideEvent(QHideEvent *e) override
+    {
+        Proteger([&] { QWidget::hideEvent(e); });
+    }
 };
 
 QJsonObject ajustesDoFilme(const FilmeMotor &f)
@@ -69,51 +73,65 @@ TSessaoMotor::TSessaoMotor(QWidget *pai, IOuvinteMotor *ouvinte) : FOuvinte(ouvi
 void TSessaoMotor::ligarPagina(TPaginaPlayer *p)
 {
     FPagina = p;
-    FVisao->setPage(p);
-    connect(p, &TPaginaPlayer::pronta, this, [this] {
-        if (FLiberada)
-            return;
-        if (FReenviar)
-            enviarAPagina();
-        else
-            FOuvinte->eventoMotor(0, IOuvinteMotor::Evento::Pronta, {});
-    });
-    connect(p, &TPaginaPlayer::morta, this, [this] {
-        if (FLiberada)
-            return;
-        // A page that dies before it holds a movie is only replaced, a few times at most.
-        if (!FComFilme && FTrocasSemFilme < MaximoTrocasSemFilme) {
-            ++FTrocasSemFilme;
-            trocarPagina(FReenviar);
-            return;
-        }
-        FOuvinte->eventoMotor(FToken, IOuvinteMotor::Evento::Perdida, {});
-    });
+    // A page still waiting for the page that opens it goes to the view once it is up.
+    if (!p->esperandoMae())
+        FVisao->setPage(p);
+    connect(p, &TPaginaPlayer::pronta, this, Protegido([this] {
+                if (FLiberada)
+                    return;
+                // (page() would make a default page for a view without one.)
+                if (FVisao && QWebEngineView::forPage(FPagina) != FVisao)
+                    FVisao->setPage(FPagina);
+                if (FReenviar)
+                    enviarAPagina();
+                else
+                    FOuvinte->eventoMotor(0, IOuvinteMotor::Evento::Pronta, {});
+            }));
+    connect(p, &TPaginaPlayer::morta, this, Protegido([this] {
+                if (FLiberada)
+                    return;
+                const bool reiniciavel = TMotorPlayer::instancia().reiniciavel();
+                // A page that dies before it holds a movie is only replaced, a few times at most.
+                if (!FComFilme && FTrocasSemFilme < MaximoTrocasSemFilme && reiniciavel) {
+                    ++FTrocasSemFilme;
+                    trocarPagina(FReenviar);
+                    return;
+                }
+                FOuvinte->eventoMotor(
+                    FToken, reiniciavel ? IOuvinteMotor::Evento::Perdida : IOuvinteMotor::Evento::Esgotado,
+                    {});
+            }));
     connect(p, &TPaginaPlayer::mensagemFilme, this,
-            [this](int token, MensagemPagina::Tipo tipo, const QString &dado) {
+            Protegido([this](int token, MensagemPagina::Tipo tipo, const QString &dado) {
                 bool conhecido = false;
                 const IOuvinteMotor::Evento e = eventoDaMensagem(tipo, conhecido);
-                if (conhecido && !FLiberada && token == FToken)
-                    FOuvinte->eventoMotor(token, e, dado);
-            });
+                if (!conhecido || FLiberada || token != FToken)
+                    return;
+                // An engine that gave up on a movie cannot be trusted with the next: one that
+                // exhausted its memory leaves every later movie of its page failing.
+                if (e == IOuvinteMotor::Evento::Falha)
+                    trocarPagina(false);
+                FOuvinte->eventoMotor(token, e, dado);
+            }));
     // Still inside an earlier movie's script, or its renderer stopped: the movie goes to a fresh
     // page rather than wait behind it.
-    connect(p, &TPaginaPlayer::semResposta, this, [this](int token) {
-        if (!FLiberada && token == FToken)
-            trocarPagina(true);
-    });
-    connect(p, &TPaginaPlayer::cargaEsgotada, this, [this](int token) {
-        if (FLiberada || token != FToken)
-            return;
-        trocarPagina(false);
-        FOuvinte->eventoMotor(token, IOuvinteMotor::Evento::Falha, QStringLiteral("time-out"));
-    });
-    connect(p, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest pedido) {
-        if (FEsquema)
-            pedido.accept();
-        else
-            pedido.reject();
-    });
+    connect(p, &TPaginaPlayer::semResposta, this, Protegido([this](int token) {
+                if (!FLiberada && token == FToken)
+                    trocarPagina(true);
+            }));
+    connect(p, &TPaginaPlayer::cargaEsgotada, this, Protegido([this](int token) {
+                if (FLiberada || token != FToken)
+                    return;
+                trocarPagina(false);
+                FOuvinte->eventoMotor(token, IOuvinteMotor::Evento::Falha, QStringLiteral("time-out"));
+            }));
+    connect(p, &QWebEnginePage::fullScreenRequested, this,
+            Protegido([this](QWebEngineFullScreenRequest pedido) {
+                if (FEsquema)
+                    pedido.accept();
+                else
+                    pedido.reject();
+            }));
 }
 
 void TSessaoMotor::trocarPagina(bool reenviar)
@@ -292,12 +310,12 @@ void TSessaoMotor::focarEEnviarTeclas(int tentativa)
             return;
         }
         if (!focado && tentativa < MaximoTentativasFoco) {
-            QTimer::singleShot(IntervaloFocoMs, eu, [eu, tentativa] {
-                if (eu && eu->FPagina && !eu->FLiberada)
-                    eu->focarEEnviarTeclas(tentativa + 1);
-                else if (eu)
-                    eu->FFocando = false;
-            });
+            QTimer::singleShot(IntervaloFocoMs, eu, Protegido([eu, tentativa] {
+                                   if (eu && eu->FPagina && !eu->FLiberada)
+                                       eu->focarEEnviarTeclas(tentativa + 1);
+                                   else if (eu)
+                                       eu->FFocando = false;
+                               }));
             return;
         }
         eu->FFocando = false;

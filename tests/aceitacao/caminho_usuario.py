@@ -10,6 +10,7 @@ import argparse
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -24,8 +25,38 @@ OPCOES = ["Esquema Elétrico", "Falhas", "Conectores", "Componentes", "Caracteri
           "Verificações", "Sintomas", "Sinais"]
 
 
+# The fault whose diagram the walk replaces by a slow one, and how long its first frame takes.
+FALHA_DEMORADA, ARQUIVO_DEMORADO, DEMORA_MS = "P0463", "swf/00004/00024/sensor_nivel.swf", 6000
+
+
+def filme_demorado(ms):
+    """An SWF whose first frame's script keeps the engine busy for ms milliseconds (it reads the
+    clock as new Date().getTime() until that time has passed) and then stops."""
+    def push(*valores):
+        corpo = b""
+        for v in valores:
+            corpo += b"\x00" + v.encode() + b"\x00" if isinstance(v, str) else b"\x07" + struct.pack("<i", v)
+        return b"\x96" + struct.pack("<H", len(corpo)) + corpo
+    agora = push(0, 0, "Date") + b"\x40" + push("getTime") + b"\x52"  # NewObject, CallMethod
+    inicio = push("fim") + agora + push(ms) + b"\x47" + b"\x1d"  # fim = now + ms
+    laco = agora + push("fim") + b"\x1c" + b"\x48"  # now < fim
+    laco += b"\x9d" + struct.pack("<Hh", 2, -(len(laco) + 5))  # If: back to the loop's start
+    acoes = inicio + laco + b"\x07\x00"  # Stop, end
+    def tag(codigo, dados):
+        return struct.pack("<H", (codigo << 6) | 0x3F) + struct.pack("<I", len(dados)) + dados
+    # A 100 x 100 stage: its rectangle's four fields of 13 bits (0, 2000, 0, 2000 twips) after
+    # their width; then 12 frames a second, one frame.
+    bits = format(13, "05b") + "".join(format(v, "013b") for v in (0, 2000, 0, 2000))
+    bits += "0" * (-len(bits) % 8)
+    quadro = int(bits, 2).to_bytes(len(bits) // 8, "big") + struct.pack("<HH", 12 << 8, 1)
+    tags = tag(9, b"\xff\xff\xff") + tag(12, acoes) + tag(1, b"") + b"\x00\x00"
+    corpo = quadro + tags
+    return b"FWS\x08" + struct.pack("<I", 8 + len(corpo)) + corpo
+
+
 def preparar_instalacao(origem, kiro_demo, destino):
-    """A copy of the program's installation (not its content) with the demo content written in."""
+    """A copy of the program's installation (not its content) with the demo content written in,
+    one fault's diagram made slow."""
     for nome in os.listdir(origem):
         if nome in CONTEUDO or nome.endswith("_bench"):
             continue
@@ -35,6 +66,8 @@ def preparar_instalacao(origem, kiro_demo, destino):
         else:
             shutil.copy2(de, para)
     subprocess.run([kiro_demo, destino], check=True, stdout=subprocess.DEVNULL)
+    with open(os.path.join(destino, ARQUIVO_DEMORADO), "wb") as f:
+        f.write(filme_demorado(DEMORA_MS))
 
 
 def media_regiao(arquivo, x, y, w, h):
@@ -278,6 +311,26 @@ class Caminho:
         u.esperar(lambda: not u.existe("push button", "Voltar p/ Lista"), "the detail hidden")
         u.foto("falhas-de-volta")
 
+    def falha_demorada(self):
+        """A fault whose diagram takes seconds to draw shows no diagram meanwhile, never the one
+        of the fault detailed before."""
+        u = self.u
+        janela = u.todos(None, "frmListas")[0]
+        self.pesquisar(janela, FALHA_DEMORADA)
+        celula = u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == FALHA_DEMORADA), None),
+                           "the fault %s found" % FALHA_DEMORADA)
+        u.clicar(celula)
+        u.clicar_botao("Detalhar")
+        voltar = self.janela_detalhe()
+        time.sleep(1)
+        f = u.foto("falha-demorada")
+        # The diagram takes the left half in landscape, the text the right one.
+        _, by, _, _ = extensao(voltar)
+        u.conferir(media_regiao(f, 10, 150, 460, by - 200)[1] < 0.02, "no diagram while the slow one draws")
+        time.sleep(DEMORA_MS / 1000)
+        u.clicar(voltar)
+        u.esperar(lambda: not u.existe("push button", "Voltar p/ Lista"), "the detail hidden")
+
     def tecla(self, nome):
         """A key of the on-screen keyboard (the search button beside the box has a key's name)."""
         u = self.u
@@ -386,6 +439,7 @@ class Caminho:
         u.conferir(media_regiao(f, x + w // 4, y + 10, w // 2, h // 2)[1] > 0.02, "the first diagram is drawn")
         u.conferir(not habilitado(u.achar("push button", "Anterior")), "no previous diagram on the first")
         u.clicar_botao("Próximo")
+        u.achar("label", "Arquivo não encontrado: esq_02_ignicao.swf")
         u.foto("esquema-segundo-ausente")
         u.conferir(habilitado(u.achar("push button", "Anterior")), "back to the first from the second")
         u.clicar_botao("Próximo")
@@ -453,7 +507,8 @@ def caminhar(a, saida):
         processo = subprocess.Popen([os.path.join(trabalho, "kiro")], cwd=trabalho, env=ambiente)
         u = Usuario(saida, processo.pid)
         c = Caminho(u, processo)
-        etapas = [c.inicio, c.codigo_inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.falhas, c.falhas_teclado_tela,
+        etapas = [c.inicio, c.codigo_inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.falhas, c.falha_demorada,
+                  c.falhas_teclado_tela,
                   c.verificacoes, c.sintomas, c.terminais, c.componentes, c.caracteristicas, c.esquema_eletrico,
                   lambda: c.expandir("esquema"), c.sair]
         for etapa in etapas:

@@ -1,19 +1,4 @@
-#include "player/motor/PlayerPagina.h"
-
-// Kept in the program rather than beside it: the page is part of the player, not content.
-QByteArray htmlPaginaPlayer(bool webgl)
-{
-    QByteArray html = QByteArrayLiteral(R"KIRO(<!doctype html>
-<html><head><meta charset="utf-8"><link rel="icon" href="data:,">
-<style>
-html, body { margin: 0; padding: 0; width: 100%; height: 100%; overflow: hidden; background: #fff;
-  touch-action: none; }
-#palco { position: absolute; left: 0; top: 0; right: 0; bottom: 0; overflow: hidden; }
-#palco > ruffle-player { position: absolute; display: block; transform-origin: 50% 50%; }
-</style>
-<script>
 'use strict';
-const WEBGL = @WEBGL@;
 const MARCA = '\u0001kiro\u0001';
 function avisar(tipo, token, dado) {
   console.log(MARCA + tipo + '\u0001' + token + '\u0001' + (dado === undefined ? '' : String(dado)));
@@ -33,6 +18,18 @@ function resolverRelativo(url) {
   while (fundo < ProfundidadeBase && fundo < partes.length - 1 && partes[fundo] === '~' + fundo) fundo++;
   const relativo = '../'.repeat(ProfundidadeBase - fundo) + partes.slice(fundo).join('/') + url.search;
   return new URL(relativo, atual.url);
+}
+
+// The engine sees a movie as a local file, as the Flash control did: its own address and those
+// of what it reads beside itself are file: addresses, so its sandbox is "localWithFile". Each is
+// read through the program's scheme, which serves only the content folders; nothing else leaves
+// the page.
+const PrefixoArquivo = '/arquivo';
+function enderecoLocal(servido) {
+  return new URL('file://' + servido.pathname.slice(PrefixoArquivo.length) + servido.search);
+}
+function enderecoServido(local) {
+  return new URL('kiro://app' + PrefixoArquivo + local.pathname + local.search);
 }
 
 function resposta(corpo, status, tipo, url) {
@@ -60,13 +57,15 @@ function bytesDe(base64) {
   const fetchOriginal = window.fetch.bind(window);
   window.fetch = function (recurso, opcoes) {
     const texto = (typeof Request !== 'undefined' && recurso instanceof Request) ? recurso.url : String(recurso);
-    const url = resolverRelativo(new URL(texto, document.baseURI));
-    if (url.protocol !== 'kiro:')
+    const visto = resolverRelativo(new URL(texto, document.baseURI));
+    const local = visto.protocol === 'file:' && visto.host === '';
+    if (visto.protocol !== 'kiro:' && !local)
       return fetchOriginal(recurso, opcoes);
-    if (entregue && entregue.url === url.href) {
+    const url = local ? enderecoServido(visto) : visto;
+    if (entregue && entregue.url === visto.href) {
       const e = entregue;
       entregue = null;
-      return Promise.resolve(resposta(e.corpo, 200, e.tipo, url.href));
+      return Promise.resolve(resposta(e.corpo, 200, e.tipo, visto.href));
     }
     return new Promise((resolver, rejeitar) => {
       const xhr = new XMLHttpRequest();
@@ -74,9 +73,9 @@ function bytesDe(base64) {
       xhr.responseType = 'arraybuffer';
       xhr.onload = () => {
         const status = xhr.status >= 200 && xhr.status <= 599 ? xhr.status : 200;
-        resolver(resposta(xhr.response, status, xhr.getResponseHeader('Content-Type'), url.href));
+        resolver(resposta(xhr.response, status, xhr.getResponseHeader('Content-Type'), visto.href));
       };
-      xhr.onerror = () => rejeitar(new TypeError('Failed to fetch ' + url.href));
+      xhr.onerror = () => rejeitar(new TypeError('Failed to fetch ' + visto.href));
       xhr.onabort = xhr.onerror;
       xhr.send();
     });
@@ -288,14 +287,15 @@ function kiroPausar(sim) {
     atual.el.ruffle().resume();
 }
 
-function kiroCarregar(token, url, variaveis, ajustes, entrega) {
+function kiroCarregar(token, servido, variaveis, ajustes, entrega) {
+  const url = enderecoLocal(new URL(servido)).href;
   limpar();
   desagendarReserva();
   escala = 1;
   ultimosAjustes = ajustes;
   pausado = entrega.pausado;
   if (entrega.dados)
-    entregue = { url: new URL(url).href, corpo: bytesDe(entrega.dados), tipo: entrega.tipo };
+    entregue = { url: url, corpo: bytesDe(entrega.dados), tipo: entrega.tipo };
   const pronta = tomarReserva(ajustes);
   const el = pronta ? pronta.el : novoElemento(ajustes);
   if (pronta) el.config = Object.assign({}, AJUSTES, ajustes); // what is read at load is the movie's
@@ -395,13 +395,4 @@ function aquecer() {
   el.addEventListener('loadedmetadata', pronto);
   el.ruffle().load({ data: VAZIO }).catch(pronto);
   setTimeout(pronto, 15000);
-}
-</script>
-<script src="ruffle/ruffle.js" onerror="console.log('engine script failed ' + this.src)"></script>
-</head>
-<body><div id="palco"></div>
-<script>aquecer();</script>
-</body></html>
-)KIRO");
-    return html.replace("@WEBGL@", webgl ? "true" : "false");
 }
