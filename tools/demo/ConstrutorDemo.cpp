@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include "data/TabelaVin.h"
 #include "support/Erros.h"
 #include "tools/demo/DadosDemo.h"
 #include "tools/demo/Desenho.h"
@@ -67,6 +68,7 @@ ResumoDemo construirInstalacaoDemo(const QString &pasta, const OpcoesDemo &opcoe
         dados_demo::escreverCarga(banco, midias);
 
     resumo.figuras = gravarFiguras(raiz);
+    gravar(raiz, QStringLiteral("db/") + QLatin1String(TabelaVin::Arquivo), dados_demo::tabelaVin());
     QSet<QString> feitos;
     for (const midia::Pedido &pedido : midias) {
         if (feitos.contains(pedido.caminho)) // several rows may name one file; the first makes it

@@ -12,7 +12,7 @@
 
 #include "obd/SessaoObd.h"
 #include "support/Protegido.h"
-#include "tools/obd/ProtocoloLembrado.h"
+#include "obd/ProtocoloLembrado.h"
 #include "tools/obd/SaidaObd.h"
 
 namespace
