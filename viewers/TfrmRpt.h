@@ -41,6 +41,7 @@ public:
     void setEscolhaArquivoPdf(EscolhaArquivo escolha) { FEscolhaArquivo = std::move(escolha); }
     // The file name the file dialog offers.
     void setNomePdf(const QString &nome) { FNomePdf = nome; }
+    const QString &nomePdf() const { return FNomePdf; }
 
 signals:
     void previaAberta(QPrintPreviewDialog *previa);

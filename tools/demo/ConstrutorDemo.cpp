@@ -68,7 +68,6 @@ ResumoDemo construirInstalacaoDemo(const QString &pasta, const OpcoesDemo &opcoe
         dados_demo::escreverCarga(banco, midias);
 
     resumo.figuras = gravarFiguras(raiz);
-    gravar(raiz, QStringLiteral("db/") + QLatin1String(TabelaVin::Arquivo), dados_demo::tabelaVin());
     QSet<QString> feitos;
     for (const midia::Pedido &pedido : midias) {
         if (feitos.contains(pedido.caminho)) // several rows may name one file; the first makes it
@@ -83,6 +82,8 @@ ResumoDemo construirInstalacaoDemo(const QString &pasta, const OpcoesDemo &opcoe
     // The checker lists the demo's deliberate faults as known ones, so it finds the others.
     gravar(raiz, ArquivoFalhasConhecidas, csvAchados(dados_demo::falhasConhecidas()).toUtf8());
 
+    // Beside the database, with it: a build that failed before leaves the folder as it was.
+    gravar(raiz, QStringLiteral("db/") + QLatin1String(TabelaVin::Arquivo), dados_demo::tabelaVin());
     banco.concluir();
     return resumo;
 }
