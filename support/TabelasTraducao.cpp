@@ -130,6 +130,8 @@ const Linha kTextos[] = {
     {"TfrmLeituraVeiculo", "strTituloLeitura", "Leitura do veículo", "Vehicle reading", "Lectura del vehículo", "strTituloLeitura"},
     {"TfrmLeituraVeiculo", "strTituloApagar", "Apagar códigos", "Clear codes", "Borrar códigos", "strTituloApagar"},
     {"TfrmLeituraVeiculo", "strCodigosLidos", "Códigos lidos", "Codes read", "Códigos leídos", "strCodigosLidos"},
+    {"TfrmLeituraVeiculo", "strMonitoresProntidao", "Monitores de prontidão", "Readiness monitors",
+     "Monitores de preparación", "strMonitoresProntidao"},
     {"TfrmLeituraVeiculo", "strCodigo", "Código", "Code", "Código", "strCodigo"},
     {"TfrmLeituraVeiculo", "strTipo", "Tipo", "Kind", "Tipo", "strTipo"},
     {"TfrmLeituraVeiculo", "strModulo", "Módulo", "Module", "Módulo", "strModulo"},

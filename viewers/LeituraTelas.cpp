@@ -1,7 +1,5 @@
 // The vehicle's reading on the screens: the adapter choice, the progress, the results joined to
 // what is chosen, the clear, the print and the exchange's log.
-#include <QScopeGuard>
-
 #include "data/Contexto.h"
 #include "data/FalhasDoSistema.h"
 #include "data/ListasSelecao.h"

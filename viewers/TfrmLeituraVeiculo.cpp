@@ -103,6 +103,7 @@ TfrmLeituraVeiculo::TfrmLeituraVeiculo(IPrincipal &principal, QWidget *owner)
 
     FTradutor->Vincular(this);
     stgCodigos->setAccessibleName(TraduzTexto(*FTradutor, "strCodigosLidos"));
+    redProntidao->setAccessibleName(TraduzTexto(*FTradutor, "strMonitoresProntidao"));
 }
 
 TfrmLeituraVeiculo::~TfrmLeituraVeiculo() = default;

@@ -126,12 +126,14 @@ void TfrmProgressoLeitura::escreverPassos()
 
 void TfrmProgressoLeitura::keyPressEvent(QKeyEvent *e)
 {
-    // Esc cancels as the button does; the dialog itself goes when the operation has ended.
-    if (e->key() == Qt::Key_Escape) {
-        Proteger([this] { emit cancelarPedido(); });
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    // Esc cancels as the button does (not the dialog's own close): the window goes when the
+    // operation has ended.
+    Proteger([&] {
+        if (e->key() == Qt::Key_Escape)
+            emit cancelarPedido();
+        else
+            QDialog::keyPressEvent(e);
+    });
 }
 
 void TfrmProgressoLeitura::aoRedimensionar()

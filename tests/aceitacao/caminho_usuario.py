@@ -301,6 +301,16 @@ class Caminho:
         u.achar("list item", "Wi-Fi (192.168.0.10:35000)")
         u.conferir(u.existe(None, "Adaptador do veículo"), "the adapter choice is named")
         u.foto("leitura-adaptador")
+        # Another address, typed with the on-screen keys; cancelled, the adapter stays.
+        u.clicar_botao("Teclado")
+        for nome in ["Limpar"] + list("10.0.0.7") + ["Dois pontos"] + list("35000"):
+            u.clicar(self.tecla(nome))
+        caixa = u.esperar(lambda: next((t for t in u.todos("text")
+                                        if t.name == "Outro endereço (dispositivo ou IP:porta)"), None),
+                          "the address box")
+        u.conferir(self.texto_de(caixa) == "10.0.0.7:35000", "the address typed, got %r" % self.texto_de(caixa))
+        u.foto("leitura-adaptador-teclado")
+        u.clicar(self.tecla("Fechar teclado"))
         u.clicar_botao("Cancelar")
         u.esperar(lambda: not u.todos(None, "Adaptador do veículo"), "the adapter choice closed")
 
