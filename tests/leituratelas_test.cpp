@@ -372,3 +372,25 @@ TEST_F(LeituraTelas, TheScreensSpeakTheLanguageOfTheStart)
     EXPECT_EQ(celulas(t)[3], "P0700 | almacenada | Transmisión | sin descripción");
     EXPECT_EQ(t->Textos().luz, "Luz de falla encendida");
 }
+
+TEST_F(LeituraTelas, TheProgressCancelsAtAnyStepAndTheWindowsAnswerMeanwhile)
+{
+    simulador({"latencia 150"});
+    TTemposObd t = temposCurtos();
+    t.sonda = 800;
+    leitura().DefinirTempos(t);
+    visivel("smbLerVeiculo")->click();
+    TfrmProgressoLeitura *progresso = TelaAberta<TfrmProgressoLeitura>();
+    ASSERT_NE(progresso, nullptr);
+    EXPECT_TRUE(progresso->isVisible());
+    EXPECT_TRUE(progresso->isModal());
+    // The event loop runs on: the steps arrive one after another while the window is up.
+    ASSERT_TRUE(esperar([&] { return progresso->PassoAtual() >= TfrmProgressoLeitura::PassoStatus; }, 20000));
+    EXPECT_TRUE(progresso->lblPassos[TfrmProgressoLeitura::PassoAdaptador]->text().startsWith("✔"));
+    progresso->smbCancelar->click();
+    EXPECT_FALSE(progresso->isVisible());
+    EXPECT_FALSE(leitura().Ocupada());
+    EXPECT_FALSE(leitura().Ultima().has_value());
+    EXPECT_EQ(TelaAberta<TfrmLeituraVeiculo>(), nullptr);
+    EXPECT_TRUE(controle<QWidget>("pnlCodigo")->isVisible());
+}
