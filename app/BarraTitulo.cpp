@@ -3,6 +3,7 @@
 #include "app/LayoutPrincipal.h"
 #include "support/Estilo.h"
 #include "support/ImagemArquivo.h"
+#include "support/Protegido.h"
 
 TBarraTitulo::TBarraTitulo(QWidget *parent) : QWidget(parent)
 {
@@ -22,10 +23,42 @@ TBarraTitulo::TBarraTitulo(QWidget *parent) : QWidget(parent)
     lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     imgLogo = Estilo::Imagem("imgLogo", this);
     imgLogo->setAlignment(Qt::AlignCenter);
+    const auto botao = [this](const char *nome, const char *legenda, const char *icone) {
+        auto *b = new TBotaoImagem(nome, legenda, this);
+        b->setImagem(Estilo::Icone(icone));
+        b->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Esquerda);
+        b->hide();
+        return b;
+    };
+    smbLerVeiculo = botao("smbLerVeiculo", "Ler veículo", "ler_veiculo");
+    smbUltimaLeitura = botao("smbUltimaLeitura", "Última leitura", "falhas");
+    connect(smbLerVeiculo, &QPushButton::clicked, this, Protegido([this] { emit leituraPedida(); }));
+    connect(smbUltimaLeitura, &QPushButton::clicked, this, Protegido([this] { emit ultimaLeituraPedida(); }));
+}
+
+void TBarraTitulo::MostrarLeitura(bool visivel, bool haLeitura)
+{
+    smbLerVeiculo->setVisible(visivel);
+    smbUltimaLeitura->setVisible(visivel && haLeitura);
+    posicionarBotoes();
+}
+
+void TBarraTitulo::posicionarBotoes()
+{
+    std::vector<TBotaoImagem *> visiveis;
+    for (TBotaoImagem *b : {smbUltimaLeitura, smbLerVeiculo})
+        if (!b->isHidden())
+            visiveis.push_back(b);
+    const auto lugares = LayoutPrincipal::botoesTopo(FLargura > 0 ? FLargura : width(), int(visiveis.size()));
+    for (size_t k = 0; k < visiveis.size(); ++k) {
+        visiveis[k]->setGeometry(lugares[k]);
+        visiveis[k]->raise();
+    }
 }
 
 void TBarraTitulo::Ajustar(int W, const QString &arquivoLogo)
 {
+    FLargura = W;
     setFixedHeight(LayoutPrincipal::AlturaTopo);
     imgBarra->setGeometry(0, 0, W, LayoutPrincipal::AlturaBarra);
     if (imgLogo->property("arquivo").toString() != arquivoLogo) {
@@ -37,4 +70,5 @@ void TBarraTitulo::Ajustar(int W, const QString &arquivoLogo)
     f.setPointSize(18);
     lblTitulo->setFont(f);
     lblTitulo->setGeometry(LayoutPrincipal::titulo(W));
+    posicionarBotoes();
 }

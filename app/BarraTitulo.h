@@ -3,7 +3,11 @@
 #include <QLabel>
 #include <QWidget>
 
-// The title bar of the main window (pnlTopo): the bar picture, the title and the logo.
+#include "support/TBotaoImagem.h"
+
+// The title bar of the main window (pnlTopo): the bar picture, the title and the logo; and, while
+// the start screen's entry is away, the vehicle's reading within a finger's reach whatever is
+// chosen or shown, without touching the plan of the selection and option bars.
 class TBarraTitulo : public QWidget
 {
     Q_OBJECT
@@ -14,7 +18,18 @@ public:
     // Lays the bar out for a window of width W, with the logo read from its file (a missing
     // logo leaves its place empty).
     void Ajustar(int W, const QString &arquivoLogo);
+    // The reading's buttons: none, "Ler veículo" alone, or with "Última leitura".
+    void MostrarLeitura(bool visivel, bool haLeitura);
+
+    TBotaoImagem *smbLerVeiculo, *smbUltimaLeitura;
+
+signals:
+    void leituraPedida();
+    void ultimaLeituraPedida();
 
 private:
+    void posicionarBotoes();
+
     QLabel *imgBarra, *lblTitulo, *imgLogo;
+    int FLargura = 0;
 };

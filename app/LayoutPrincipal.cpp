@@ -41,4 +41,18 @@ QRect entradaCodigo(QSize painel, QSize logo, int larguraMaxima, int altura)
     return QRect((painel.width() - largura) / 2, y, largura, altura);
 }
 
+std::vector<QRect> botoesTopo(int W, int n)
+{
+    std::vector<QRect> r;
+    if (n <= 0)
+        return r;
+    constexpr int folga = 6;
+    const int direita = logo(W).left() - folga;
+    const int livre = direita - LarguraTituloMinima;
+    const int largura = qMax(0, qMin(LarguraBotaoTopo, (livre - folga * (n - 1)) / n));
+    for (int k = n - 1, x = direita - largura; k >= 0; --k, x -= largura + folga)
+        r.insert(r.begin(), QRect(x, 3, largura, AlturaTopo - 6));
+    return r;
+}
+
 } // namespace LayoutPrincipal

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <vector>
 
 // Geometry of the main window's frame, computed from the outer width W.
 namespace LayoutPrincipal
@@ -24,5 +25,11 @@ std::array<QRect, 3> menuSuperior(int larguraMenuTop);
 // The start screen's fault-code entry in the central panel: centred under the logo picture
 // (centred in the panel), as wide as it may be, and kept inside the panel when that is short.
 QRect entradaCodigo(QSize painel, QSize logo, int larguraMaxima, int altura);
+// The vehicle-reading buttons of the title bar, while the start screen's entry is away: n of them,
+// as high as the bar allows, right before the logo, leaving the title its first LarguraTituloMinima
+// pixels; each at most LarguraBotaoTopo wide.
+constexpr int LarguraTituloMinima = 110;
+constexpr int LarguraBotaoTopo = 180;
+std::vector<QRect> botoesTopo(int W, int n);
 
 } // namespace LayoutPrincipal

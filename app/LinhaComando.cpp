@@ -23,23 +23,41 @@ QString nomeDaOpcaoQt(const QString &argumento)
 
 DecisaoLinhaComando parar(int codigo, const QString &saida, const QString &erro = QString())
 {
-    return {false, codigo, saida, erro};
+    return {false, codigo, saida, erro, {}};
 }
 } // namespace
 
 QString UsoKiro()
 {
-    return QStringLiteral("uso: kiro [--idioma PT|EN|ES] [--help] [--version]\n"
-                          "  --idioma PT|EN|ES  idioma da interface (português sem a opção)\n"
-                          "  --help             mostra este texto\n"
-                          "  --version          mostra a versão do programa\n"
-                          "O registro de atividade fica em data/log/dados.log, na pasta de trabalho.\n");
+    return QStringLiteral(
+        "uso: kiro [--idioma PT|EN|ES] [--adaptador DISPOSITIVO|HOST:PORTA] [--help] [--version]\n"
+        "  --idioma PT|EN|ES  idioma da interface (português sem a opção)\n"
+        "  --adaptador DISPOSITIVO|HOST:PORTA\n"
+        "                     o adaptador do veículo nesta execução (/dev/ttyUSB0,\n"
+        "                     192.168.0.10:35000), sem mudar o escolhido na tela\n"
+        "  --help             mostra este texto\n"
+        "  --version          mostra a versão do programa\n"
+        "O registro de atividade fica em data/log/dados.log, na pasta de trabalho.\n");
 }
 
 DecisaoLinhaComando LerLinhaComando(const QStringList &argumentos, const std::function<QString()> &versao)
 {
+    QString adaptador;
     for (qsizetype i = 1; i < argumentos.size(); ++i) {
         const QString &a = argumentos[i];
+        const QString opcaoAdaptador = QStringLiteral("--adaptador");
+        if (a == opcaoAdaptador || a.startsWith(opcaoAdaptador + '=')) {
+            const bool junto = a != opcaoAdaptador;
+            if (!junto && i + 1 >= argumentos.size())
+                return parar(
+                    2, QString(),
+                    QStringLiteral("kiro: falta o adaptador depois de --adaptador\n%1").arg(UsoKiro()));
+            adaptador = (junto ? a.mid(opcaoAdaptador.size() + 1) : argumentos[++i]).trimmed();
+            if (adaptador.isEmpty() || adaptador.startsWith('-'))
+                return parar(2, QString(),
+                             QStringLiteral("kiro: adaptador inválido \"%1\"\n%2").arg(adaptador, UsoKiro()));
+            continue;
+        }
         if (a == QLatin1String("--help") || a == QLatin1String("-h"))
             return parar(0, UsoKiro());
         if (a == QLatin1String("--version"))
@@ -59,7 +77,9 @@ DecisaoLinhaComando LerLinhaComando(const QStringList &argumentos, const std::fu
         }
         return parar(2, QString(), QStringLiteral("kiro: opção desconhecida \"%1\"\n%2").arg(a, UsoKiro()));
     }
-    return {};
+    DecisaoLinhaComando seguir;
+    seguir.adaptador = adaptador;
+    return seguir;
 }
 
 QStringList ArgumentosBrutos(int argc, char **argv)

@@ -10,6 +10,7 @@ struct DecisaoLinhaComando {
     bool continuar = true;
     int codigo = 0;      // the exit status when the start stops here
     QString saida, erro; // for standard output and standard error
+    QString adaptador;   // --adaptador DEVICE|HOST:PORT: the vehicle adapter for this run
 };
 
 // argumentos: the whole command line, the program first. versao: the text of --version, asked

@@ -102,6 +102,22 @@ void TfrmPrincipal::ligarSessao()
     connect(FBarraOpcoes, &TBarraOpcoes::modoEscolhido, this, Protegido(this, &TfrmPrincipal::escolherModo));
     connect(FEntradaCodigo, &TEntradaCodigo::pesquisaPedida, this,
             Protegido([this](const QString &texto) { FTelas.PesquisarCodigo(texto); }));
+    // The vehicle's reading, from the start screen and from the title bar.
+    TGerenciadorTelas *telas = &FTelas;
+    connect(FEntradaCodigo, &TEntradaCodigo::leituraPedida, telas,
+            Protegido(telas, &TGerenciadorTelas::LerVeiculo));
+    connect(FBarraTitulo, &TBarraTitulo::leituraPedida, telas,
+            Protegido(telas, &TGerenciadorTelas::LerVeiculo));
+    connect(FEntradaCodigo, &TEntradaCodigo::ultimaLeituraPedida, telas,
+            Protegido(telas, &TGerenciadorTelas::MostrarUltimaLeitura));
+    connect(FBarraTitulo, &TBarraTitulo::ultimaLeituraPedida, telas,
+            Protegido(telas, &TGerenciadorTelas::MostrarUltimaLeitura));
+    connect(FEntradaCodigo, &TEntradaCodigo::montadoraVinPedida, telas,
+            Protegido(telas, &TGerenciadorTelas::EscolherMontadoraDoVin));
+    connect(telas, &TGerenciadorTelas::leituraMudou, this,
+            Protegido(this, &TfrmPrincipal::mostrarEntradaCodigo));
+    connect(telas, &TGerenciadorTelas::leituraMostrada, this,
+            Protegido(this, &TfrmPrincipal::mostrarEntradaCodigo));
     // Ctrl+Q whatever other modifiers are held, in the main window and its dropped-down list alone
     // (the window sees its keys first): the close button's question. A detail window or a dialog
     // over it takes its own keys.
@@ -158,7 +174,15 @@ void TfrmPrincipal::mostrarEntradaCodigo()
     for (QObject *filho : pnlMain->children())
         if (filho->isWidgetType() && filho != Image1 && filho != lblVersao && filho != FEntradaCodigo)
             telaEmbutida = true;
-    FEntradaCodigo->setVisible(!FContexto.sessao.Selecao().IsMontadora() && !telaEmbutida);
+    const bool inicio = !FContexto.sessao.Selecao().IsMontadora() && !telaEmbutida;
+    FEntradaCodigo->setVisible(inicio);
+    // The reading stays within reach: on the start screen beside the code, elsewhere in the title
+    // bar ("Última leitura" there while the reading is not what is shown).
+    const bool haLeitura = FTelas.Leitura().Ultima().has_value();
+    const auto &montadora = FTelas.MontadoraDoVin();
+    FEntradaCodigo->MostrarLeitura(
+        haLeitura, montadora ? TraduzTexto(*FTradutor, "strMontadoraVin").arg(montadora->nome) : QString());
+    FBarraTitulo->MostrarLeitura(!inicio, haLeitura && !FContexto.sessao.LeituraNaTela());
 }
 
 void TfrmPrincipal::mostrarMaximizada()

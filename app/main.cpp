@@ -42,6 +42,7 @@ int main(int argc, char **argv)
     // The run's shared state outlives the main window, which owns every viewer it opens.
     TContexto contexto;
     TfrmPrincipal principal(contexto, trabalhos);
+    principal.Telas().Leitura().DefinirAdaptadorDaExecucao(linha.adaptador);
     IniciarPrincipal(
         principal, [&] { principal.mostrarMaximizada(); },
         [&principal](TStatusInicio status) {

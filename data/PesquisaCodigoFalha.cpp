@@ -12,8 +12,9 @@ namespace PesquisaCodigoFalha
 
 namespace
 {
-// A LIKE pattern that matches texto as the start of a value, its own wildcards escaped.
-QString padraoDeInicio(const QString &texto)
+// A LIKE pattern that matches texto alone, its own wildcards escaped; SQLite's LIKE compares the
+// letters A to Z without regard to case.
+QString padraoExato(const QString &texto)
 {
     QString p;
     for (const QChar c : texto) {
@@ -21,7 +22,13 @@ QString padraoDeInicio(const QString &texto)
             p += '\\';
         p += c;
     }
-    return p + '%';
+    return p;
+}
+
+// The same for texto as the start of a value.
+QString padraoDeInicio(const QString &texto)
+{
+    return padraoExato(texto) + '%';
 }
 
 QList<Valor> marcasIn(const QVector<int> &codigos, QStringList &marcas)
@@ -43,6 +50,35 @@ SqlLigado SqlGruposDoCodigo(const QString &texto, int idioma)
             "and (traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)\n"
             "where traducao_falhas.codigo_idioma = ? and falhas.codigo_falha_pc like ? escape '\\'",
             {idioma, padraoDeInicio(texto)}};
+}
+
+SqlLigado SqlGruposDoCodigoExato(const QString &codigo, int idioma)
+{
+    return {"select distinct falhas.codigo_grupo_falhas as grupo\nfrom falhas\n"
+            "   inner join traducao_falhas on (traducao_falhas.codigo_falha_scanner = "
+            "falhas.codigo_falha_scanner) "
+            "and (traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)\n"
+            "where traducao_falhas.codigo_idioma = ? and trim(falhas.codigo_falha_pc) like ? escape '\\'",
+            {idioma, padraoExato(codigo.trimmed())}};
+}
+
+SqlLigado SqlContarVeiculos(const QVector<int> &montadoras, const QVector<int> &grupos)
+{
+    QStringList marcasMontadoras, marcasGrupos;
+    const QList<Valor> deMontadoras = marcasIn(montadoras, marcasMontadoras);
+    const QList<Valor> deGrupos = marcasIn(grupos, marcasGrupos);
+    const QString inGrupos = '(' + marcasGrupos.join(',') + ')';
+    const QStringList linhas = {
+        "select count(*) as veiculos",
+        "from montadoras m",
+        "  inner join modelos mo_m on (mo_m.codigo_montadora = m.codigo_montadora)",
+        "  inner join associacao_modelo_grupos a on (a.codigo_modelo = mo_m.codigo_modelo)",
+        "  inner join sistemas s on (s.codigo_sistema = a.codigo_sistema)",
+        "where m.liberado = 'S' and m.codigo_montadora in (" + marcasMontadoras.join(',') + ")",
+        "  and mo_m.liberado = 'S' and s.liberado = 'S' and a.codigo_grupo_falhas > 0",
+        "  and (a.codigo_grupo_falhas in " + inGrupos + " or a.usa_falhas_genericas in " + inGrupos + ")",
+    };
+    return {linhas.join('\n'), QList<Valor>(deMontadoras) << deGrupos << deGrupos};
 }
 
 SqlLigado SqlFalhasDoCodigo(int grupoFalhas, int grupoGenerico, int idioma, const QString &texto)
@@ -167,6 +203,23 @@ ResultadoPesquisa Pesquisar(TvBdDiag &banco, const QString &texto, int idioma,
     for (Achado &a : r.achados)
         ListasInformacao::LerInfoFalha(banco, a.sistemaRec, a.falha);
     return r;
+}
+
+int ContarVeiculos(TvBdDiag &banco, const QString &codigo, int idioma,
+                   const QVector<int> &montadorasDaEmpresa)
+{
+    if (codigo.trimmed().isEmpty() || montadorasDaEmpresa.isEmpty())
+        return 0;
+    QVector<int> grupos;
+    {
+        TConsulta c(banco, SqlGruposDoCodigoExato(codigo, idioma));
+        while (c.Proxima())
+            grupos << c.Inteiro("grupo");
+    }
+    if (grupos.isEmpty())
+        return 0;
+    TConsulta c(banco, SqlContarVeiculos(montadorasDaEmpresa, grupos));
+    return c.Proxima() ? c.Inteiro("veiculos") : 0;
 }
 
 } // namespace PesquisaCodigoFalha

@@ -43,6 +43,11 @@ struct ResultadoPesquisa {
 // systems whose fault group or generic group is one of them; the matching faults of one system's
 // fault list (the fault loader's statement with the code's start), in code order.
 SqlLigado SqlGruposDoCodigo(const QString &texto, int idioma);
+// The same groups for exactly the code (letter case and surrounding blanks aside).
+SqlLigado SqlGruposDoCodigoExato(const QString &codigo, int idioma);
+// How many released automaker / model / system rows of those automakers, with a fault button, have
+// one of the groups as their fault group or generic group.
+SqlLigado SqlContarVeiculos(const QVector<int> &montadoras, const QVector<int> &grupos);
 SqlLigado SqlSistemasDosGrupos(int codigoMontadora, const QVector<int> &grupos, int limite);
 SqlLigado SqlFalhasDoCodigo(int grupoFalhas, int grupoGenerico, int idioma, const QString &texto);
 
@@ -60,5 +65,12 @@ SqlLigado SqlFalhasDoCodigo(int grupoFalhas, int grupoGenerico, int idioma, cons
 // explanation as the fault loader reads it; ErroBanco as the loaders raise it.
 ResultadoPesquisa Pesquisar(TvBdDiag &banco, const QString &texto, int idioma,
                             const QVector<int> &montadorasDaEmpresa);
+
+// How many vehicles (automaker / model / system rows the selection lists would offer, with their
+// fault button enabled) have exactly that code in their fault list, with a title in language
+// idioma; the code compares as Pesquisar compares, without regard to letter case, and a code
+// stored with blanks around it counts. No limit: every vehicle is counted.
+int ContarVeiculos(TvBdDiag &banco, const QString &codigo, int idioma,
+                   const QVector<int> &montadorasDaEmpresa);
 
 } // namespace PesquisaCodigoFalha

@@ -23,6 +23,7 @@ void TSessao::Reiniciar()
     FOpcao.reset();
     FPesquisaFalhas.clear();
     FDetalhe = {};
+    FLeituraNaTela = false;
 }
 
 void TSessao::deixarOpcao()
@@ -30,6 +31,7 @@ void TSessao::deixarOpcao()
     FOpcao.reset();
     FPesquisaFalhas.clear();
     FDetalhe = {};
+    FLeituraNaTela = false;
     emit opcaoDeixada();
 }
 
@@ -85,6 +87,7 @@ void TSessao::escolherOpcao(TOpcao opcao, const QString &pesquisa)
     FOpcao = opcao;
     FPesquisaFalhas = pesquisa;
     FDetalhe = {};
+    FLeituraNaTela = false;
     emit opcoesMudaram();
     emit opcaoEscolhida(opcao);
 }
@@ -123,5 +126,44 @@ bool TSessao::AbrirAchado(const PesquisaCodigoFalha::Achado &achado, const QStri
     escolherOpcao(OpcaoFalhas, texto);
     if (!achado.falha.Texto.isEmpty())
         Detalhar(achado.falha);
+    return true;
+}
+
+void TSessao::MostrarLeitura()
+{
+    FOpcao.reset();
+    FPesquisaFalhas.clear();
+    FDetalhe = {};
+    FLeituraNaTela = true;
+    emit opcoesMudaram();
+    emit leituraMostrada();
+}
+
+void TSessao::DeixarLeitura()
+{
+    FLeituraNaTela = false;
+    FDetalhe = {};
+}
+
+bool TSessao::DetalharLeitura(const TFalha &falha)
+{
+    if (!FLeituraNaTela || !FSelecao.IsSistema() || !Habilitada(OpcaoFalhas) || falha.Texto.isEmpty() ||
+        falha.GrupoInfo != FSelecao.Sistema().id_grupo_info_falhas())
+        return false;
+    Detalhar(falha);
+    return true;
+}
+
+bool TSessao::EscolherMontadora(int32_t codigo, const QString &voltar)
+{
+    ListasSelecao::Lista lista = ListasSelecao::LerMontadoras(FBanco, voltar);
+    const qsizetype k = lista.codigos.indexOf(codigo, 2);
+    if (k < 2)
+        return false;
+    deixarOpcao();
+    FOpcoes = OpcoesSemSistema();
+    emit opcoesMudaram();
+    FLista = {TTipoLista::Montadora, std::move(lista)};
+    TocarEntrada(int(k));
     return true;
 }

@@ -22,9 +22,9 @@ using TItemDetalhe = std::variant<std::monostate, TFalha, TVerificacao, TCompone
 
 // The one owner of what the user has chosen: the automaker, model and system (with the system's
 // whole record), the selection list on screen, the options the system offers, the option pressed
-// and the record in detail. It changes only through its own operations, each keeping to what the
-// main window's buttons allow, and says what changed through its signals; the windows only show
-// it. Const access cannot change it.
+// or the vehicle's reading shown instead, and the record in detail. It changes only through its own
+// operations, each keeping to what the main window's buttons allow, and says what changed through its
+// signals; the windows only show it. Const access cannot change it.
 class TSessao : public QObject
 {
     Q_OBJECT
@@ -48,6 +48,8 @@ public:
     // The text the fault list opens searched for (a fault looked up by its code), else empty.
     const QString &PesquisaFalhas() const { return FPesquisaFalhas; }
     const TItemDetalhe &Detalhe() const { return FDetalhe; }
+    // Whether the vehicle's reading is what is shown (the reading itself is the screens' own).
+    bool LeituraNaTela() const { return FLeituraNaTela; }
 
     // The start: nothing chosen, no list, no option offered. Said by no signal: the windows show it
     // as they are made.
@@ -70,6 +72,22 @@ public:
     // opened; the vehicle stays chosen then.
     bool AbrirAchado(const PesquisaCodigoFalha::Achado &achado, const QString &texto);
 
+    // The vehicle's reading shown in place of the option: no option is pressed then, the
+    // selection and what it offers stay.
+    void MostrarLeitura();
+    // The reading went from the screen without an operation of ours (the look-up across the
+    // vehicles took its place).
+    void DeixarLeitura();
+    // A fault of the chosen system in detail over the reading; FecharDetalhe goes back to it.
+    // False, changing nothing, unless the reading is shown, the system's fault button is enabled and
+    // the fault is one of that system's fault list with an explanation.
+    bool DetalharLeitura(const TFalha &falha);
+    // The automaker given by its code chosen as a tap on the automaker list would choose it (the
+    // levels below emptied, the option shown gone), the list read but not shown. False, changing
+    // nothing, when the automaker list the button would offer does not hold it; a list that cannot
+    // be read raises its error.
+    bool EscolherMontadora(int32_t codigo, const QString &voltar);
+
 signals:
     // A selection list was read: ListaExibida() is to be dropped down.
     void listaAberta();
@@ -82,6 +100,8 @@ signals:
     // An option was pressed: its information is to be shown.
     void opcaoEscolhida(EscolhaSelecao::TOpcao opcao);
     void detalheMudou();
+    // The vehicle's reading is to be shown.
+    void leituraMostrada();
 
 private:
     void escolherOpcao(TOpcao opcao, const QString &pesquisa);
@@ -94,4 +114,5 @@ private:
     std::optional<TOpcao> FOpcao;
     QString FPesquisaFalhas;
     TItemDetalhe FDetalhe;
+    bool FLeituraNaTela = false;
 };

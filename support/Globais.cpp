@@ -1,6 +1,8 @@
 #include "support/Globais.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 QString PathGlyphConfirma;
 QString PathGlyphInforma;
@@ -24,4 +26,17 @@ void IniciarGlobais()
 {
     PathGlyphConfirma = PastaInstalacao() + "glyph/confirma_48.bmp";
     PathGlyphInforma = PastaInstalacao() + "glyph/informa_48.bmp";
+}
+
+QString PastaEstadoUsuario()
+{
+    QString estado = qEnvironmentVariable("XDG_STATE_HOME");
+    if (estado.isEmpty())
+        estado = QDir::homePath() + QStringLiteral("/.local/state");
+    return estado + QStringLiteral("/kiro/");
+}
+
+QString PastaConfiguracaoUsuario()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/kiro/");
 }

@@ -13,3 +13,10 @@ void IniciarGlobais();
 QString PastaInstalacao();
 // Lets a tool or a test run on an installation elsewhere; empty restores the executable's folder.
 void definirPastaInstalacao(const QString &pasta);
+
+// The user's own folders, made by no one here: the state folder ($XDG_STATE_HOME/kiro/, by default
+// ~/.local/state/kiro/), where what a run leaves for support goes, and the settings folder
+// (~/.config/kiro/, or as XDG_CONFIG_HOME says), never the installation folder, which is read-only
+// when packaged.
+QString PastaEstadoUsuario();
+QString PastaConfiguracaoUsuario();

@@ -23,7 +23,9 @@ std::vector<Tecla> Teclas()
     const QString digitos = QStringLiteral("789456123");
     for (int i = 0; i < digitos.size(); ++i)
         t.push_back({digitos.mid(i, 1), digitos.mid(i, 1), Acao::Texto, i / 3, 12 + i % 3, 1});
-    t.push_back({QStringLiteral("0"), QStringLiteral("0"), Acao::Texto, 3, 12, 3});
+    // The colon beside the zero: a Wi-Fi adapter's address is "host:port".
+    t.push_back({QStringLiteral("0"), QStringLiteral("0"), Acao::Texto, 3, 12, 2});
+    t.push_back({QStringLiteral(":"), QStringLiteral("Dois pontos"), Acao::Texto, 3, 14, 1});
     t.push_back({QStringLiteral("Pesquisar"), QStringLiteral("Pesquisar"), Acao::Pesquisar, 4, 12, 3});
     return t;
 }

@@ -19,7 +19,7 @@ struct Tecla {
 };
 
 // Letters upper-case only: the search ignores case but not accents, so the accented letters
-// have keys of their own. Digits stand in a block on the right.
+// have keys of their own. Digits stand in a block on the right, with the colon of an address.
 inline constexpr int Linhas = 5;
 inline constexpr int Colunas = 15; // 11 for the letters, a gap, 3 for the digits
 std::vector<Tecla> Teclas();

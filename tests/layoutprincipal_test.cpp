@@ -60,3 +60,22 @@ TEST(LayoutPrincipal, FaultCodeEntrySitsUnderTheLogoInsideThePanel)
     for (const auto &c : casos)
         EXPECT_EQ(LayoutPrincipal::entradaCodigo(c.painel, c.logo, 760, 110), c.entrada) << c.painel.height();
 }
+
+TEST(LayoutPrincipal, TheReadingsButtonsSitInTheTitleBarBeforeTheLogo)
+{
+    // Wide: full-sized buttons ending before the logo; narrow: they share what the title leaves.
+    EXPECT_EQ(LayoutPrincipal::botoesTopo(1024, 2),
+              (std::vector<QRect>{QRect(451, 3, 180, 58), QRect(637, 3, 180, 58)}));
+    EXPECT_EQ(LayoutPrincipal::botoesTopo(1024, 1), (std::vector<QRect>{QRect(637, 3, 180, 58)}));
+    for (int W : {600, 1024, 1920})
+        for (int n : {1, 2}) {
+            const auto r = LayoutPrincipal::botoesTopo(W, n);
+            ASSERT_EQ(int(r.size()), n);
+            EXPECT_GE(r.front().left(), LayoutPrincipal::LarguraTituloMinima) << W;
+            EXPECT_LT(r.back().right(), LayoutPrincipal::logo(W).left()) << W;
+            EXPECT_GE(r.front().width(), 120) << W; // a finger's width even at 600
+            EXPECT_LE(r.back().bottom(), LayoutPrincipal::AlturaTopo) << W;
+            for (size_t k = 1; k < r.size(); ++k)
+                EXPECT_FALSE(r[k].intersects(r[k - 1])) << W;
+        }
+}

@@ -32,8 +32,14 @@ TEST(LinhaComando, OptionsAreAnsweredOrRefusedBeforeTheApplication)
         {{"--version"}, false, 0, "kiro 9.8.7.6 - SP 5\n"},
         {{"--bogus"}, false, 2, "opção desconhecida \"--bogus\""},
         {{"--idioma", "EN", "-x"}, false, 2, "uso: kiro"},
+        {{"--adaptador", "/dev/ttyUSB0"}, true, 0, ""},
+        {{"--adaptador=192.168.0.10:35000", "--idioma", "ES"}, true, 0, ""},
+        {{"--adaptador"}, false, 2, "falta o adaptador depois de --adaptador"},
+        {{"--adaptador", "--idioma", "EN"}, false, 2, "adaptador inválido \"--idioma\""},
+        {{"--adaptador="}, false, 2, "adaptador inválido"},
     };
     for (const CasoLinha &c : casos) {
+        SCOPED_TRACE(c.argumentos.join(' ').toStdString());
         int versoesLidas = 0; // reading the program's file is for --version only
         const DecisaoLinhaComando d = LerLinhaComando(QStringList{"kiro"} + c.argumentos, [&] {
             ++versoesLidas;
@@ -49,6 +55,14 @@ TEST(LinhaComando, OptionsAreAnsweredOrRefusedBeforeTheApplication)
             EXPECT_TRUE(d.erro.contains("uso: kiro")) << nome;
         }
     }
+    // The adapter a start names, for the run.
+    const auto adaptador = [](const QStringList &a) {
+        return LerLinhaComando(QStringList{"kiro"} + a, [] { return QString(); }).adaptador;
+    };
+    EXPECT_EQ(adaptador({"--adaptador", " /dev/ttyUSB0 "}), "/dev/ttyUSB0");
+    EXPECT_EQ(adaptador({"--adaptador=192.168.0.10:35000"}), "192.168.0.10:35000");
+    EXPECT_EQ(adaptador({"--idioma", "EN"}), "");
+    EXPECT_TRUE(UsoKiro().contains("--adaptador DISPOSITIVO|HOST:PORTA"));
 }
 
 struct Execucao {
@@ -78,6 +92,7 @@ TEST(LinhaComando, HelpAndVersionNeedNoDisplay)
     const Execucao ajuda = rodarSemTela(kiro, {"--help"});
     EXPECT_EQ(ajuda.codigo, 0) << ajuda.erro.toStdString();
     EXPECT_TRUE(ajuda.saida.contains("--idioma")) << ajuda.saida.toStdString();
+    EXPECT_TRUE(ajuda.saida.contains("--adaptador")) << ajuda.saida.toStdString();
 
     const Execucao versao = rodarSemTela(kiro, {"--version"});
     EXPECT_EQ(versao.codigo, 0) << versao.erro.toStdString();

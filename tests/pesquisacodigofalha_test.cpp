@@ -167,3 +167,28 @@ INSERT INTO traducao_falhas VALUES (5, 9, 1, 'Genérica');
     EXPECT_EQ(r.achados[0].modelo, "COUPE");
     EXPECT_EQ(r.achados[0].sistemaRec.codigo_grupo_falhas, 50);
 }
+
+TEST_F(PesquisaCodigo, TheVehiclesWithACodeAreCountedForTheExactCodeAlone)
+{
+    const struct {
+        const char *codigo;
+        int idioma, veiculos;
+    } casos[] = {
+        {"P0335", 1, 2}, // two released systems of the company's automakers
+        {"p0335", 1, 2}, {" P0335 ", 1, 2}, {"P0339", 1, 1}, // the generic group's
+        {"P0300", 1, 1},                                     // stored in small letters
+        {"P033", 1, 0},                                      // the code whole, not its start
+        {"P03_", 1, 0},  {"P03_X", 1, 1},   {"P0377", 1, 0}, {"P0377", 3, 1}, {"U0005", 1, 1}, {"", 1, 0},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(ContarVeiculos(bd, c.codigo, c.idioma, empresa), c.veiculos) << c.codigo;
+    EXPECT_EQ(ContarVeiculos(bd, "P0335", 1, {}), 0);
+
+    // As many as the look-up finds rows with exactly that code.
+    for (const char *codigo : {"P0335", "P0336", "P0339", "P0300", "P0400", "U0119"}) {
+        int achados = 0;
+        for (const Achado &a : pesquisar(codigo).achados)
+            achados += a.falha.CodPC.compare(QString(codigo), Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(ContarVeiculos(bd, codigo, 1, empresa), achados) << codigo;
+    }
+}

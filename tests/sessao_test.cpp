@@ -177,3 +177,103 @@ TEST_F(Sessao, AListThatCannotBeReadLeavesTheSelectionAsItWas)
     EXPECT_THROW(sessao.AbrirAchado(achado(1, 21), "P03"), ErroBanco);
     EXPECT_EQ(sessao.Selecao().Sistema().Nome(), "INJEÇÃO (1997 ->)");
 }
+
+TEST_F(Sessao, TheReadingTakesTheOptionsPlaceAndAnyOptionTakesItBack)
+{
+    escolherSistema("INJEÇÃO");
+    ASSERT_TRUE(sessao.EscolherOpcao(OpcaoFalhas));
+    QSignalSpy mostrada(&sessao, &TSessao::leituraMostrada), opcoes(&sessao, &TSessao::opcoesMudaram),
+        selecao(&sessao, &TSessao::selecaoMudou);
+    sessao.MostrarLeitura();
+    EXPECT_EQ(mostrada.count(), 1);
+    EXPECT_EQ(opcoes.count(), 1);
+    EXPECT_EQ(selecao.count(), 0);
+    EXPECT_TRUE(sessao.LeituraNaTela());
+    EXPECT_FALSE(sessao.Opcao()); // no option button pressed
+    EXPECT_EQ(sessao.Opcoes(), OpcoesHabilitadas(sessao.Selecao()));
+    EXPECT_TRUE(sessao.Selecao().IsSistema());
+
+    ASSERT_TRUE(sessao.EscolherOpcao(OpcaoSintomas));
+    EXPECT_FALSE(sessao.LeituraNaTela());
+    sessao.MostrarLeitura();
+    sessao.AbrirLista(TTipoLista::Modelo, "Voltar");
+    EXPECT_FALSE(sessao.LeituraNaTela());
+}
+
+TEST_F(Sessao, AFaultOfTheReadingIsShownInDetailOnlyForItsOwnSystem)
+{
+    TFalha falha;
+    falha.Cod = 342;
+    falha.CodPC = "P0342";
+    falha.Texto = "Sensor de fase";
+    falha.GrupoInfo = 24;
+    TFalha semTexto = falha, outroGrupo = falha;
+    semTexto.Texto.clear();
+    outroGrupo.GrupoInfo = 99;
+
+    // Nothing chosen: the reading shows how many vehicles have the code, no detail of its own.
+    sessao.MostrarLeitura();
+    EXPECT_FALSE(sessao.DetalharLeitura(falha));
+
+    escolherSistema("INJEÇÃO");
+    EXPECT_FALSE(sessao.DetalharLeitura(falha)); // the connectors are shown, not the reading
+    sessao.MostrarLeitura();
+    QSignalSpy detalhe(&sessao, &TSessao::detalheMudou);
+    EXPECT_FALSE(sessao.DetalharLeitura(semTexto));
+    EXPECT_FALSE(sessao.DetalharLeitura(outroGrupo));
+    EXPECT_EQ(detalhe.count(), 0);
+    ASSERT_TRUE(sessao.DetalharLeitura(falha));
+    EXPECT_EQ(detalhe.count(), 1);
+    ASSERT_TRUE(std::holds_alternative<TFalha>(sessao.Detalhe()));
+    EXPECT_EQ(std::get<TFalha>(sessao.Detalhe()).CodPC, "P0342");
+
+    // Back: the reading again, still on screen.
+    sessao.FecharDetalhe();
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(sessao.Detalhe()));
+    EXPECT_TRUE(sessao.LeituraNaTela());
+    EXPECT_EQ(detalhe.count(), 2);
+
+    // The look-up across the vehicles took the reading's place.
+    sessao.DeixarLeitura();
+    EXPECT_FALSE(sessao.DetalharLeitura(falha));
+
+    // A system whose fault button is disabled shows no fault in detail.
+    escolherSistema("FREIOS");
+    sessao.MostrarLeitura();
+    TFalha generica = falha;
+    generica.GrupoInfo = 0;
+    EXPECT_FALSE(sessao.DetalharLeitura(generica));
+}
+
+TEST_F(Sessao, TheAutomakerOfTheVinIsChosenOnlyWhenTheAutomakerListOffersIt)
+{
+    inst.executar("INSERT INTO MONTADORAS VALUES (30, 'Cometa', 'S', 'N'), (40, 'Dunas', 'N', 'N');"
+                  "INSERT INTO assoc_empresa_montadora VALUES (0, '40');");
+    escolherSistema("INJEÇÃO");
+    sessao.MostrarLeitura();
+    QSignalSpy selecao(&sessao, &TSessao::selecaoMudou), deixada(&sessao, &TSessao::opcaoDeixada),
+        aberta(&sessao, &TSessao::listaAberta);
+    // Not the company's, not released, none at all: nothing changes.
+    for (int codigo : {30, 40, 77, -1}) {
+        EXPECT_FALSE(sessao.EscolherMontadora(codigo, "Voltar")) << codigo;
+        EXPECT_EQ(selecao.count(), 0) << codigo;
+        EXPECT_EQ(deixada.count(), 0) << codigo;
+        EXPECT_EQ(sessao.Selecao().Sistema().Codigo(), 1) << codigo;
+        EXPECT_TRUE(sessao.LeituraNaTela()) << codigo;
+    }
+
+    ASSERT_TRUE(sessao.EscolherMontadora(10, "Voltar"));
+    EXPECT_EQ(selecao.count(), 1);
+    EXPECT_EQ(deixada.count(), 1);
+    EXPECT_EQ(aberta.count(), 0); // read, not dropped down
+    EXPECT_EQ(sessao.Selecao().Montadora().Codigo(), 10);
+    EXPECT_EQ(sessao.Selecao().Montadora().Nome(), "AURORA");
+    EXPECT_FALSE(sessao.Selecao().IsModelo());
+    EXPECT_FALSE(sessao.Selecao().IsSistema());
+    EXPECT_FALSE(sessao.LeituraNaTela());
+    EXPECT_EQ(sessao.Opcoes(), OpcoesSemSistema());
+    // The buttons go on from there.
+    sessao.AbrirLista(TTipoLista::Modelo, "Voltar");
+    tocar("BRISA");
+    EXPECT_EQ(sessao.Selecao().Modelo().Codigo(), 101);
+}

@@ -95,7 +95,7 @@ TEST(LayoutTeclado, EveryKeyHasANameAndTheLettersTheSearchNeeds)
     }
     for (const QChar n : QString::fromUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ÁÂÃÀÉÊÍÓÔÕÚÇ"))
         EXPECT_EQ(nomes.count(QString(n)), 1) << QString(n).toStdString();
-    for (const char *n : {"Espaço", "Apagar", "Limpar", "Pesquisar", "Fechar teclado"})
+    for (const char *n : {"Espaço", "Apagar", "Limpar", "Pesquisar", "Fechar teclado", "Dois pontos"})
         EXPECT_EQ(nomes.count(QString::fromUtf8(n)), 1) << n;
     EXPECT_EQ(nomes.size(), QSet<QString>(nomes.begin(), nomes.end()).size());
 }

@@ -251,6 +251,28 @@ TEST(VerificacaoInstalacao, NotesAloneLeaveAnInstallationSound)
     EXPECT_TRUE(s.texto.contains("swf/00002/00009/sobra.swf"));
 }
 
+TEST(VerificacaoInstalacao, TheVinTablesBadLinesAndAutomakersNeverOfferedAreFaults)
+{
+    InstalacaoTeste inst("INSERT INTO assoc_empresa_montadora VALUES (0, '10'), (0, '40');"
+                         "INSERT INTO MONTADORAS VALUES (10, 'Aurora', 'S', 'N'), (30, 'Cometa', 'S', 'N'),"
+                         "  (40, 'Dunas', 'N', 'N');");
+    gravar(inst.pasta() + "db/montadoras_vin.csv",
+           "wmi;codigo_montadora\n9BW;10\n9BR;30\nVF9;40\nZZZ;77\n9B;10\n");
+    const RelatorioInstalacao r = verificarInstalacao(inst.pasta());
+    EXPECT_EQ(achados(r), (QStringList{"vin |  | linha 6 | db/montadoras_vin.csv",
+                                       "vin | MONTADORAS | WMI 9BR | db/montadoras_vin.csv",
+                                       "vin | MONTADORAS | WMI VF9 | db/montadoras_vin.csv",
+                                       "vin | MONTADORAS | WMI ZZZ | db/montadoras_vin.csv"}));
+    ASSERT_EQ(r.achados.size(), 4u);
+    EXPECT_TRUE(r.achados[1].detalhe.contains("não é oferecida")) << r.achados[1].detalhe.toStdString();
+    EXPECT_TRUE(r.achados[3].detalhe.contains("a montadora 77 não existe"))
+        << r.achados[3].detalhe.toStdString();
+    EXPECT_TRUE(r.temProblemas());
+
+    gravar(inst.pasta() + "db/montadoras_vin.csv", "# só a montadora oferecida\n9BW;10\n");
+    EXPECT_FALSE(verificarInstalacao(inst.pasta()).temProblemas());
+}
+
 TEST(VerificacaoInstalacao, AnInstallationThatCannotBeReadEndsWithTwo)
 {
     QTemporaryDir vazia, danificada;

@@ -16,6 +16,8 @@ TGerenciadorTelas::TGerenciadorTelas(IPrincipal &principal, TContexto &contexto,
     connect(sessao, &TSessao::opcaoDeixada, this, Protegido(this, &TGerenciadorTelas::FecharTelas));
     connect(sessao, &TSessao::opcaoEscolhida, this, Protegido(this, &TGerenciadorTelas::mostrarOpcao));
     connect(sessao, &TSessao::detalheMudou, this, Protegido(this, &TGerenciadorTelas::mostrarDetalhe));
+    connect(sessao, &TSessao::leituraMostrada, this, Protegido(this, &TGerenciadorTelas::mostrarLeitura));
+    ligarLeitura();
 }
 
 TGerenciadorTelas::~TGerenciadorTelas()
@@ -24,6 +26,8 @@ TGerenciadorTelas::~TGerenciadorTelas()
     delete Tela<TfrmSinais>();
     delete Tela<TfrmVideos>();
     delete Tela<TfrmRpt>();
+    delete Tela<TfrmProgressoLeitura>();
+    delete Tela<TfrmEscolhaAdaptador>();
 }
 
 const TSessao &TGerenciadorTelas::Sessao() const
@@ -40,6 +44,7 @@ void TGerenciadorTelas::FecharTelas()
     delete Tela<TfrmComponentes>();
     delete Tela<TfrmConectores>();
     delete Tela<TfrmEsquemaEletrico>();
+    delete Tela<TfrmLeituraVeiculo>();
     delete Tela<TfrmListas>();
     delete Tela<TfrmPesquisaCodigo>();
     // The viewers, their pictures and the engine's page they gave back leave the heap full of
@@ -69,6 +74,8 @@ QWidget *TGerenciadorTelas::visorDoDetalhe() const
 {
     if (TfrmListas *listas = Tela<TfrmListas>())
         return listas;
+    if (TfrmLeituraVeiculo *leitura = Tela<TfrmLeituraVeiculo>())
+        return leitura;
     return Tela<TfrmComponentes>();
 }
 
@@ -110,7 +117,13 @@ void TGerenciadorTelas::mostrarDetalhe()
                    [&](const TFalha &f) {
                        if (TfrmListas *listas = Tela<TfrmListas>())
                            listas->MarcarFalha(f.Cod);
-                       esquemaDesc(FPrincipal.Janela()).Mostrar(f, veiculo);
+                       TfrmEsquemaDesc &detalhe = esquemaDesc(FPrincipal.Janela());
+                       detalhe.Mostrar(f, veiculo);
+                       // Its way back says where it leads.
+                       const TsiLang tradutor("TfrmEsquemaDesc");
+                       detalhe.smbVoltar->setText(Sessao().LeituraNaTela()
+                                                      ? TraduzTexto(tradutor, "strVoltarLeitura")
+                                                      : tradutor.Legenda("smbVoltar"));
                    },
                    [&](const TVerificacao &v) { esquemaDesc(visor).Mostrar(v, veiculo); },
                    [&](const TComponente &c) {
@@ -137,9 +150,12 @@ void TGerenciadorTelas::PesquisarCodigo(const QString &texto)
     PesquisaCodigoFalha::ResultadoPesquisa r =
         PesquisaCodigoFalha::Pesquisar(banco, texto, CodigoIdiomaConteudo(silDispatcher().NomeIdioma()),
                                        ListasSelecao::LerMontadorasDaEmpresa(banco));
-    // A search from the results keeps its window; one from the start screen opens it.
-    if (!Tela<TfrmPesquisaCodigo>())
+    // A search from the results keeps its window; one from the start screen (or from the vehicle's
+    // reading) opens it.
+    if (!Tela<TfrmPesquisaCodigo>()) {
+        FContexto.sessao.DeixarLeitura();
         FecharTelas();
+    }
     TfrmPesquisaCodigo &resultados = Embutida<TfrmPesquisaCodigo>();
     resultados.Preparar(std::move(r), texto);
     resultados.show();
@@ -188,12 +204,13 @@ int TGerenciadorTelas::ExibirVideo(const QString &video, const QString &texto, Q
     return exibirModal<TfrmVideos>(dono, [&](TfrmVideos &v) { return v.ShowModal(video, texto); });
 }
 
-void TGerenciadorTelas::Imprimir(const QImage &captura)
+void TGerenciadorTelas::Imprimir(const QImage &captura, const QString &nomePdf)
 {
     QPointer<TfrmRpt> &rpt = std::get<QPointer<TfrmRpt>>(FTelas);
     if (!rpt)
         rpt = new TfrmRpt(FTrabalhos);
     rpt->setImg(captura);
+    rpt->setNomePdf(nomePdf);
     rpt->Prepare();
     rpt->Preview();
 }

@@ -6,15 +6,20 @@
 #include <tuple>
 
 #include "data/Sessao.h"
+#include "data/TabelaVin.h"
 #include "viewers/IPrincipal.h"
+#include "viewers/LeituraVeiculo.h"
 #include "viewers/TfrmCarac.h"
 #include "viewers/TfrmComponentes.h"
 #include "viewers/TfrmConectores.h"
 #include "viewers/TfrmDetalheComponente.h"
+#include "viewers/TfrmEscolhaAdaptador.h"
 #include "viewers/TfrmEsquemaDesc.h"
 #include "viewers/TfrmEsquemaEletrico.h"
+#include "viewers/TfrmLeituraVeiculo.h"
 #include "viewers/TfrmListas.h"
 #include "viewers/TfrmPesquisaCodigo.h"
+#include "viewers/TfrmProgressoLeitura.h"
 #include "viewers/TfrmRpt.h"
 #include "viewers/TfrmSinais.h"
 #include "viewers/TfrmVideos.h"
@@ -83,12 +88,37 @@ public:
     int ExibirVideo(const QString &video, const QString &texto, QWidget *dono);
 
     // The print preview of a screen picture, opened once the printer is found; the carrier of the
-    // print is kept for the run.
-    void Imprimir(const QImage &captura);
+    // print is kept for the run. nomePdf: the name its "Salvar PDF" offers.
+    void Imprimir(const QImage &captura, const QString &nomePdf = QStringLiteral("esquema_eletrico.pdf"));
+
+    // ---- The vehicle's reading (LeituraTelas.cpp)
+
+    TLeituraVeiculo &Leitura() { return FLeitura; }
+    // A new reading, with its progress; the adapter is chosen first when there is none.
+    void LerVeiculo();
+    // The last reading shown again, joined to what is chosen now.
+    void MostrarUltimaLeitura();
+    // The adapter choice; lerDepois: read once one is chosen.
+    void EscolherAdaptador(bool lerDepois);
+    // What clearing erases asked first, then the clear once and the new reading shown.
+    void LimparCodigos();
+    // A tap on a code of the reading: the chosen system's fault in detail, or the look-up across
+    // the vehicles already searched for it.
+    void AbrirCodigoLido(const QString &codigo);
+    void ImprimirLeitura();
+    void GravarRegistroLeitura();
+    // The automaker the last reading's VIN names, when the automaker list offers it.
+    const std::optional<TabelaVin::TMontadora> &MontadoraDoVin() const { return FMontadoraVin; }
+    // That automaker chosen (the mechanic confirmed it), and the model list opened.
+    void EscolherMontadoraDoVin();
 
 signals:
     // The option's viewer is on screen, read and shown.
     void opcaoMostrada(EscolhaSelecao::TOpcao opcao);
+    // A new reading is kept, or the automaker its VIN names changed.
+    void leituraMudou();
+    // The reading's screen is shown, joined to what is chosen.
+    void leituraMostrada();
 
 private:
     void mostrarOpcao(TOpcao opcao);
@@ -105,15 +135,30 @@ private:
     QWidget *visorDoDetalhe() const;
     template <class Lista> void mostrarLista(void (TfrmListas::*preparar)(Lista), Lista lista);
     template <class T, class Exibir> int exibirModal(QWidget *dono, Exibir &&exibir);
+    template <class T> T &dialogo();
+    void ligarLeitura();
+    void mostrarLeitura();
+    void comecarOperacao(TOperacaoLeitura operacao);
+    void aoConcluirLeitura(TOperacaoLeitura operacao);
+    void aoFalharLeitura(const TFalhaObd &falha, TOperacaoLeitura operacao);
+    void responderFalha(const TFalhaObd &falha, TOperacaoLeitura operacao);
+    void fecharProgresso();
+    TextosLeitura::TConteudo conteudoDosCodigos(const QStringList &codigos);
 
     IPrincipal &FPrincipal;
     TContexto &FContexto;
     TTrabalhosFundo &FTrabalhos;
     bool FCarregando = false;
     int FGeracao = 0; // of the option shown: a load overtaken by another is dropped
+    TLeituraVeiculo FLeitura;
+    bool FLerAposEscolher = false;
+    bool FPercorrerProtocolos = false; // the next reading tries each protocol
+    std::optional<TabelaVin::TMontadora> FMontadoraVin;
+    TextosLeitura::TConteudo FConteudoLeitura; // of the reading on screen
     std::tuple<QPointer<TfrmCarac>, QPointer<TfrmComponentes>, QPointer<TfrmConectores>,
-               QPointer<TfrmDetalheComponente>, QPointer<TfrmEsquemaDesc>, QPointer<TfrmEsquemaEletrico>,
-               QPointer<TfrmListas>, QPointer<TfrmPesquisaCodigo>, QPointer<TfrmRpt>, QPointer<TfrmSinais>,
-               QPointer<TfrmVideos>>
+               QPointer<TfrmDetalheComponente>, QPointer<TfrmEscolhaAdaptador>, QPointer<TfrmEsquemaDesc>,
+               QPointer<TfrmEsquemaEletrico>, QPointer<TfrmLeituraVeiculo>, QPointer<TfrmListas>,
+               QPointer<TfrmPesquisaCodigo>, QPointer<TfrmProgressoLeitura>, QPointer<TfrmRpt>,
+               QPointer<TfrmSinais>, QPointer<TfrmVideos>>
         FTelas;
 };

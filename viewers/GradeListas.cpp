@@ -40,8 +40,13 @@ public:
         p->setFont(f);
         p->setPen(Qt::black);
         const QRect r = o.rect.adjusted(4, 0, -4, 0);
-        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetrics(f).elidedText(o.text, Qt::ElideRight, r.width()));
+        // A grid that asks for it breaks a long text into the row's height instead of cutting it.
+        if (vista && vista->property(QuebrarLinhasGrade).toBool() &&
+            QFontMetrics(f).horizontalAdvance(o.text) > r.width())
+            p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, o.text);
+        else
+            p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+                        QFontMetrics(f).elidedText(o.text, Qt::ElideRight, r.width()));
         p->restore();
     }
 };

@@ -12,6 +12,10 @@ class QTableWidget;
 // of the selected row and cell.
 void PrepararGradeListas(QTableWidget *grade);
 
+// The property that makes such a grid break a long cell text into lines (as many as its rows'
+// height holds) rather than cut it.
+inline constexpr char QuebrarLinhasGrade[] = "quebrarLinhas";
+
 // Replaces the rows without announcing each cell; the first row is made current.
 void EscreverLinhasGrade(QTableWidget *grade, const std::vector<QStringList> &linhas);
 

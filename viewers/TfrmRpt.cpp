@@ -20,15 +20,15 @@
 
 namespace
 {
-QString escolherArquivoPdf(QWidget *dono)
+QString escolherArquivoPdf(QWidget *dono, const QString &nome)
 {
-    return QFileDialog::getSaveFileName(dono, "Salvar PDF", QDir::home().filePath("esquema_eletrico.pdf"),
-                                        "PDF (*.pdf)");
+    return QFileDialog::getSaveFileName(dono, "Salvar PDF", QDir::home().filePath(nome), "PDF (*.pdf)");
 }
 } // namespace
 
 TfrmRpt::TfrmRpt(TTrabalhosFundo &trabalhos, QWidget *owner)
-    : TJanelaProtegida(owner), FTrabalhos(trabalhos), FEscolhaArquivo(escolherArquivoPdf)
+    : TJanelaProtegida(owner), FTrabalhos(trabalhos),
+      FEscolhaArquivo([this](QWidget *dono) { return escolherArquivoPdf(dono, FNomePdf); })
 {
     setObjectName("frmRpt");
     Prepare();

@@ -39,6 +39,9 @@ public:
     // Asks where the PDF goes (a file dialog unless a test says otherwise); empty cancels.
     using EscolhaArquivo = std::function<QString(QWidget *dono)>;
     void setEscolhaArquivoPdf(EscolhaArquivo escolha) { FEscolhaArquivo = std::move(escolha); }
+    // The file name the file dialog offers.
+    void setNomePdf(const QString &nome) { FNomePdf = nome; }
+    const QString &nomePdf() const { return FNomePdf; }
 
 signals:
     void previaAberta(QPrintPreviewDialog *previa);
@@ -53,4 +56,5 @@ private:
     std::unique_ptr<QPrinter> FImpressora; // made when the preview is asked for
     QPointer<QPrintPreviewDialog> FPrevia;
     EscolhaArquivo FEscolhaArquivo;
+    QString FNomePdf = QStringLiteral("esquema_eletrico.pdf");
 };

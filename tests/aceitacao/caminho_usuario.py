@@ -3,7 +3,10 @@
 of its own, walked as a workshop user walks it: vehicle, every option, details, back at each
 selection level, and the exit question. A screenshot is saved at every step.
 
-Run by CTest as:  caminho_usuario.py --instalacao DIR --demo KIRO_DEMO --saida DIR
+The vehicle is read from the adapter simulator on a pseudo-terminal, which the program is given
+with --adaptador.
+
+Run by CTest as:  caminho_usuario.py --instalacao DIR --demo KIRO_DEMO --obd-sim KIRO_OBD_SIM --saida DIR
 inside `dbus-run-session -- xvfb-run -a` (see tests/CMakeLists.txt)."""
 
 import argparse
@@ -80,9 +83,12 @@ def media_regiao(arquivo, x, y, w, h):
 
 
 class Caminho:
-    def __init__(self, u, processo):
+    def __init__(self, u, processo, simulador=None, registro_simulador=None, pasta_estado=None):
         self.u = u
         self.processo = processo
+        self.simulador = simulador
+        self.registro_simulador = registro_simulador
+        self.pasta_estado = pasta_estado
 
     def estados_opcoes(self):
         return {n: any(habilitado(b) for b in self.u.todos("push button", n)) for n in OPCOES}
@@ -96,7 +102,8 @@ class Caminho:
         u = self.u
 
         def achar():
-            barra = [b for b in u.todos("push button") if extensao(b)[1] < 140]
+            # Below the title bar, whose reading buttons sit above the selection bar.
+            barra = [b for b in u.todos("push button") if 64 <= extensao(b)[1] < 140]
             barra.sort(key=lambda b: extensao(b)[0])
             return barra[self.NIVEIS[nivel]] if len(barra) == 3 else None
         return u.esperar(achar, "the selection button %s" % nivel)
@@ -197,6 +204,165 @@ class Caminho:
         u.esperar(lambda: u.existe("push button", "Montadoras"), "the automaker button back")
         self.caixa_inicio()
         u.foto("codigo-inicio-de-volta")
+
+
+    # ---- the vehicle read through the adapter
+
+    def janela(self, nome):
+        u = self.u
+        return u.esperar(lambda: next((a for a in u.todos(None, nome) if extensao(a)[2] > 0), None),
+                         "the window %s" % nome)
+
+    def linha_codigo(self, janela, codigo, coluna):
+        """The text of the cell in that column of the first grid row of the code."""
+        celulas = self.celulas(janela)
+        for k, c in enumerate(celulas):
+            if c.name == codigo and k + coluna < len(celulas):
+                return celulas[k + coluna].name
+        return None
+
+    def leitura_inicio(self):
+        """From the start screen one tap reads the simulator's codes: P0342 on the engine and P0700 on
+        the transmission, each with how many vehicles have it; the VIN's automaker is offered. Without a
+        system, a tap on a code looks it up across the vehicles."""
+        u = self.u
+        self.caixa_inicio()
+        u.clicar_botao("Ler veículo")
+        janela = self.janela("frmLeituraVeiculo")
+        u.esperar(lambda: self.linha_codigo(janela, "P0700", 2) == "Transmissão", "P0700 read on the transmission")
+        u.conferir(self.linha_codigo(janela, "P0342", 2) == "Motor", "P0342 read on the engine")
+        u.conferir(self.linha_codigo(janela, "P0342", 1) == "armazenada", "P0342 stored")
+        veiculos = self.linha_codigo(janela, "P0342", 3) or ""
+        u.conferir(veiculos.startswith("em ") and "veículo" in veiculos, "vehicles with P0342, got %r" % veiculos)
+        u.conferir(self.linha_codigo(janela, "P0700", 3) == "sem descrição", "P0700 is still listed without a title")
+        u.conferir(any(c.name.startswith("Quadro congelado: 850 rpm") for c in self.celulas(janela)),
+                   "the freeze frame beside its code")
+        u.conferir(u.existe("label", "VIN 9BWZZZ377VT004251 · ano-modelo 1997 ou 2027"), "the VIN and its years")
+        u.achar("push button", "Escolher AURORA")
+        u.foto("leitura-inicio")
+        u.clicar(next(c for c in self.celulas(janela) if c.name == "P0342"))
+        pesquisa = self.janela("frmPesquisaCodigo")
+        u.esperar(lambda: next((c for c in self.celulas(pesquisa) if c.name == "P0342"), None),
+                  "the code looked up across the vehicles")
+        u.foto("leitura-codigo-pesquisado")
+        # The look-up's search buttons sit as high as the selection bar: found by its caption.
+        u.clicar(u.achar("push button", "Montadoras"))
+        u.escolher_na_lista("VOLTAR")
+        self.caixa_inicio()
+        u.achar("push button", "Última leitura")
+        u.achar("push button", "AURORA (pelo VIN)")
+        u.foto("leitura-inicio-de-volta")
+
+    def leitura_sistema(self):
+        """The VIN's automaker is chosen when the mechanic taps it; with the system chosen the codes
+        carry their titles, a tap on P0342 opens its explanation and diagram, and back returns to
+        the reading."""
+        u = self.u
+        u.clicar_botao("AURORA (pelo VIN)")
+        u.achar("list item", "BRISA 1.6 16V")  # the model list, dropped down
+        u.conferir(u.existe("push button", "AURORA"), "the automaker chosen")
+        u.escolher_na_lista("BRISA 1.6 16V")
+        u.clicar(self.botao_selecao("Sistemas"))
+        item = u.esperar(lambda: next((a for a in u.todos("list item") if a.name.startswith("INJEÇÃO")), None),
+                         "the system entry")
+        u.clicar(item)
+        u.esperar(lambda: u.todos(None, "frmConectores"), "the connectors window after the choice")
+        u.clicar_botao("Última leitura")
+        janela = self.janela("frmLeituraVeiculo")
+        u.esperar(lambda: self.linha_codigo(janela, "P0342", 3) == "Sensor de fase: curto-circuito à massa",
+                  "P0342's title for the chosen system")
+        u.conferir(self.linha_codigo(janela, "P0700", 3) == "sem descrição", "P0700 without a title here")
+        u.conferir(not u.existe("push button", "Escolher AURORA"), "the chosen automaker is not offered again")
+        u.foto("leitura-sistema")
+        u.clicar(next(c for c in self.celulas(janela) if c.name == "P0342"))
+        voltar = u.achar("push button", "Voltar p/ Leitura")
+        time.sleep(2)
+        f = u.foto("leitura-diagrama")
+        u.conferir(self.diagrama_desenhado(f, voltar), "P0342's diagram is drawn")
+        u.clicar(voltar)
+        u.esperar(lambda: not u.existe("push button", "Voltar p/ Leitura"), "the detail hidden")
+        janela = self.janela("frmLeituraVeiculo")
+        u.conferir(self.linha_codigo(janela, "P0342", 2) == "Motor", "back on the reading")
+        u.clicar(next(c for c in self.celulas(janela) if c.name == "P0700"))
+        u.esperar(lambda: any("P0700: o banco não tem" in (a.name or "") for a in u.todos("label")),
+                  "what a code the system lacks says")
+        u.foto("leitura-de-volta")
+
+    def leitura_imprimir(self):
+        """The reading prints as one page; the exchange with the adapter is saved for support."""
+        u = self.u
+        u.clicar_botao("Imprimir")
+        u.esperar(lambda: (u.todos(None, "Visualizar impressão") or [None])[0], "the print preview")
+        time.sleep(1)
+        u.foto("leitura-previa-impressao")
+        u.teclar("Escape")
+        u.esperar(lambda: not u.todos(None, "Visualizar impressão"), "the preview closed")
+        u.clicar_botao("Salvar registro")
+        u.esperar(lambda: any("gravado em" in (a.name or "") for a in u.todos("label")), "where the log went")
+        pasta = os.path.join(self.pasta_estado, "kiro", "obd")
+        registros = [f for f in os.listdir(pasta) if f.startswith("troca-") and f.endswith(".log")]
+        u.conferir(len(registros) == 1, "one exchange log in the state folder, got %s" % registros)
+        with open(os.path.join(pasta, registros[0]), encoding="utf-8") as f:
+            u.conferir("> 03" in f.read(), "the log holds the request for the stored codes")
+
+    def leitura_apagar(self):
+        """What clearing erases is asked first; then the clear, once, and the new reading: no codes."""
+        u = self.u
+        u.clicar_botao("Apagar códigos")
+        u.achar("push button", "Não")
+        pergunta = " ".join(a.name or "" for a in u.todos("label"))
+        u.conferir("permanentes ficam" in pergunta and "não prontos" in pergunta,
+                   "the question says what stays and the readiness, got %r" % pergunta)
+        u.foto("apagar-pergunta")
+        u.clicar(u.achar("push button", "Sim"))
+        janela = self.janela("frmLeituraVeiculo")
+        u.esperar(lambda: any(c.name == "Nenhum código de falha" for c in self.celulas(janela)), "no codes after the clear")
+        u.conferir(any((a.name or "").startswith("Luz de falha apagada") for a in u.todos("label")), "the lamp off")
+        u.foto("apagar-depois")
+        enviados = self.simulador_linhas()
+        u.conferir(enviados.count("04") == 1, "one clear sent, got %d" % enviados.count("04"))
+
+    def simulador_linhas(self):
+        """What the adapter simulator received, a request a line."""
+        prefixo = "kiro-obd-sim: < "
+        with open(self.registro_simulador, encoding="utf-8", errors="replace") as f:
+            return [l[len(prefixo):].strip() for l in f.read().splitlines() if l.startswith(prefixo)]
+
+    def leitura_adaptador(self):
+        u = self.u
+        u.clicar_botao("Adaptador")
+        u.achar("list item", "Wi-Fi (192.168.0.10:35000)")
+        u.conferir(u.existe(None, "Adaptador do veículo"), "the adapter choice is named")
+        u.foto("leitura-adaptador")
+        # Another address, typed with the on-screen keys; cancelled, the adapter stays.
+        u.clicar_botao("Teclado")
+        for nome in ["Limpar"] + list("10.0.0.7") + ["Dois pontos"] + list("35000"):
+            u.clicar(self.tecla(nome))
+        caixa = u.esperar(lambda: next((t for t in u.todos("text")
+                                        if t.name == "Outro endereço (dispositivo ou IP:porta)"), None),
+                          "the address box")
+        u.conferir(self.texto_de(caixa) == "10.0.0.7:35000", "the address typed, got %r" % self.texto_de(caixa))
+        u.foto("leitura-adaptador-teclado")
+        u.clicar(self.tecla("Fechar teclado"))
+        u.clicar_botao("Cancelar")
+        u.esperar(lambda: not u.todos(None, "Adaptador do veículo"), "the adapter choice closed")
+
+    def leitura_falha(self):
+        """The adapter gone: the link's failure is told in the program's dialog with what to do next,
+        and the program goes on."""
+        u = self.u
+        self.simulador.terminate()
+        self.simulador.wait(timeout=10)
+        u.clicar_botao("Ler de novo")
+        nao = u.achar("push button", "Não")
+        texto = " ".join(a.name or "" for a in u.todos("label"))
+        u.conferir("não existe" in texto and "Escolher o adaptador agora?" in texto,
+                   "the failure and what to do, got %r" % texto)
+        u.foto("leitura-falha")
+        u.clicar(nao)
+        u.esperar(lambda: not u.existe("push button", "Não"), "the dialog closed")
+        u.conferir(self.processo.poll() is None, "the program runs on")
+        u.conferir(habilitado(u.achar("push button", "Ler de novo")), "the reading's buttons answer again")
 
     # ---- options
 
@@ -498,17 +664,31 @@ def caminhar(a, saida):
         if velho.endswith(".png"):
             os.remove(os.path.join(saida, velho))
     trabalho = tempfile.mkdtemp(prefix="kiro-aceitacao-")
-    processo = None
+    processo = simulador = None
     u = Usuario(saida, 0)
     try:
         preparar_instalacao(a.instalacao, a.demo, trabalho)
-        ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        # The adapter: the simulator's default vehicle on a pseudo-terminal of a fixed name.
+        adaptador = os.path.join(trabalho, "obd")
+        registro_simulador = os.path.join(trabalho, "simulador.log")
+        with open(registro_simulador, "w") as registro:
+            simulador = subprocess.Popen([a.obd_sim, "--pty", "--link", adaptador, "--verbose"],
+                                         stdout=subprocess.PIPE, stderr=registro, text=True)
+        while not simulador.stdout.readline().startswith("link "):
+            if simulador.poll() is not None:
+                raise FalhaPasso("the adapter simulator did not start")
+        # The user's settings and state folders of the run's own.
+        estado = os.path.join(trabalho, "estado")
+        ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                        XDG_CONFIG_HOME=os.path.join(trabalho, "config"), XDG_STATE_HOME=estado)
         ambiente.pop("QT_QPA_PLATFORM", None)
-        processo = subprocess.Popen([os.path.join(trabalho, "kiro")], cwd=trabalho, env=ambiente)
+        processo = subprocess.Popen([os.path.join(trabalho, "kiro"), "--adaptador", adaptador], cwd=trabalho,
+                                    env=ambiente)
         u = Usuario(saida, processo.pid)
-        c = Caminho(u, processo)
-        etapas = [c.inicio, c.codigo_inicio, c.veiculo, c.voltar_niveis, c.veiculo, c.conectores, c.falhas, c.falha_demorada,
-                  c.falhas_teclado_tela,
+        c = Caminho(u, processo, simulador, registro_simulador, estado)
+        etapas = [c.inicio, c.codigo_inicio, c.leitura_inicio, c.leitura_sistema, c.leitura_imprimir,
+                  c.leitura_apagar, c.leitura_adaptador, c.leitura_falha, c.veiculo, c.voltar_niveis, c.veiculo,
+                  c.conectores, c.falhas, c.falha_demorada, c.falhas_teclado_tela,
                   c.verificacoes, c.sintomas, c.terminais, c.componentes, c.caracteristicas, c.esquema_eletrico,
                   lambda: c.expandir("esquema"), c.sair]
         for etapa in etapas:
@@ -529,6 +709,9 @@ def caminhar(a, saida):
         if processo is not None and processo.poll() is None:
             processo.send_signal(signal.SIGKILL)
             processo.wait()
+        if simulador is not None and simulador.poll() is None:
+            simulador.terminate()
+            simulador.wait()
         shutil.rmtree(trabalho, ignore_errors=True)
 
 
@@ -536,6 +719,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--instalacao", required=True)
     ap.add_argument("--demo", required=True)
+    ap.add_argument("--obd-sim", required=True)
     ap.add_argument("--saida", required=True)
     a = ap.parse_args()
 

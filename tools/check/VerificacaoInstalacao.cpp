@@ -18,7 +18,9 @@
 
 #include "data/Consulta.h"
 #include "data/DadosConectores.h"
+#include "data/ListasSelecao.h"
 #include "data/PastasConteudo.h"
+#include "data/TabelaVin.h"
 #include "data/TextoParam.h"
 #include "data/TvBdDiag.h"
 #include "player/PlayerRecursos.h"
@@ -51,6 +53,7 @@ const InfoTipo &info(TipoAchado tipo)
         {Gravidade::Falha, "grupo", "Grupo de informação inexistente"},
         {Gravidade::Falha, "titulo", "Falha sem título em português"},
         {Gravidade::Falha, "modo-teste", "Grupo de modo de teste vazio"},
+        {Gravidade::Falha, "vin", "Tabela de VIN com erro (db/montadoras_vin.csv)"},
         {Gravidade::Nota, "sem-referencia", "Arquivo que nada usa"},
         {Gravidade::Nota, "conhecido", "Falha conhecida (kiro-check-conhecidos.csv)"},
     };
@@ -270,6 +273,7 @@ public:
                "ASSOCIACAO_GRUPO_ATUADORES", "TRADUCAO_ATUADORES", "VISUALGRAPH", "PARAMETROS_POR_GRUPO",
                "TRADUCAO_PARAMETRO", "UNIDADE_DOS_PARAMETROS", "TRADUCAO_UNIDADES"},
               [&] { modosTesteVazios(); });
+        tabelaVin();
         arquivosSemReferencia();
 
         RelatorioInstalacao r;
@@ -484,6 +488,37 @@ private:
                           QStringLiteral("%1 %2: o grupo não lista nada").arg(g.coluna).arg(grupo));
             }
         }
+    }
+
+    // Lines the program leaves out, and automakers a VIN would name that the automaker list never
+    // offers.
+    void tabelaVin()
+    {
+        const QString arquivo = QStringLiteral("db/") + QLatin1String(TabelaVin::Arquivo);
+        const TabelaVin::TTabela tabela = TabelaVin::LerDaPasta(FPasta + QStringLiteral("/db/"));
+        for (const TabelaVin::TProblema &p : tabela.problemas)
+            achar(TipoAchado::TabelaVin, {},
+                  p.linha > 0 ? QStringLiteral("linha %1").arg(p.linha) : QString(), arquivo, p.motivo);
+        if (tabela.montadoras.isEmpty())
+            return;
+        etapa({"MONTADORAS", "assoc_empresa_montadora"}, [&] {
+            const ListasSelecao::Lista oferecidas = ListasSelecao::LerMontadoras(FBanco, {});
+            QStringList wmis = tabela.montadoras.keys();
+            wmis.sort();
+            for (const QString &wmi : wmis) {
+                const int codigo = tabela.montadoras.value(wmi);
+                if (oferecidas.codigos.indexOf(codigo, 2) >= 2)
+                    continue;
+                TConsulta q = abrir(SqlLigado{
+                    QStringLiteral("SELECT 1 FROM MONTADORAS WHERE CODIGO_MONTADORA = ?"), {codigo}});
+                achar(TipoAchado::TabelaVin, "MONTADORAS", QStringLiteral("WMI %1").arg(wmi), arquivo,
+                      q.Proxima()
+                          ? QStringLiteral("a montadora %1 não é oferecida na lista de montadoras (não "
+                                           "liberada ou fora da lista da empresa)")
+                                .arg(codigo)
+                          : QStringLiteral("a montadora %1 não existe").arg(codigo));
+            }
+        });
     }
 
     void arquivosSemReferencia()

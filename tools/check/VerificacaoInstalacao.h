@@ -22,6 +22,7 @@ enum class TipoAchado {
     GrupoInexistente,
     FalhaSemTitulo,
     ModoTesteVazio,
+    TabelaVin,
     ArquivoSemReferencia,
     Conhecido,
 };

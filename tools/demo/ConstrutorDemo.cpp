@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include "data/TabelaVin.h"
 #include "support/Erros.h"
 #include "tools/demo/DadosDemo.h"
 #include "tools/demo/Desenho.h"
@@ -81,6 +82,8 @@ ResumoDemo construirInstalacaoDemo(const QString &pasta, const OpcoesDemo &opcoe
     // The checker lists the demo's deliberate faults as known ones, so it finds the others.
     gravar(raiz, ArquivoFalhasConhecidas, csvAchados(dados_demo::falhasConhecidas()).toUtf8());
 
+    // Beside the database, with it: a build that failed before leaves the folder as it was.
+    gravar(raiz, QStringLiteral("db/") + QLatin1String(TabelaVin::Arquivo), dados_demo::tabelaVin());
     banco.concluir();
     return resumo;
 }

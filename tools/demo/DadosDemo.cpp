@@ -1125,4 +1125,18 @@ void escreverCarga(EscritorBanco &banco, QList<midia::Pedido> &midias)
                   midia::Tipo::Sinal, QStringLiteral("Terminal de carga %1").arg(t), t);
 }
 
+QByteArray tabelaVin()
+{
+    // Aurora's identifier is that of the VIN the adapter simulator answers by default; Cometa (30)
+    // is never offered, so it has none.
+    return QByteArrayLiteral(
+        "# Identificador mundial do fabricante (os três primeiros caracteres do VIN);\n"
+        "# código da montadora (MONTADORAS.CODIGO_MONTADORA). Exemplos da demonstração.\n"
+        "wmi;codigo_montadora\n"
+        "9BW;10\n"
+        "9BR;20\n"
+        "VF9;50\n"
+        "9BT;60\n");
+}
+
 } // namespace dados_demo

@@ -310,6 +310,44 @@ void teclado(QPainter &p)
     p.setPen(pena(3));
 }
 
+// The diagnostic connector's trapezoid with its pins, and the waves of a reading.
+void lerVeiculo(QPainter &p)
+{
+    p.drawPolygon(QPolygonF({{4, 22}, {32, 22}, {29, 40}, {7, 40}}));
+    p.setPen(pena(2.5));
+    for (int k = 0; k < 4; ++k) {
+        p.drawPoint(QPointF(10 + k * 5.3, 28));
+        p.drawPoint(QPointF(12 + k * 4.3, 34));
+    }
+    p.setPen(pena(3, kRealce));
+    for (int r : {8, 15})
+        p.drawArc(QRectF(34 - r, 16 - r, 2 * r, 2 * r), 0, 90 * 16);
+    p.setPen(pena(3));
+}
+
+// An eraser over a struck line: the codes cleared.
+void apagar(QPainter &p)
+{
+    p.drawPolygon(QPolygonF({{20, 8}, {36, 24}, {22, 38}, {6, 22}}));
+    p.drawLine(QPointF(13, 15), QPointF(29, 31));
+    p.setPen(pena(3, kRealce));
+    p.drawLine(QPointF(24, 40), QPointF(38, 40));
+    p.setPen(pena(3));
+}
+
+// A page of lines with a fold: the exchange written out.
+void registro(QPainter &p)
+{
+    p.drawPolygon(QPolygonF({{8, 4}, {28, 4}, {36, 12}, {36, 44}, {8, 44}}));
+    p.setPen(pena(2.5));
+    for (int y : {14, 20, 26})
+        p.drawLine(QPointF(13, y), QPointF(24, y));
+    p.setPen(pena(3, kRealce));
+    p.drawLine(QPointF(22, 32), QPointF(22, 40));
+    p.drawPolyline(QPolygonF({{17, 35}, {22, 40}, {27, 35}}));
+    p.setPen(pena(3));
+}
+
 QImage barra()
 {
     QImage imagem = desenho::imagemVazia(1024, 40);
@@ -384,6 +422,9 @@ QList<Icone> todos()
         de("sair", 40, sair),
         de("pesquisar", 40, pesquisar),
         de("teclado", 40, teclado),
+        de("ler_veiculo", 48, lerVeiculo),
+        de("apagar", 40, apagar),
+        de("registro", 40, registro),
         {"barra", barra, {}},
         {"fundo_menu", fundoMenu, {}},
         {"logo_fabricante", [] { return logoFabricante(1); }, [] { return logoFabricante(2); }},

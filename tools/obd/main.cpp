@@ -10,9 +10,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "obd/ProtocoloLembrado.h"
 #include "obd/SessaoObd.h"
 #include "support/Protegido.h"
-#include "tools/obd/ProtocoloLembrado.h"
 #include "tools/obd/SaidaObd.h"
 
 namespace

@@ -1,10 +1,11 @@
-#include "tools/obd/ProtocoloLembrado.h"
+#include "obd/ProtocoloLembrado.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "obd/QuadrosObd.h"
 #include "support/Erros.h"
+#include "support/Globais.h"
 #include "support/IniArquivo.h"
 
 namespace
@@ -14,10 +15,7 @@ const QString Secao = QStringLiteral("protocolos");
 
 QString arquivoProtocolos()
 {
-    QString estado = qEnvironmentVariable("XDG_STATE_HOME");
-    if (estado.isEmpty())
-        estado = QDir::homePath() + QStringLiteral("/.local/state");
-    return estado + QStringLiteral("/kiro/obd.ini");
+    return PastaEstadoUsuario() + QStringLiteral("obd.ini");
 }
 
 QString protocoloLembrado(const QString &arquivo, const QString &endereco)

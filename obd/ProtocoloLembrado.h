@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The protocol that worked last with each adapter, kept by kiro-obd in the user's state folder
-// ($XDG_STATE_HOME/kiro/obd.ini, by default ~/.local/state/kiro/obd.ini) and tried first next time.
+// The protocol that worked last with each adapter, kept by kiro-obd and the screens in the user's
+// state folder ($XDG_STATE_HOME/kiro/obd.ini, by default ~/.local/state/kiro/obd.ini) and tried
+// first next time.
 QString arquivoProtocolos();
 // Empty when none was kept, or the file cannot be read.
 QString protocoloLembrado(const QString &arquivo, const QString &endereco);
