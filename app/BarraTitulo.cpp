@@ -3,6 +3,7 @@
 #include "app/LayoutPrincipal.h"
 #include "support/Estilo.h"
 #include "support/ImagemArquivo.h"
+#include "support/Protegido.h"
 
 TBarraTitulo::TBarraTitulo(QWidget *parent) : QWidget(parent)
 {
@@ -22,6 +23,14 @@ TBarraTitulo::TBarraTitulo(QWidget *parent) : QWidget(parent)
     lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     imgLogo = Estilo::Imagem("imgLogo", this);
     imgLogo->setAlignment(Qt::AlignCenter);
+    smbModo = new TBotaoImagem("smbModo", "Tela", this);
+    smbModo->setAccessibleName("Modo da tela");
+    smbModo->setImagem(Estilo::Icone("tela"));
+    smbModo->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Acima);
+    smbModo->setFont(Estilo::ArialPixels(12));
+    smbModo->setFocusPolicy(Qt::NoFocus);
+    connect(smbModo, &QPushButton::clicked, this,
+            Protegido([this] { emit modosPedidos(smbModo->mapToGlobal(QPoint(0, smbModo->height()))); }));
 }
 
 void TBarraTitulo::Ajustar(int W, const QString &arquivoLogo)
@@ -37,4 +46,6 @@ void TBarraTitulo::Ajustar(int W, const QString &arquivoLogo)
     f.setPointSize(18);
     lblTitulo->setFont(f);
     lblTitulo->setGeometry(LayoutPrincipal::titulo(W));
+    smbModo->setGeometry(LayoutPrincipal::botaoModo(W));
+    smbModo->raise(); // over the empty end of the title
 }

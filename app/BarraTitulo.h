@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QWidget>
 
-// The title bar of the main window (pnlTopo): the bar picture, the title and the logo.
+#include "support/TBotaoImagem.h"
+
+// The title bar of the main window (pnlTopo): the bar picture, the title, the logo and the button
+// that offers the window modes to a finger.
 class TBarraTitulo : public QWidget
 {
     Q_OBJECT
@@ -15,6 +18,11 @@ public:
     // logo leaves its place empty).
     void Ajustar(int W, const QString &arquivoLogo);
 
+signals:
+    // The modes' button was pressed: the modes are wanted, under it (a point of the screen).
+    void modosPedidos(QPoint global);
+
 private:
     QLabel *imgBarra, *lblTitulo, *imgLogo;
+    TBotaoImagem *smbModo;
 };

@@ -35,7 +35,7 @@ TEntradaCodigo::TEntradaCodigo(QWidget *parent) : QWidget(parent)
     btnPesquisarCodigo->setFixedWidth(160);
     smbTecladoCodigo = botao("smbTecladoCodigo", "Teclado", "teclado", this);
     smbTecladoCodigo->setFixedWidth(130);
-    TTecladoTela::Vincular(edtCodigoFalha, smbTecladoCodigo);
+    FTeclado = TTecladoTela::Vincular(edtCodigoFalha, smbTecladoCodigo);
 
     auto *linha = new QHBoxLayout;
     linha->setSpacing(10);

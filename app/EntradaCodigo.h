@@ -6,6 +6,8 @@
 
 #include "support/TBotaoImagem.h"
 
+class TTecladoTela;
+
 // The start screen's fault-code entry (pnlCodigo): a large touch box, its search button and its
 // on-screen keyboard. The button, and Enter in the box, say what was typed.
 class TEntradaCodigo : public QWidget
@@ -17,10 +19,16 @@ public:
 
     explicit TEntradaCodigo(QWidget *parent);
 
+    // The box's on-screen keyboard: the main window lays the entry out above it.
+    TTecladoTela *teclado() const { return FTeclado; }
+
     QLabel *lblCodigoFalha;
     QLineEdit *edtCodigoFalha;
     TBotaoImagem *btnPesquisarCodigo, *smbTecladoCodigo;
 
 signals:
     void pesquisaPedida(const QString &texto);
+
+private:
+    TTecladoTela *FTeclado;
 };

@@ -13,16 +13,35 @@ QRect titulo(int W)
     return QRect(10, 0, logo(W).left() - 10, AlturaBarra);
 }
 
-std::array<QRect, 9> menuInferior(int W)
+QRect botaoModo(int W)
 {
-    const int w = (W - 45) / 9;
+    return QRect(logo(W).left() - 8 - LadoBotaoModo, (AlturaTopo - LadoBotaoModo) / 2, LadoBotaoModo,
+                 LadoBotaoModo);
+}
+
+std::array<QRect, 9> menuInferior(int W, bool retrato)
+{
     std::array<QRect, 9> r;
+    if (retrato) {
+        const int w = (W - 30) / 5;
+        for (int i = 0; i < 9; ++i) {
+            const int coluna = i < 5 ? i : (i == 8 ? 4 : i - 5);
+            r[size_t(i)] = QRect(5 + coluna * (w + 5), i < 5 ? 6 : 6 + 89 + 5, w, 89);
+        }
+        return r;
+    }
+    const int w = (W - 45) / 9;
     int left = 5;
     for (auto &b : r) {
         b = QRect(left, 6, w, 89);
         left += w + 5;
     }
     return r;
+}
+
+int alturaMenuInferior(bool retrato)
+{
+    return retrato ? AlturaMenuBottom + 89 + 5 : AlturaMenuBottom;
 }
 
 std::array<QRect, 3> menuSuperior(int P)
@@ -39,6 +58,23 @@ QRect entradaCodigo(QSize painel, QSize logo, int larguraMaxima, int altura)
     const int abaixoDoLogo = (painel.height() + logo.height()) / 2 + 10;
     const int y = qMax(0, qMin(abaixoDoLogo, painel.height() - altura - 10));
     return QRect((painel.width() - largura) / 2, y, largura, altura);
+}
+
+PlanoInicio inicio(QSize painel, QSize logo, int larguraMaxima, int altura, int limite)
+{
+    PlanoInicio p;
+    const QSize livre(painel.width(), qBound(0, limite, painel.height()));
+    p.areaLogo = QRect(QPoint(0, 0), livre);
+    p.entrada = entradaCodigo(livre, logo, larguraMaxima, altura);
+    QRect figura(QPoint(0, 0), logo);
+    figura.moveCenter(p.areaLogo.center());
+    p.logoVisivel = !figura.intersects(p.entrada);
+    return p;
+}
+
+QRect janelaDoModo(QSize pedida, const QRect &areaTela)
+{
+    return QRect(areaTela.topLeft(), pedida.boundedTo(areaTela.size()));
 }
 
 } // namespace LayoutPrincipal

@@ -59,6 +59,7 @@ const Linha kTextos[] = {
     {"TfrmPrincipal", "mb_BtnYes", "&Sim", "&Yes", "&Si", ""},
     {"TfrmPrincipal", "mb_BtnNo", "&Não", "&No", "&No", ""},
     {"TfrmPrincipal", "mb_BtnCancel", "&Cancela", "&Cancel", "&Cancela", ""},
+    {"TfrmPrincipal", "mb_BtnOk", "&OK", "&OK", "&OK", ""},
     {"TfrmPrincipal", "strMenuVoltar", "Voltar", "Back", "Volver", "strmenuVoltar"},
     {"TfrmPrincipal", "strMontadoras", "MONTADORAS", "MAKES", "MARCAS", "strMontadoras"},
     {"TfrmPrincipal", "strModelos", "MODELOS", "MODELS", "MODELOS", "strModelos"},

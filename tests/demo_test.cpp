@@ -553,6 +553,8 @@ TEST(IconesJanelas, EveryIconHasItsSize)
         {"voltar", 40, 40},
         {"sair", 40, 40},
         {"pesquisar", 40, 40},
+        {"salvar_pdf", 40, 40},
+        {"tela", 40, 40},
         {"barra", 1024, 40},
         {"fundo_menu", 1024, 100},
         {"logo_fabricante", 270, 90},

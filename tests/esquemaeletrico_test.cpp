@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QPrintPreviewDialog>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -106,9 +105,29 @@ TEST_F(EsquemaEletrico, ZoomWorksOnThePlayerAndOnTheDiagramKeys)
     EXPECT_DOUBLE_EQ(player()->escalaZoom(), 1.25);
     EXPECT_EQ(player()->teclasPostadas(), QList<int>({0x6B}));
     botao("smbZoomMenos")->click();
-    // 80 percent of 180 percent: the view does not come back to where it was.
-    EXPECT_DOUBLE_EQ(player()->escalaZoom(), 1.0 / 1.44);
+    EXPECT_DOUBLE_EQ(player()->escalaZoom(), 1.0);
     EXPECT_EQ(player()->teclasPostadas(), QList<int>({0x6B, 0x6D}));
+}
+
+TEST_F(EsquemaEletrico, ZoomStepsInAndOutComeBackToTheFirstView)
+{
+    frm->CarregaEsquemas({"swf/00003/00023/a.swf"});
+    frm->LerSwf(0);
+    for (const int passos : {1, 2, 5}) {
+        for (int i = 0; i < passos; ++i)
+            botao("smbZoomMais")->click();
+        EXPECT_GT(player()->escalaZoom(), 1.2) << passos;
+        for (int i = 0; i < passos; ++i)
+            botao("smbZoomMenos")->click();
+        EXPECT_DOUBLE_EQ(player()->escalaZoom(), 1.0) << passos;
+    }
+    // Out first and back in again, too.
+    botao("smbZoomMenos")->click();
+    botao("smbZoomMenos")->click();
+    EXPECT_LT(player()->escalaZoom(), 0.7);
+    botao("smbZoomMais")->click();
+    botao("smbZoomMais")->click();
+    EXPECT_DOUBLE_EQ(player()->escalaZoom(), 1.0);
 }
 
 TEST_F(EsquemaEletrico, ExpandTogglesTheMainWindowMenus)
@@ -129,10 +148,12 @@ TEST_F(EsquemaEletrico, PrintPutsTheWholeScreenOnThePreview)
               tela * QGuiApplication::primaryScreen()->devicePixelRatio());
     // The preview opens once its printer is found, the interface free meanwhile.
     ASSERT_TRUE(esperar([&] { return principal.telas.Tela<TfrmRpt>()->previa() != nullptr; }));
-    QPrintPreviewDialog *previa = principal.telas.Tela<TfrmRpt>()->previa();
+    TfrmPrevia *previa = principal.telas.Tela<TfrmRpt>()->previa();
     EXPECT_TRUE(previa->isVisible());
     EXPECT_TRUE(previa->isMaximized());
-    EXPECT_EQ(previa->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    const QPageLayout::Orientation esperada =
+        tela.height() > tela.width() ? QPageLayout::Portrait : QPageLayout::Landscape;
+    EXPECT_EQ(previa->pagina->orientation(), esperada);
     previa->close();
 }
 

@@ -4,8 +4,10 @@
 
 struct CasoLayout {
     int W;
+    bool retrato;
     int larguraOpcao;
-    std::vector<int> leftsOpcao;
+    std::vector<int> leftsOpcao, topsOpcao; // tops empty: all at 6
+    int alturaBarra;
     int larguraSelecao;
     std::vector<int> leftsSelecao;
 };
@@ -17,11 +19,14 @@ class LayoutPrincipalTest : public ::testing::TestWithParam<CasoLayout>
 TEST_P(LayoutPrincipalTest, ButtonsFollowTheWindowWidth)
 {
     const CasoLayout c = GetParam();
-    const auto opcao = LayoutPrincipal::menuInferior(c.W);
+    const auto opcao = LayoutPrincipal::menuInferior(c.W, c.retrato);
+    EXPECT_EQ(LayoutPrincipal::alturaMenuInferior(c.retrato), c.alturaBarra);
     for (size_t i = 0; i < opcao.size(); ++i) {
         EXPECT_EQ(opcao[i].width(), c.larguraOpcao);
-        EXPECT_EQ(opcao[i].top(), 6);
+        EXPECT_EQ(opcao[i].top(), c.topsOpcao.empty() ? 6 : c.topsOpcao[i]) << "button " << i;
         EXPECT_EQ(opcao[i].height(), 89);
+        EXPECT_LE(opcao[i].right(), c.W - 5) << "button " << i;
+        EXPECT_LE(opcao[i].bottom(), c.alturaBarra - 5) << "button " << i;
         if (!c.leftsOpcao.empty()) {
             EXPECT_EQ(opcao[i].left(), c.leftsOpcao[i]) << "button " << i;
         }
@@ -34,16 +39,36 @@ TEST_P(LayoutPrincipalTest, ButtonsFollowTheWindowWidth)
     }
 }
 
+// The design width; a window as narrow lying down; and standing up, where nine in a row would be
+// 61 wide with captions a finger cannot read: two rows of five places as wide as at the design
+// width, the close button alone at the right of the second.
 INSTANTIATE_TEST_SUITE_P(
     Modos, LayoutPrincipalTest,
-    ::testing::Values(CasoLayout{1024, 108, {5, 118, 231, 344, 457, 570, 683, 796, 909}, 330, {8, 346, 684}},
-                      CasoLayout{600, 61, {5, 71, 137, 203, 269, 335, 401, 467, 533}, 189, {8, 205, 402}}),
-    [](const auto &info) { return "W" + std::to_string(info.param.W); });
+    ::testing::Values(
+        CasoLayout{
+            1024, false, 108, {5, 118, 231, 344, 457, 570, 683, 796, 909}, {}, 100, 330, {8, 346, 684}},
+        CasoLayout{600, false, 61, {5, 71, 137, 203, 269, 335, 401, 467, 533}, {}, 100, 189, {8, 205, 402}},
+        CasoLayout{600,
+                   true,
+                   114,
+                   {5, 124, 243, 362, 481, 5, 124, 243, 481},
+                   {6, 6, 6, 6, 6, 100, 100, 100, 100},
+                   194,
+                   189,
+                   {8, 205, 402}}),
+    [](const auto &info) { return "W" + std::to_string(info.param.W) + (info.param.retrato ? "EmPe" : ""); });
 
-TEST(LayoutPrincipal, LogoAndTitleShareTheBar)
+TEST(LayoutPrincipal, LogoTitleAndModesButtonShareTheBar)
 {
     EXPECT_EQ(LayoutPrincipal::logo(1024), QRect(823, 0, 200, 64));
     EXPECT_EQ(LayoutPrincipal::titulo(1024), QRect(10, 0, 813, 40));
+    for (const int W : {600, 1024, 1365}) {
+        const QRect modo = LayoutPrincipal::botaoModo(W);
+        EXPECT_GE(modo.width(), 44);
+        EXPECT_GE(modo.height(), 44);
+        EXPECT_LT(modo.right(), LayoutPrincipal::logo(W).left()) << W;
+        EXPECT_TRUE(QRect(0, 0, W, LayoutPrincipal::AlturaTopo).contains(modo)) << W;
+    }
 }
 
 TEST(LayoutPrincipal, FaultCodeEntrySitsUnderTheLogoInsideThePanel)
@@ -59,4 +84,25 @@ TEST(LayoutPrincipal, FaultCodeEntrySitsUnderTheLogoInsideThePanel)
     };
     for (const auto &c : casos)
         EXPECT_EQ(LayoutPrincipal::entradaCodigo(c.painel, c.logo, 760, 110), c.entrada) << c.painel.height();
+}
+
+// With the on-screen keyboard open along the window's bottom, the start screen lives in the part
+// of the panel above it: the entry above the keys, the logo hidden where the entry would cover it.
+TEST(LayoutPrincipal, TheStartScreenMakesRoomForTheKeyboard)
+{
+    const QSize painel(1024, 539), logo(270, 90);
+    const auto livre = LayoutPrincipal::inicio(painel, logo, 760, 110, painel.height());
+    EXPECT_EQ(livre.entrada, LayoutPrincipal::entradaCodigo(painel, logo, 760, 110));
+    EXPECT_EQ(livre.areaLogo, QRect(QPoint(0, 0), painel));
+    EXPECT_TRUE(livre.logoVisivel);
+    for (const int topoTeclado : {400, 298, 239, 150}) {
+        const auto p = LayoutPrincipal::inicio(painel, logo, 760, 110, topoTeclado);
+        EXPECT_LE(p.entrada.bottom(), qMax(topoTeclado, 110) - 1) << topoTeclado;
+        EXPECT_GE(p.entrada.top(), 0) << topoTeclado;
+        EXPECT_EQ(p.areaLogo.height(), topoTeclado);
+        QRect figura(QPoint(0, 0), logo);
+        figura.moveCenter(p.areaLogo.center());
+        EXPECT_EQ(p.logoVisivel, !figura.intersects(p.entrada)) << topoTeclado;
+    }
+    EXPECT_FALSE(LayoutPrincipal::inicio(painel, logo, 760, 110, 239).logoVisivel);
 }

@@ -251,9 +251,10 @@ TEST(LayoutListas, ColumnsAndTextPaneFollowTheMainWindow)
         QSize principal;
         std::vector<int> colunas;
     } casos[] = {
-        {TTipoInfo::Falhas, {1024, 768}, {150, 844}},  {TTipoInfo::Sintomas, {1024, 768}, {482}},
-        {TTipoInfo::Sintomas, {768, 768}, {354}},      {TTipoInfo::Sintomas, {600, 1024}, {570}},
-        {TTipoInfo::Verificacoes, {1024, 768}, {994}}, {TTipoInfo::Sinais, {1024, 768}, {180, 814}},
+        // The last column leaves room for a scroll bar a finger can take, and the grid's frame.
+        {TTipoInfo::Falhas, {1024, 768}, {150, 825}},  {TTipoInfo::Sintomas, {1024, 768}, {463}},
+        {TTipoInfo::Sintomas, {768, 768}, {335}},      {TTipoInfo::Sintomas, {600, 1024}, {551}},
+        {TTipoInfo::Verificacoes, {1024, 768}, {975}}, {TTipoInfo::Sinais, {1024, 768}, {180, 795}},
     };
     for (const auto &c : casos)
         EXPECT_EQ(larguraColunas(c.tipo, c.principal), c.colunas)

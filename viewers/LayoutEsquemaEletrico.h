@@ -9,6 +9,9 @@ namespace LayoutEsquemaEletrico
 {
 
 constexpr int AlturaBotao = 52;
+// The player's relative zoom of one step in and out (percent of the view): one undoes the other.
+constexpr int ZoomMais = 80;
+constexpr int ZoomMenos = 125;
 constexpr int MargemPlayer = 3;
 
 struct Geometria {

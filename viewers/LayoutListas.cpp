@@ -6,15 +6,16 @@ namespace LayoutListas
 std::vector<int> larguraColunas(TTipoInfo tipo, QSize principal)
 {
     const int W = principal.width(), H = principal.height();
+    const int rolagem = LarguraRolagem + 5; // the scroll bar and the grid's frame
     switch (tipo) {
     case TTipoInfo::Falhas:
-        return {150, W - 150 - 30};
+        return {150, W - 150 - rolagem};
     case TTipoInfo::Sintomas:
-        return {W >= H ? W / 2 - 30 : W - 30};
+        return {W >= H ? W / 2 - rolagem : W - rolagem};
     case TTipoInfo::Verificacoes:
-        return {W - 30};
+        return {W - rolagem};
     case TTipoInfo::Sinais:
-        return {180, W - 180 - 30};
+        return {180, W - 180 - rolagem};
     }
     return {};
 }

@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "data/Registros.h"
+#include "support/Toque.h"
 
 // Geometry of the lists viewer, from the main window's size and its own.
 namespace LayoutListas
 {
 inline constexpr int AlturaPesquisa = 64;
 inline constexpr int AlturaBotoes = 60;
-inline constexpr int AlturaLinha = 30;
-inline constexpr int LarguraRolagem = 25;
+// Rows are hit by a finger; the header is not (its sections do not sort).
+inline constexpr int AlturaLinha = Toque::LadoMinimo;
+inline constexpr int AlturaCabecalho = 30;
+inline constexpr int LarguraRolagem = Toque::LarguraRolagem;
 
 struct Plano {
     QRect pesquisa, fundo, botoes; // in the viewer

@@ -12,6 +12,7 @@
 #include "support/FaltaConteudo.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
+#include "support/Toque.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/GerenciadorTelas.h"
@@ -52,7 +53,7 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     stgLista->setFont(Estilo::FontePixels("Tahoma", 16, false));
     stgLista->verticalHeader()->hide();
     stgLista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    stgLista->verticalHeader()->setDefaultSectionSize(30);
+    stgLista->verticalHeader()->setDefaultSectionSize(Toque::LadoMinimo);
     stgLista->horizontalHeader()->setFixedHeight(30);
     stgLista->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     stgLista->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -107,6 +107,8 @@ void TfrmEsquemaDesc::FormShow()
                                     : ComporVerificacao(vVerificacao, PastaInstalacao());
     smbVideos->setEnabled(c.videos);
     smbSinais->setEnabled(c.sinais);
+    smbVideos->setVisible(c.botoesMidia);
+    smbSinais->setVisible(c.botoesMidia);
     pnlEsquema->setVisible(c.esquemaVisivel);
     if (c.esquemaVisivel) {
         swfImagem->setMovie(c.movie);

@@ -65,6 +65,9 @@ TfrmPesquisaCodigo::TfrmPesquisaCodigo(IPrincipal &principal, QWidget *owner)
     smbDetalhar->resize(125, 52);
     smbDetalhar->setEnabled(false);
     connect(smbDetalhar, &QPushButton::clicked, this, Protegido(this, &TfrmPesquisaCodigo::smbDetalharClick));
+    smbVoltar = BotaoVisor("smbVoltar", "Voltar", "voltar", pnlBotoes);
+    smbVoltar->resize(125, 52);
+    connect(smbVoltar, &QPushButton::clicked, this, Protegido(this, &TfrmPesquisaCodigo::smbVoltarClick));
 
     FTradutor->Vincular(this);
 }
@@ -108,6 +111,11 @@ void TfrmPesquisaCodigo::smbDetalharClick()
         FPrincipal.Telas().AbrirAchado(FResultado.achados[k], FTexto);
 }
 
+void TfrmPesquisaCodigo::smbVoltarClick()
+{
+    FPrincipal.Telas().VoltarAoInicio();
+}
+
 void TfrmPesquisaCodigo::aoRedimensionar()
 {
     FormResize();
@@ -129,5 +137,6 @@ void TfrmPesquisaCodigo::FormResize()
     for (int c = 0; c < NumColunas; ++c)
         stgAchados->setColumnWidth(c, larguras[c]);
     smbDetalhar->move(pnlBotoes->width() - 125 - 12, 4);
-    lblMais->setGeometry(10, 0, qMax(0, smbDetalhar->x() - 20), pnlBotoes->height());
+    smbVoltar->move(smbDetalhar->x() - 125 - 10, 4);
+    lblMais->setGeometry(10, 0, qMax(0, smbVoltar->x() - 20), pnlBotoes->height());
 }
