@@ -31,6 +31,8 @@ TEST(LinhaComando, OptionsAreAnsweredOrRefusedBeforeTheApplication)
         {{"--version"}, false, 0, "kiro 9.8.7.6 - SP 5\n"},
         {{"--bogus"}, false, 2, "opção desconhecida \"--bogus\""},
         {{"--idioma", "EN", "-x"}, false, 2, "uso: kiro"},
+        {{"--escala", "1.5", "--idioma=EN"}, true, 0, ""}, // the scale is the scale's to read
+        {{"--escala=2"}, true, 0, ""},
     };
     for (const CasoLinha &c : casos) {
         int versoesLidas = 0; // reading the program's file is for --version only
@@ -77,6 +79,8 @@ TEST(LinhaComando, HelpAndVersionNeedNoDisplay)
     const Execucao ajuda = rodarSemTela(kiro, {"--help"});
     EXPECT_EQ(ajuda.codigo, 0) << ajuda.erro.toStdString();
     EXPECT_TRUE(ajuda.saida.contains("--idioma")) << ajuda.saida.toStdString();
+    EXPECT_TRUE(ajuda.saida.contains("--escala FATOR")) << ajuda.saida.toStdString();
+    EXPECT_TRUE(ajuda.saida.contains("KIRO_ESCALA")) << ajuda.saida.toStdString();
 
     const Execucao versao = rodarSemTela(kiro, {"--version"});
     EXPECT_EQ(versao.codigo, 0) << versao.erro.toStdString();

@@ -45,7 +45,7 @@ Plano calcular(TTipoInfo tipo, QSize principal, QSize janela, bool descricaoVisi
     p.colunas = larguraColunas(tipo, principal);
     // The box gives up width first, so that both buttons stay inside a narrow window.
     const int larguraCaixa = qBound(120, w - 100 - 140 - 110 - 30, 400);
-    p.caixa = QRect(100, 12, larguraCaixa, 40);
+    p.caixa = QRect(100, (AlturaPesquisa - Toque::LadoMinimo) / 2, larguraCaixa, Toque::LadoMinimo);
     p.pesquisar = QRect(p.caixa.right() + 11, 6, 140, 52);
     p.teclado = QRect(p.pesquisar.right() + 11, 6, 110, 52);
     return p;

@@ -2,6 +2,7 @@
 
 #include "support/Estilo.h"
 #include "support/Protegido.h"
+#include "support/Traducao.h"
 #include "viewers/EstiloViewers.h"
 #include "viewers/LayoutPrevia.h"
 #include "viewers/Paginacao.h"
@@ -9,7 +10,8 @@
 
 using namespace EstiloViewers;
 
-TfrmPrevia::TfrmPrevia(QPrinter *impressora, QWidget *owner) : TJanelaProtegida(owner, Qt::Window)
+TfrmPrevia::TfrmPrevia(QPrinter *impressora, QWidget *owner)
+    : TJanelaProtegida(owner, Qt::Window), FTradutor(std::make_unique<TsiLang>("TfrmPrevia"))
 {
     setObjectName("dlgPreviaImpressao");
     setWindowTitle("Visualizar impressão");
@@ -39,7 +41,10 @@ TfrmPrevia::TfrmPrevia(QPrinter *impressora, QWidget *owner) : TJanelaProtegida(
     connect(smbSalvarPdf, &QPushButton::clicked, this, Protegido([this] { emit salvarPdfPedido(); }));
     connect(smbImprimir, &QPushButton::clicked, this, Protegido([this] { emit imprimirPedido(); }));
     atualizarPaginacao();
+    FTradutor->Vincular(this);
 }
+
+TfrmPrevia::~TfrmPrevia() = default;
 
 void TfrmPrevia::mostrarPagina(int numero)
 {

@@ -3,11 +3,13 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPrintPreviewWidget>
+#include <memory>
 
 #include "support/TBotaoImagem.h"
 #include "viewers/JanelaProtegida.h"
 
 class QPrinter;
+class TsiLang;
 
 // The print preview: Qt's page preview over the program's own bar of large buttons, "Voltar"
 // (or Esc) to leave it, the page back and forward, "Salvar PDF" and "Imprimir". It covers the
@@ -17,6 +19,7 @@ class TfrmPrevia : public TJanelaProtegida<QDialog>
     Q_OBJECT
 public:
     TfrmPrevia(QPrinter *impressora, QWidget *owner = nullptr);
+    ~TfrmPrevia() override;
 
     // Controls, by their names.
     QPrintPreviewWidget *pagina;
@@ -38,5 +41,6 @@ protected:
 
 private:
     void dispor();
+    std::unique_ptr<TsiLang> FTradutor;
     void atualizarPaginacao();
 };

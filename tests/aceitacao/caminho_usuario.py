@@ -403,7 +403,7 @@ class Caminho:
         previa = u.esperar(lambda: (u.todos(None, "Visualizar impressão") or [None])[0], "the print preview")
         u.foto("esquema-previa-impressao")
         u.conferir(previa is not None, "the preview is shown")
-        u.teclar("Escape")
+        u.clicar_botao("Voltar")  # the preview's own way out, as a finger takes it
         u.esperar(lambda: not u.todos(None, "Visualizar impressão"), "the preview closed")
 
     def expandir(self, janela, botao="Expandir"):
