@@ -99,8 +99,10 @@ TEST_F(EsquemaDesc, FaultWithDiagramLoadsItWithTheSevenVariables)
                                       {"vlbl_Sistema", "Sistema"}};
     EXPECT_EQ(j.swfImagem->variaveis(), esperadas);
     EXPECT_EQ(j.redDetalhes->toPlainText(), "Texto da falha");
-    EXPECT_FALSE(j.smbSinais->isEnabled());
-    EXPECT_FALSE(j.smbVideos->isEnabled());
+    // A fault has neither: its detail shows no second "Sinais" beside the option bar's.
+    EXPECT_FALSE(j.smbSinais->isVisible());
+    EXPECT_FALSE(j.smbVideos->isVisible());
+    EXPECT_TRUE(j.smbVoltar->isVisible());
 }
 
 TEST_F(EsquemaDesc, PictureNamesThatLeaveTheirFolderShowTheTextAlone)
@@ -146,8 +148,12 @@ TEST_F(EsquemaDesc, CheckShowsItsAreaAndEnablesSignalsAndVideoByContent)
         EXPECT_EQ(j.swfImagem->variaveis().size(), 7);
         EXPECT_EQ(j.smbSinais->isEnabled(), c.sinais) << c.movie;
         EXPECT_EQ(j.smbVideos->isEnabled(), c.video) << c.movie;
+        EXPECT_TRUE(j.smbSinais->isVisible() && j.smbVideos->isVisible()) << "a check offers both";
         EXPECT_EQ(j.TipoInfo(), TTipoInfo::Verificacoes);
     }
+    // The same window showing a fault next hides them again.
+    detalhar(falha(300, "Texto", "ign.swf"), {800, 500});
+    EXPECT_FALSE(janela().smbSinais->isVisible());
 }
 
 TEST_F(EsquemaDesc, EscHidesAndTheNextShowRecomposes)

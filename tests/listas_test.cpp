@@ -12,6 +12,7 @@
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "tests/PrincipalFalso.h"
+#include "viewers/GradeListas.h"
 #include "viewers/LayoutListas.h"
 #include "viewers/PesquisaListas.h"
 #include "viewers/TfrmEsquemaDesc.h"
@@ -268,4 +269,33 @@ TEST(LayoutListas, ColumnsAndTextPaneFollowTheMainWindow)
     const Plano semTexto = calcular(TTipoInfo::Falhas, {1024, 768}, {1024, 563}, false, true);
     EXPECT_EQ(semTexto.grade, QRect(0, 0, 1024, 563 - 64 - 60));
     EXPECT_EQ(semTexto.botoes, QRect(0, 503, 1024, 60));
+}
+
+TEST(GradeListas, ATextTooLongForItsCellGoesOnToASecondLine)
+{
+    QFont f("Arial");
+    f.setPixelSize(16);
+    const QFontMetrics fm(f);
+    const QString sistema = QString::fromUtf8("INJEÇÃO (1997 - 2005)");
+    const int inteira = fm.horizontalAdvance(sistema);
+    const int duasLinhas = 2 * fm.lineSpacing();
+    // Room enough: one line, as it is.
+    EXPECT_EQ(TextoNaCelula(sistema, fm, QSize(inteira + 2, duasLinhas)), sistema);
+    // Narrower, two lines high: the years that tell systems apart go on to the second line.
+    const QString dobrado = TextoNaCelula(sistema, fm, QSize(inteira * 2 / 3, duasLinhas));
+    EXPECT_EQ(dobrado.split('\n').size(), 2) << dobrado.toStdString();
+    EXPECT_EQ(QString(dobrado).replace('\n', ' '), sistema) << "nothing is lost";
+    for (const QString &linha : dobrado.split('\n'))
+        EXPECT_LE(fm.horizontalAdvance(linha), inteira * 2 / 3);
+    // One line high: cut at its end as before.
+    const QString cortado = TextoNaCelula(sistema, fm, QSize(inteira * 2 / 3, fm.lineSpacing()));
+    EXPECT_FALSE(cortado.contains('\n'));
+    EXPECT_TRUE(cortado.endsWith(QChar(0x2026))) << cortado.toStdString();
+    // Too long even for two lines: the second is cut.
+    const QString longo = sistema + " " + sistema + " " + sistema;
+    const QString duas = TextoNaCelula(longo, fm, QSize(inteira, duasLinhas));
+    EXPECT_EQ(duas.split('\n').size(), 2);
+    EXPECT_TRUE(duas.endsWith(QChar(0x2026)));
+    // The grid's rows are high enough for two lines of its font.
+    EXPECT_GE(LayoutListas::AlturaLinha, duasLinhas);
 }
