@@ -74,7 +74,8 @@ public:
             if (const auto *m = qstyleoption_cast<const QStyleOptionMenuItem *>(o);
                 m && m->menuItemType == QStyleOptionMenuItem::Separator)
                 return base;
-            return base.expandedTo(QSize(0, LadoMinimo));
+            // A little wider too: Fusion measures the entry's text tight and may cut a larger font.
+            return base.expandedTo(QSize(0, LadoMinimo)) + QSize(LadoMinimo / 2, 0);
         case CT_ComboBox:
         case CT_LineEdit:
         case CT_SpinBox:

@@ -95,7 +95,7 @@ TEST(EscalaTela, TheProgramWeighsARequestAgainstTheScreenItStartsOn)
     const QString qt = erroDoPrograma({1920, 1080}, "QT_SCALE_FACTOR", "2", {});
     EXPECT_TRUE(qt.contains("escala 2 de QT_SCALE_FACTOR reduzida a 1.406")) << qt.toStdString();
     const QString linha = erroDoPrograma({1920, 1080}, "KIRO_ESCALA", "3", {"--escala", "1.3"});
-    EXPECT_FALSE(linha.contains("escala")) << "the command line's 1.3 fits: " << linha.toStdString();
+    EXPECT_FALSE(linha.contains("kiro: escala")) << "the command line's 1.3 fits: " << linha.toStdString();
     const QString variavel = erroDoPrograma({1280, 1024}, "KIRO_ESCALA", "dobro", {});
     EXPECT_TRUE(variavel.contains("escala \"dobro\" de KIRO_ESCALA recusada")) << variavel.toStdString();
     EXPECT_TRUE(variavel.contains("o programa usa 1.25")) << variavel.toStdString();

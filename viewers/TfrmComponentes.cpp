@@ -46,6 +46,8 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     setObjectName("frmComponentes");
     setFont(Estilo::FontePixels("Arial", 12, true));
     resize(LarguraProjeto, 628);
+    // Painted whole: nothing of the main window shows beside the grid's header or the tabs.
+    Estilo::PintarFundo(this, Qt::white);
 
     pnlLista = PainelVisor("pnlLista", this);
     stgLista = new QTableWidget(0, 2, pnlLista);
@@ -79,6 +81,7 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     pgcFD->setCurrentIndex(0);
 
     pnlBotoes = PainelVisor("pnlBotoes", this);
+    Estilo::PintarFundo(pnlBotoes, Estilo::CorBarras);
     smbVideos = BotaoVisor("smbVideos", "Vídeo", "video", pnlBotoes);
     smbDetalhes = BotaoVisor("smbDetalhes", "Detalhe", "detalhar", pnlBotoes);
     smbZoom100 = BotaoVisor("smbZoom100", {}, "zoom100", pnlBotoes);

@@ -59,11 +59,12 @@ class Caminho:
     NIVEIS = {"Montadoras": 0, "Modelos": 1, "Sistemas": 2}
 
     def botao_selecao(self, nivel):
-        """The selection buttons show the choice made instead of their caption: found by place."""
+        """The selection buttons show the choice made instead of their caption: found by place (the
+        title bar's narrow modes button above them left out)."""
         u = self.u
 
         def achar():
-            barra = [b for b in u.todos("push button") if extensao(b)[1] < 140]
+            barra = [b for b in u.todos("push button") if extensao(b)[1] < 140 and extensao(b)[2] > 150]
             barra.sort(key=lambda b: extensao(b)[0])
             return barra[self.NIVEIS[nivel]] if len(barra) == 3 else None
         return u.esperar(achar, "the selection button %s" % nivel)
