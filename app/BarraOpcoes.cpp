@@ -86,12 +86,12 @@ void TBarraOpcoes::MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas,
     }
 }
 
-void TBarraOpcoes::Ajustar(int largura, bool retrato)
+void TBarraOpcoes::Ajustar(int largura)
 {
-    const int altura = LayoutPrincipal::alturaMenuInferior(retrato);
+    const int altura = LayoutPrincipal::alturaMenuInferior(largura);
     setFixedHeight(altura);
     Image2->setGeometry(0, 0, largura, altura);
-    const auto geo = LayoutPrincipal::menuInferior(largura, retrato);
+    const auto geo = LayoutPrincipal::menuInferior(largura);
     for (size_t i = 0; i < FBotoes.size(); ++i)
         FBotoes[i]->setGeometry(geo[i]);
     btnClose->setGeometry(geo[FBotoes.size()]);

@@ -25,8 +25,8 @@ public:
     // the others in the normal colour.
     void MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas, std::optional<TOpcao> pressionada);
     // Places the nine buttons for a bar that spans a window of that width (in two rows in a
-    // window that stands up).
-    void Ajustar(int largura, bool retrato);
+    // narrow one).
+    void Ajustar(int largura);
     // The menu of the window modes, opened at a point of the screen.
     void AbrirModos(QPoint global);
 

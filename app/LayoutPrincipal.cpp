@@ -19,10 +19,15 @@ QRect botaoModo(int W)
                  LadoBotaoModo);
 }
 
-std::array<QRect, 9> menuInferior(int W, bool retrato)
+bool menuEmDuasLinhas(int W)
+{
+    return (W - 45) / 9 < LarguraMinimaOpcao;
+}
+
+std::array<QRect, 9> menuInferior(int W)
 {
     std::array<QRect, 9> r;
-    if (retrato) {
+    if (menuEmDuasLinhas(W)) {
         const int w = (W - 30) / 5;
         for (int i = 0; i < 9; ++i) {
             const int coluna = i < 5 ? i : (i == 8 ? 4 : i - 5);
@@ -39,9 +44,9 @@ std::array<QRect, 9> menuInferior(int W, bool retrato)
     return r;
 }
 
-int alturaMenuInferior(bool retrato)
+int alturaMenuInferior(int W)
 {
-    return retrato ? AlturaMenuBottom + 89 + 5 : AlturaMenuBottom;
+    return menuEmDuasLinhas(W) ? AlturaMenuBottom + 89 + 5 : AlturaMenuBottom;
 }
 
 std::array<QRect, 3> menuSuperior(int P)

@@ -4,8 +4,7 @@
 #include <QSize>
 #include <array>
 
-// Geometry of the main window's frame, computed from the outer width W (and, for the option bar,
-// whether the window stands up).
+// Geometry of the main window's frame, computed from the outer width W.
 namespace LayoutPrincipal
 {
 
@@ -23,11 +22,14 @@ QRect logo(int W);
 QRect titulo(int W); // left 10, up to 10 pixels before the logo, as high as the bar
 // The button of the window modes, in the title bar just left of the logo.
 QRect botaoModo(int W);
-// The nine buttons of the option bar, the close button last. A window narrower than high has too
-// little width for nine in a row: they go in two rows of five places, as wide as in a landscape
-// window, the close button alone at the right end of the second.
-std::array<QRect, 9> menuInferior(int W, bool retrato = false);
-int alturaMenuInferior(bool retrato);
+// The nine buttons of the option bar, the close button last. Where nine in a row would be
+// narrower than LarguraMinimaOpcao, too narrow for their captions (a window standing up), they go
+// in two rows of five places, about as wide as at the design width, the close button alone at the
+// right end of the second.
+constexpr int LarguraMinimaOpcao = 100;
+bool menuEmDuasLinhas(int W);
+std::array<QRect, 9> menuInferior(int W);
+int alturaMenuInferior(int W);
 std::array<QRect, 3> menuSuperior(int larguraMenuTop);
 // The start screen's fault-code entry in the central panel: centred under the logo picture
 // (centred in the panel), as wide as it may be, and kept inside the panel when that is short.

@@ -138,7 +138,7 @@ void TfrmPrincipal::AjustarLayout()
     if (!FPreparada)
         return;
     FBarraTitulo->Ajustar(width(), ArquivoLogo(PastaInstalacao()));
-    FBarraOpcoes->Ajustar(width(), width() < height());
+    FBarraOpcoes->Ajustar(width());
     FBarraSelecao->Ajustar(width());
     FBarraSelecao->FocarNivel(FContexto.sessao.Selecao(), FContexto.sessao.ListaEmExibicao());
 }

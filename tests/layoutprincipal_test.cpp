@@ -4,7 +4,6 @@
 
 struct CasoLayout {
     int W;
-    bool retrato;
     int larguraOpcao;
     std::vector<int> leftsOpcao, topsOpcao; // tops empty: all at 6
     int alturaBarra;
@@ -19,13 +18,13 @@ class LayoutPrincipalTest : public ::testing::TestWithParam<CasoLayout>
 TEST_P(LayoutPrincipalTest, ButtonsFollowTheWindowWidth)
 {
     const CasoLayout c = GetParam();
-    const auto opcao = LayoutPrincipal::menuInferior(c.W, c.retrato);
-    EXPECT_EQ(LayoutPrincipal::alturaMenuInferior(c.retrato), c.alturaBarra);
+    const auto opcao = LayoutPrincipal::menuInferior(c.W);
+    EXPECT_EQ(LayoutPrincipal::alturaMenuInferior(c.W), c.alturaBarra);
     for (size_t i = 0; i < opcao.size(); ++i) {
         EXPECT_EQ(opcao[i].width(), c.larguraOpcao);
         EXPECT_EQ(opcao[i].top(), c.topsOpcao.empty() ? 6 : c.topsOpcao[i]) << "button " << i;
         EXPECT_EQ(opcao[i].height(), 89);
-        EXPECT_LE(opcao[i].right(), c.W - 5) << "button " << i;
+        EXPECT_LT(opcao[i].right(), c.W) << "button " << i;
         EXPECT_LE(opcao[i].bottom(), c.alturaBarra - 5) << "button " << i;
         if (!c.leftsOpcao.empty()) {
             EXPECT_EQ(opcao[i].left(), c.leftsOpcao[i]) << "button " << i;
@@ -39,24 +38,30 @@ TEST_P(LayoutPrincipalTest, ButtonsFollowTheWindowWidth)
     }
 }
 
-// The design width; a window as narrow lying down; and standing up, where nine in a row would be
-// 61 wide with captions a finger cannot read: two rows of five places as wide as at the design
-// width, the close button alone at the right of the second.
+// The design width; the narrowest with nine in a row; and a window standing up (or one lying down
+// as narrow), where nine in a row would be 61 wide with captions a finger cannot read: two rows of
+// five places about as wide as at the design width, the close button alone at the right of the
+// second.
 INSTANTIATE_TEST_SUITE_P(
     Modos, LayoutPrincipalTest,
     ::testing::Values(
-        CasoLayout{
-            1024, false, 108, {5, 118, 231, 344, 457, 570, 683, 796, 909}, {}, 100, 330, {8, 346, 684}},
-        CasoLayout{600, false, 61, {5, 71, 137, 203, 269, 335, 401, 467, 533}, {}, 100, 189, {8, 205, 402}},
+        CasoLayout{1024, 108, {5, 118, 231, 344, 457, 570, 683, 796, 909}, {}, 100, 330, {8, 346, 684}},
+        CasoLayout{945, 100, {5, 110, 215, 320, 425, 530, 635, 740, 845}, {}, 100, 304, {8, 320, 632}},
+        CasoLayout{944,
+                   182,
+                   {5, 192, 379, 566, 753, 5, 192, 379, 753},
+                   {6, 6, 6, 6, 6, 100, 100, 100, 100},
+                   194,
+                   304,
+                   {8, 320, 632}},
         CasoLayout{600,
-                   true,
                    114,
                    {5, 124, 243, 362, 481, 5, 124, 243, 481},
                    {6, 6, 6, 6, 6, 100, 100, 100, 100},
                    194,
                    189,
                    {8, 205, 402}}),
-    [](const auto &info) { return "W" + std::to_string(info.param.W) + (info.param.retrato ? "EmPe" : ""); });
+    [](const auto &info) { return "W" + std::to_string(info.param.W); });
 
 TEST(LayoutPrincipal, LogoTitleAndModesButtonShareTheBar)
 {

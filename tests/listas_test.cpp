@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "player/TSwfPlayer.h"
+#include "support/Estilo.h"
 #include "support/Globais.h"
 #include "tests/PrincipalFalso.h"
 #include "viewers/GradeListas.h"
@@ -298,4 +299,24 @@ TEST(GradeListas, ATextTooLongForItsCellGoesOnToASecondLine)
     EXPECT_TRUE(duas.endsWith(QChar(0x2026)));
     // The grid's rows are high enough for two lines of its font.
     EXPECT_GE(LayoutListas::AlturaLinha, duasLinhas);
+}
+
+// The fault-code results in a portrait window: the system's years, which tell its rows apart, are
+// shown whole on the two lines of a row; the columns fill the grid beside its scroll bar.
+TEST(LayoutListas, TheResultsColumnsKeepTheSystemsYearsStandingUpToo)
+{
+    QFont f = Estilo::FontePixels("Tahoma", 16, false);
+    const QFontMetrics fm(f);
+    for (const int largura : {600, 768, 1024, 1365}) {
+        const auto c = LayoutListas::colunasAchados(largura);
+        EXPECT_EQ(c[0] + c[1] + c[2] + c[3] + c[4], largura - LayoutListas::LarguraRolagem - 4) << largura;
+        const QSize celula(c[2] - 8, LayoutListas::AlturaLinha);
+        for (const char *sistema : {"INJEÇÃO (2010 - 2015)", "INJEÇÃO (1997 ->)", "FREIOS ABS (-> ->)"}) {
+            const QString mostrado = TextoNaCelula(QString::fromUtf8(sistema), fm, celula);
+            EXPECT_EQ(QString(mostrado).replace('\n', ' '), QString::fromUtf8(sistema))
+                << largura << " " << sistema;
+        }
+        EXPECT_GE(c[3] - 8, fm.horizontalAdvance("P0342")) << largura;
+        EXPECT_GE(c[0] - 8, fm.horizontalAdvance("AURORA")) << largura;
+    }
 }

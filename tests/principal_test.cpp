@@ -186,7 +186,7 @@ TEST_F(Principal, MissingLogoStillPlacesTheButtons)
     // The test installation has no png folder at all.
     janela->resize(800, 600);
     EXPECT_TRUE(controle<QLabel>("imgLogo")->pixmap().isNull());
-    EXPECT_EQ(controle("btnEsquema")->geometry(), QRect(5, 6, (800 - 45) / 9, 89));
+    EXPECT_EQ(controle("btnEsquema")->geometry(), QRect(5, 6, (800 - 30) / 5, 89)); // two rows at 800
 }
 
 TEST(PrincipalAntesDeMostrar, ResizeBeforeTheFirstShowLaysNothingOut)

@@ -20,6 +20,16 @@ std::vector<int> larguraColunas(TTipoInfo tipo, QSize principal)
     return {};
 }
 
+std::array<int, 5> colunasAchados(int larguraGrade)
+{
+    const bool estreita = larguraGrade < 800;
+    const int codigo = estreita ? 72 : 100;
+    const int livre = qMax(0, larguraGrade - LarguraRolagem - 4 - codigo);
+    const int montadora = livre * (estreita ? 17 : 16) / 100, modelo = livre * (estreita ? 16 : 18) / 100;
+    const int sistema = livre * (estreita ? 30 : 24) / 100;
+    return {montadora, modelo, sistema, codigo, livre - montadora - modelo - sistema};
+}
+
 Plano calcular(TTipoInfo tipo, QSize principal, QSize janela, bool descricaoVisivel, bool botoesVisiveis)
 {
     Plano p;

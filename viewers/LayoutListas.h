@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <array>
 #include <vector>
 
 #include "data/Registros.h"
@@ -29,4 +30,9 @@ struct Plano {
 Plano calcular(TTipoInfo tipo, QSize principal, QSize janela, bool descricaoVisivel, bool botoesVisiveis);
 
 std::vector<int> larguraColunas(TTipoInfo tipo, QSize principal);
+
+// The columns of the fault-code results in a grid of that width (automaker, model, system, code,
+// title): the names share what the code column leaves, the title taking the most; in a narrow
+// window the code column is narrower and the system, whose years tell its rows apart, takes more.
+std::array<int, 5> colunasAchados(int larguraGrade);
 } // namespace LayoutListas

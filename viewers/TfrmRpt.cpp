@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 
 #include "support/Erros.h"
+#include "support/Estilo.h"
 #include "support/JanelaMaximizada.h"
 #include "support/Protegido.h"
 #include "support/Utilitarios.h"
@@ -16,17 +17,30 @@
 
 namespace
 {
+// Qt's own dialogs are laid out for a desktop: on a narrow screen they are cut to it.
+int executarNaTela(QDialog &dialogo)
+{
+    dialogo.ensurePolished();
+    dialogo.adjustSize();
+    Estilo::CentrarNaTela(&dialogo);
+    return dialogo.exec();
+}
+
 QString escolherArquivoPdf(QWidget *dono)
 {
-    return QFileDialog::getSaveFileName(dono, "Salvar PDF", QDir::home().filePath("esquema_eletrico.pdf"),
-                                        "PDF (*.pdf)");
+    QFileDialog dialogo(dono, "Salvar PDF", QDir::home().filePath("esquema_eletrico.pdf"), "PDF (*.pdf)");
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix("pdf");
+    if (executarNaTela(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
 }
 
 bool escolherImpressao(QPrinter &impressora, QWidget *dono)
 {
     QPrintDialog dialogo(&impressora, dono);
     dialogo.setWindowTitle("Imprimir");
-    return dialogo.exec() == QDialog::Accepted;
+    return executarNaTela(dialogo) == QDialog::Accepted;
 }
 } // namespace
 

@@ -139,10 +139,10 @@ class Toque:
 
     def barra_selecao(self, indice):
         u = self.u
-        fundo = 140 * self.escala
+        fundo, largura = 100 * self.escala, 150 * self.escala
 
         def achar():
-            b = [a for a in u.todos("push button") if extensao(a)[1] < fundo and extensao(a)[2] > 150]
+            b = [a for a in u.todos("push button") if extensao(a)[1] < fundo and extensao(a)[2] > largura]
             b.sort(key=lambda a: extensao(a)[0])
             return b[indice] if len(b) == 3 else None
         return u.esperar(achar, "selection button %d" % indice)
@@ -206,13 +206,28 @@ class Toque:
         self.u.arrastar((cx - dx // 2, cy - dy // 2), (cx + dx // 2, cy + dy // 2))
         time.sleep(1.2)  # the list runs on a little after the finger lifts
 
+    def barras(self, acc):
+        """The scroll bars shown inside acc, each with its value and its range."""
+        x, y, w, h = extensao(acc)
+        r = []
+        for b in self.u.todos("scroll bar"):
+            bx, by, bw, bh = extensao(b)
+            if x <= bx < x + w and y <= by < y + h:
+                v = b.queryValue()
+                r.append((v.currentValue, v.minimumValue, v.maximumValue))
+        return r
+
     def rolou(self, passo, acc, dx, dy):
-        """A drag on acc moves what it shows."""
-        antes = self.u.foto(passo + "-antes")
+        """A drag on acc scrolls what it shows, read from its scroll bars; one that shows all it
+        holds has nothing to scroll, and is said so."""
+        antes = self.barras(acc)
         self.arrastar_em(acc, dx, dy)
-        depois = self.foto(passo)
-        d = diferenca(antes, depois, extensao(acc))
-        self.u.conferir(d > 200, "%s: a drag did not scroll it (%d pixels changed)" % (passo, d))
+        self.foto(passo)
+        depois = self.barras(acc)
+        if antes and all(mx <= mn for _, mn, mx in antes):
+            print("%s: all of it on screen, nothing to scroll" % passo, flush=True)
+            return
+        self.u.conferir(antes != depois, "%s: a drag did not scroll it (%s, then %s)" % (passo, antes, depois))
 
     # ---- the walk
 
