@@ -51,3 +51,28 @@ inline QStringList AlvosPequenos(QWidget *raiz)
     }
     return pequenos;
 }
+
+// The buttons under raiz, shown, that lie over one another, by pairs: a finger on one may hit the
+// other. The on-screen keyboard lies over the window's controls on purpose and is left out.
+inline QStringList AlvosSobrepostos(QWidget *raiz)
+{
+    const auto noTeclado = [](const QWidget *w) {
+        for (; w; w = w->parentWidget())
+            if (w->objectName() == QLatin1String("tecladoTela"))
+                return true;
+        return false;
+    };
+    QList<QAbstractButton *> botoes;
+    for (QAbstractButton *b : raiz->findChildren<QAbstractButton *>())
+        if (b->isVisible() && !b->size().isEmpty() && !noTeclado(b))
+            botoes << b;
+    QStringList pares;
+    for (qsizetype i = 0; i < botoes.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j) {
+            const QRect a(botoes[i]->mapToGlobal(QPoint()), botoes[i]->size());
+            const QRect b(botoes[j]->mapToGlobal(QPoint()), botoes[j]->size());
+            if (a.intersects(b) && botoes[i]->window() == botoes[j]->window())
+                pares << botoes[j]->objectName() + QStringLiteral(" / ") + botoes[i]->objectName();
+        }
+    return pares;
+}

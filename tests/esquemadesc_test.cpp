@@ -310,3 +310,28 @@ TEST(LayoutEsquemaDesc, PortraitPutsTheDiagramOnTopAndSquareCountsAsLandscape)
         EXPECT_EQ(p.descricao, c.texto) << c.janela.width() << "x" << c.janela.height();
     }
 }
+
+// The text strip's buttons keep the design's places from the right edge (Sinais at 110, Vídeo at 241,
+// Voltar at 372, the expand button at 503 of 560); in a narrower strip the wide ones give up width,
+// none is cut off and none lies over another.
+TEST(LayoutEsquemaDesc, TheStripsButtonsStayWholeInANarrowStrip)
+{
+    using namespace LayoutEsquemaDesc;
+    const std::vector<int> quatro{125, 125, 125, 52};
+    EXPECT_EQ(
+        botoes(560, quatro),
+        (std::vector<QRect>{{110, 6, 125, 52}, {241, 6, 125, 52}, {372, 6, 125, 52}, {503, 6, 52, 52}}));
+    EXPECT_EQ(botoes(1024, {125, 52}), (std::vector<QRect>{{836, 6, 125, 52}, {967, 6, 52, 52}}));
+    for (const int largura : {560, 400, 300, 250})
+        for (const std::vector<int> &l : {quatro, std::vector<int>{125, 52}}) {
+            const auto r = botoes(largura, l);
+            for (size_t i = 0; i < r.size(); ++i) {
+                EXPECT_GE(r[i].left(), 0) << largura << " button " << i;
+                EXPECT_LE(r[i].right(), largura - 1) << largura;
+                EXPECT_GE(r[i].width(), 44) << largura;
+                if (i > 0) {
+                    EXPECT_GT(r[i].left(), r[i - 1].right()) << largura << " button " << i;
+                }
+            }
+        }
+}

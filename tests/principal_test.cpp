@@ -24,6 +24,7 @@
 #include "support/TBotaoImagem.h"
 #include "support/Toque.h"
 #include "support/TratadorErros.h"
+#include "tests/AlvosToque.h"
 #include "tests/ArranqueTeste.h"
 
 namespace
@@ -153,6 +154,24 @@ TEST_F(Principal, LayoutFollowsTheWindowModes)
         EXPECT_TRUE(controle<QWidget>("pnlMenuBottom")->rect().contains(b->geometry()))
             << b->objectName().toStdString();
     EXPECT_TRUE(controle<QWidget>("pnlTopo")->rect().contains(controle("smbModo")->geometry()));
+}
+
+// Every control of the frame a finger's size and apart from the others: at the design size, wider,
+// standing up, and in the modes cut to a small screen.
+TEST_F(Principal, NoControlOfTheFrameIsSmallerThanAFingerOrOverAnother)
+{
+    for (const QSize tamanho :
+         {QSize(1024, 768), QSize(1365, 768), QSize(600, 1024), QSize(600, 600), QSize(1024, 600)}) {
+        janela->resize(tamanho);
+        EXPECT_EQ(AlvosPequenos(janela), QStringList()) << tamanho.width() << "x" << tamanho.height();
+        EXPECT_EQ(AlvosSobrepostos(janela), QStringList()) << tamanho.width() << "x" << tamanho.height();
+    }
+    // The drop-down list of the selection, open, with its entries.
+    controle("smbMontadora")->click();
+    auto *lista = janela->findChild<QComboBox *>("scbSelecao");
+    ASSERT_TRUE(lista->view()->isVisible());
+    EXPECT_EQ(AlvosPequenos(lista->view()->window()), QStringList());
+    lista->hidePopup();
 }
 
 TEST_F(Principal, TheWindowModesAreOfferedToAFingerAndStayOnTheScreen)

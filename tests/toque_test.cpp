@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/LayoutPrincipal.h"
 #include "player/TSwfPlayer.h"
 #include "support/Estilo.h"
 #include "support/Globais.h"
@@ -194,13 +195,15 @@ TEST_F(Alvos, NoControlOfTheViewersIsSmallerThanAFinger)
     QPrinter impressora;
     TfrmPrevia previa(&impressora);
 
-    for (const QSize tela : {QSize(1024, 768), QSize(600, 1024)}) {
+    for (const QSize tela : {QSize(1024, 768), QSize(600, 1024), QSize(600, 600), QSize(1024, 600)}) {
         tamanho(tela);
         EXPECT_EQ(AlvosPequenos(&principal.janela), QStringList()) << "lists at " << tela.width();
+        EXPECT_EQ(AlvosSobrepostos(&principal.janela), QStringList()) << "lists at " << tela.width();
 
         detalhe.Mostrar(v, {});
         detalhe.setGeometry(principal.AreaInformacao());
         EXPECT_EQ(AlvosPequenos(&detalhe), QStringList()) << "check detail at " << tela.width();
+        EXPECT_EQ(AlvosSobrepostos(&detalhe), QStringList()) << "check detail at " << tela.width();
         detalhe.hide();
         detalheComponente.setGeometry(principal.AreaInformacao());
         detalheComponente.Show(c);
@@ -209,10 +212,12 @@ TEST_F(Alvos, NoControlOfTheViewersIsSmallerThanAFinger)
         esquemas.resize(principal.painel->size());
         esquemas.show();
         EXPECT_EQ(AlvosPequenos(&esquemas), QStringList()) << "wiring diagrams at " << tela.width();
+        EXPECT_EQ(AlvosSobrepostos(&esquemas), QStringList()) << "wiring diagrams at " << tela.width();
         esquemas.hide();
         previa.resize(tela);
         previa.show();
         EXPECT_EQ(AlvosPequenos(&previa), QStringList()) << "print preview at " << tela.width();
+        EXPECT_EQ(AlvosSobrepostos(&previa), QStringList()) << "print preview at " << tela.width();
         previa.hide();
     }
 

@@ -102,6 +102,21 @@ class Toque:
                 if curto < minimo:
                     pequenos.append("%s %r %dx%d" % (papel, a.name, w, h))
         u.conferir(not pequenos, "%s: smaller than a finger (%d): %s" % (passo, minimo, pequenos[:8]))
+        # Nor one button over another in the same window (the on-screen keyboard lies over the
+        # window's controls on purpose).
+        for j in self.janelas():
+            botoes = []
+            for a in descendentes(j):
+                try:
+                    if a.getRoleName() == "push button" and visivel(a) and not (
+                            a.parent is not None and a.parent.name == "Teclado"):
+                        botoes.append((a.name, extensao(a)))
+                except Exception:
+                    continue
+            sobre = [(n1, n2) for i, (n1, (x1, y1, w1, h1)) in enumerate(botoes)
+                     for (n2, (x2, y2, w2, h2)) in botoes[:i]
+                     if w1 > 0 and w2 > 0 and x1 < x2 + w2 and x2 < x1 + w1 and y1 < y2 + h2 and y2 < y1 + h1]
+            u.conferir(not sobre, "%s: buttons over each other in %r: %s" % (passo, j.name, sobre[:4]))
 
     def foto(self, nome):
         f = self.u.foto(nome)
@@ -218,16 +233,22 @@ class Toque:
         return r
 
     def rolou(self, passo, acc, dx, dy):
-        """A drag on acc scrolls what it shows, read from its scroll bars; one that shows all it
-        holds has nothing to scroll, and is said so."""
-        antes = self.barras(acc)
+        """A drag on acc scrolls what it shows, read from its scroll bars (a grid shows Qt's
+        accessibility none: from the screen then); one that shows all it holds has nothing to
+        scroll, and is said so."""
+        antes, imagem = self.barras(acc), self.u.foto(passo + "-antes")
         self.arrastar_em(acc, dx, dy)
-        self.foto(passo)
         depois = self.barras(acc)
         if antes and all(mx <= mn for _, mn, mx in antes):
+            self.foto(passo)
             print("%s: all of it on screen, nothing to scroll" % passo, flush=True)
             return
-        self.u.conferir(antes != depois, "%s: a drag did not scroll it (%s, then %s)" % (passo, antes, depois))
+        if antes:
+            self.foto(passo)
+            self.u.conferir(antes != depois, "%s: a drag did not scroll it (%s, then %s)" % (passo, antes, depois))
+            return
+        d = diferenca(imagem, self.foto(passo), extensao(acc))
+        self.u.conferir(d > 200, "%s: a drag did not scroll it (%d pixels changed)" % (passo, d))
 
     # ---- the walk
 
