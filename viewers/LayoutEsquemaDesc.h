@@ -10,7 +10,6 @@ namespace LayoutEsquemaDesc
 {
 inline constexpr int AlturaControles = 64;
 inline constexpr int AlturaBotoes = 64;
-inline constexpr int LarguraProjeto = 560; // the right-anchored buttons keep their distance to this edge
 
 struct Plano {
     QRect esquema, descricao; // esquema empty when hidden
