@@ -1,6 +1,7 @@
 #include "app/BarraOpcoes.h"
 
 #include <QContextMenuEvent>
+#include <tuple>
 
 #include "app/LayoutPrincipal.h"
 #include "support/Estilo.h"
@@ -16,29 +17,29 @@ TBarraOpcoes::TBarraOpcoes(QWidget *parent) : QWidget(parent)
     Image2 = Estilo::Imagem("Image2", this);
     Image2->setScaledContents(true);
     Image2->setPixmap(Estilo::Icone("fundo_menu"));
-    using P = TBotaoImagem::PosicaoImagem;
     struct Def {
         TOpcao opcao;
         const char *nome, *legenda, *icone;
         int pixels;
-        P posicao;
     };
     const Def defs[] = {
-        {EscolhaSelecao::OpcaoEsquema, "btnEsquema", "Esquema Elétrico", "esquema", 13, P::Esquerda},
-        {EscolhaSelecao::OpcaoFalhas, "btnFalhas", "Falhas", "falhas", 13, P::Esquerda},
-        {EscolhaSelecao::OpcaoConectores, "btnConectores", "Conectores", "conectores", 13, P::Centro},
-        {EscolhaSelecao::OpcaoComponentes, "btnComponentes", "Componentes", "componentes", 11, P::Esquerda},
-        {EscolhaSelecao::OpcaoCaracteristicas, "btnCaracteristicas", "Caracteristicas", "caracteristicas", 11,
-         P::Centro},
-        {EscolhaSelecao::OpcaoVerificacoes, "btnVerificacoes", "Verificações", "verificacoes", 11, P::Centro},
-        {EscolhaSelecao::OpcaoSintomas, "btnSintomas", "Sintomas", "sintomas", 11, P::Centro},
-        {EscolhaSelecao::OpcaoSinais, "btnSinais", "Sinais", "sinais", 11, P::Esquerda},
+        {EscolhaSelecao::OpcaoEsquema, "btnEsquema", "Esquema Elétrico", "esquema", 13},
+        {EscolhaSelecao::OpcaoFalhas, "btnFalhas", "Falhas", "falhas", 13},
+        {EscolhaSelecao::OpcaoConectores, "btnConectores", "Conectores", "conectores", 13},
+        {EscolhaSelecao::OpcaoComponentes, "btnComponentes", "Componentes", "componentes", 11},
+        {EscolhaSelecao::OpcaoCaracteristicas, "btnCaracteristicas", "Caracteristicas", "caracteristicas",
+         11},
+        {EscolhaSelecao::OpcaoVerificacoes, "btnVerificacoes", "Verificações", "verificacoes", 11},
+        {EscolhaSelecao::OpcaoSintomas, "btnSintomas", "Sintomas", "sintomas", 11},
+        {EscolhaSelecao::OpcaoSinais, "btnSinais", "Sinais", "sinais", 11},
     };
+    // One arrangement for the whole bar, the close button's: the picture above, the caption under
+    // it. Beside a picture the longest captions ("Caracteristicas") would have to shrink or move
+    // in a 108-wide button; under it every caption keeps its size and a long one wraps.
     for (const Def &d : defs) {
         auto *b = new TBotaoImagem(d.nome, d.legenda, this);
         b->setImagem(Estilo::Icone(d.icone));
-        b->setPosicaoImagem(d.posicao);
-        b->setAlinhamentoTexto(Qt::AlignLeft);
+        b->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Acima);
         b->setFont(Estilo::ArialPixels(d.pixels));
         b->setEnabled(false);
         connect(b, &QPushButton::clicked, this,
@@ -47,23 +48,32 @@ TBarraOpcoes::TBarraOpcoes(QWidget *parent) : QWidget(parent)
     }
     btnClose = new TBotaoImagem("btnClose", "Fechar", this);
     btnClose->setImagem(Estilo::Icone("fechar"));
-    btnClose->setPosicaoImagem(P::Acima);
+    btnClose->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Acima);
     connect(btnClose, &QPushButton::clicked, this, Protegido([this] { emit fecharPressionado(); }));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    const std::pair<const char *, TModo> modos[] = {
-        {"Desk", TModo::Desk}, {"V", TModo::Vertical}, {"H", TModo::Horizontal}};
-    for (const auto &[nome, m] : modos) {
+    PopupMenu1->setFont(Estilo::ArialPixels(18));
+    const std::tuple<const char *, const char *, TModo> modos[] = {
+        {"Desk", "Desk: a tela inteira", TModo::Desk},
+        {"V", "V: em pé (600 x 1024)", TModo::Vertical},
+        {"H", "H: deitada (1024 x 600)", TModo::Horizontal}};
+    for (const auto &[nome, legenda, m] : modos) {
         const TModo modo = m; // a lambda captures a variable, not a binding
-        QAction *a = PopupMenu1->addAction(nome, this, Protegido([this, modo] { emit modoEscolhido(modo); }));
+        QAction *a =
+            PopupMenu1->addAction(legenda, this, Protegido([this, modo] { emit modoEscolhido(modo); }));
         a->setObjectName(QString(nome) + "1");
     }
 }
 
 void TBarraOpcoes::contextMenuEvent(QContextMenuEvent *e)
 {
-    Proteger([&] { PopupMenu1->popup(e->globalPos()); });
+    Proteger([&] { AbrirModos(e->globalPos()); });
+}
+
+void TBarraOpcoes::AbrirModos(QPoint global)
+{
+    PopupMenu1->popup(global);
 }
 
 void TBarraOpcoes::MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas,
@@ -78,8 +88,9 @@ void TBarraOpcoes::MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas,
 
 void TBarraOpcoes::Ajustar(int largura)
 {
-    setFixedHeight(LayoutPrincipal::AlturaMenuBottom);
-    Image2->setGeometry(0, 0, largura, LayoutPrincipal::AlturaMenuBottom);
+    const int altura = LayoutPrincipal::alturaMenuInferior(largura);
+    setFixedHeight(altura);
+    Image2->setGeometry(0, 0, largura, altura);
     const auto geo = LayoutPrincipal::menuInferior(largura);
     for (size_t i = 0; i < FBotoes.size(); ++i)
         FBotoes[i]->setGeometry(geo[i]);

@@ -10,8 +10,8 @@
 #include "support/TBotaoImagem.h"
 
 // The option bar of the main window (pnlMenuBottom): the eight option buttons, the close button
-// and, on a right click, the window modes. It shows which options the session offers and which
-// one is pressed, and says what the user pressed.
+// and, on a right click or from the title bar's button, the window modes. It shows which options the session
+// offers and which one is pressed, and says what the user pressed.
 class TBarraOpcoes : public QWidget
 {
     Q_OBJECT
@@ -24,8 +24,11 @@ public:
     // The buttons offered enabled, the pressed one in the pressed colour (never the connectors),
     // the others in the normal colour.
     void MostrarOpcoes(const EscolhaSelecao::TOpcoes &habilitadas, std::optional<TOpcao> pressionada);
-    // Places the nine buttons for a bar that spans a window of that width.
+    // Places the nine buttons for a bar that spans a window of that width (in two rows in a
+    // narrow one).
     void Ajustar(int largura);
+    // The menu of the window modes, opened at a point of the screen.
+    void AbrirModos(QPoint global);
 
 signals:
     void opcaoPressionada(EscolhaSelecao::TOpcao opcao);

@@ -23,6 +23,14 @@ TBarraTitulo::TBarraTitulo(QWidget *parent) : QWidget(parent)
     lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     imgLogo = Estilo::Imagem("imgLogo", this);
     imgLogo->setAlignment(Qt::AlignCenter);
+    smbModo = new TBotaoImagem("smbModo", "Tela", this);
+    smbModo->setAccessibleName("Modo da tela");
+    smbModo->setImagem(Estilo::Icone("tela"));
+    smbModo->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Acima);
+    smbModo->setFont(Estilo::ArialPixels(12));
+    smbModo->setFocusPolicy(Qt::NoFocus);
+    connect(smbModo, &QPushButton::clicked, this,
+            Protegido([this] { emit modosPedidos(smbModo->mapToGlobal(QPoint(0, smbModo->height()))); }));
     const auto botao = [this](const char *nome, const char *legenda, const char *icone) {
         auto *b = new TBotaoImagem(nome, legenda, this);
         b->setImagem(Estilo::Icone(icone));
@@ -70,5 +78,7 @@ void TBarraTitulo::Ajustar(int W, const QString &arquivoLogo)
     f.setPointSize(18);
     lblTitulo->setFont(f);
     lblTitulo->setGeometry(LayoutPrincipal::titulo(W));
+    smbModo->setGeometry(LayoutPrincipal::botaoModo(W));
+    smbModo->raise(); // over the empty end of the title
     posicionarBotoes();
 }

@@ -5,9 +5,10 @@
 
 #include "support/TBotaoImagem.h"
 
-// The title bar of the main window (pnlTopo): the bar picture, the title and the logo; and, while
-// the start screen's entry is away, the vehicle's reading within a finger's reach whatever is
-// chosen or shown, without touching the plan of the selection and option bars.
+// The title bar of the main window (pnlTopo): the bar picture, the title, the logo and the button
+// that offers the window modes to a finger; and, while the start screen's entry is away, the
+// vehicle's reading within a finger's reach whatever is chosen or shown, without touching the
+// plan of the selection and option bars.
 class TBarraTitulo : public QWidget
 {
     Q_OBJECT
@@ -26,10 +27,13 @@ public:
 signals:
     void leituraPedida();
     void ultimaLeituraPedida();
+    // The modes' button was pressed: the modes are wanted, under it (a point of the screen).
+    void modosPedidos(QPoint global);
 
 private:
     void posicionarBotoes();
 
     QLabel *imgBarra, *lblTitulo, *imgLogo;
+    TBotaoImagem *smbModo;
     int FLargura = 0;
 };

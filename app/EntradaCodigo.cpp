@@ -35,7 +35,7 @@ TEntradaCodigo::TEntradaCodigo(QWidget *parent) : QWidget(parent)
     btnPesquisarCodigo->setFixedWidth(160);
     smbTecladoCodigo = botao("smbTecladoCodigo", "Teclado", "teclado", this);
     smbTecladoCodigo->setFixedWidth(130);
-    TTecladoTela::Vincular(edtCodigoFalha, smbTecladoCodigo);
+    FTeclado = TTecladoTela::Vincular(edtCodigoFalha, smbTecladoCodigo);
 
     // Beside the code typed, the codes read from the vehicle.
     smbLerVeiculo = botao("smbLerVeiculo", "Ler veículo", "ler_veiculo", this);

@@ -6,6 +6,8 @@
 
 #include "support/TBotaoImagem.h"
 
+class TTecladoTela;
+
 // The start screen's fault-code entry (pnlCodigo): a large touch box, its search button and its
 // on-screen keyboard; under them the vehicle's reading: read it, show the last reading, and the
 // automaker its VIN names. The buttons, and Enter in the box, say what was asked for.
@@ -22,6 +24,8 @@ public:
     // The reading's buttons: the last reading offered when there is one, the automaker its VIN
     // names when there is one (its caption given).
     void MostrarLeitura(bool haLeitura, const QString &montadoraVin);
+    // The box's on-screen keyboard: the main window lays the entry out above it.
+    TTecladoTela *teclado() const { return FTeclado; }
 
     QLabel *lblCodigoFalha;
     QLineEdit *edtCodigoFalha;
@@ -33,4 +37,7 @@ signals:
     void leituraPedida();
     void ultimaLeituraPedida();
     void montadoraVinPedida();
+
+private:
+    TTecladoTela *FTeclado;
 };

@@ -2,6 +2,7 @@
 
 #include "player/PlayerAmbiente.h"
 #include "support/Protegido.h"
+#include "support/Toque.h"
 #include "support/TratadorErros.h"
 
 // Resources of a static library are only linked in when something names them.
@@ -14,6 +15,7 @@ KiroApplication::KiroApplication(int &argc, char **argv) : QApplication(argc, ar
 {
     setApplicationName("KIRO");
     registrarRecursos();
+    Toque::InstalarEstilo(*this); // before any window: every one is made for a finger
 }
 
 void KiroApplication::prepararAmbiente()

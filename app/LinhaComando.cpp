@@ -30,11 +30,16 @@ DecisaoLinhaComando parar(int codigo, const QString &saida, const QString &erro 
 QString UsoKiro()
 {
     return QStringLiteral(
-        "uso: kiro [--idioma PT|EN|ES] [--adaptador DISPOSITIVO|HOST:PORTA] [--help] [--version]\n"
+        "uso: kiro [--idioma PT|EN|ES] [--adaptador DISPOSITIVO|HOST:PORTA] [--escala FATOR]\n"
+        "          [--help] [--version]\n"
         "  --idioma PT|EN|ES  idioma da interface (português sem a opção)\n"
         "  --adaptador DISPOSITIVO|HOST:PORTA\n"
         "                     o adaptador do veículo nesta execução (/dev/ttyUSB0,\n"
         "                     192.168.0.10:35000), sem mudar o escolhido na tela\n"
+        "  --escala FATOR     aumenta todas as janelas por FATOR (1.5, por exemplo); sem a opção,\n"
+        "                     o maior que deixa a tela com ao menos 1024 x 768 pontos (768 x 1024\n"
+        "                     em pé), nunca menos de 1; acima disso, reduzido a esse. Também pela\n"
+        "                     variável KIRO_ESCALA (ou QT_SCALE_FACTOR)\n"
         "  --help             mostra este texto\n"
         "  --version          mostra a versão do programa\n"
         "O registro de atividade fica em data/log/dados.log, na pasta de trabalho.\n");
@@ -62,11 +67,12 @@ DecisaoLinhaComando LerLinhaComando(const QStringList &argumentos, const std::fu
             return parar(0, UsoKiro());
         if (a == QLatin1String("--version"))
             return parar(0, QStringLiteral("kiro %1\n").arg(versao()));
-        if (a == QLatin1String("--idioma")) {
-            ++i; // its value, checked with the language
+        if (a == QLatin1String("--idioma") || a == QLatin1String("--escala")) {
+            ++i; // its value, checked where it is used
             continue;
         }
-        if (a.startsWith(QLatin1String("--idioma=")) || !a.startsWith(QLatin1Char('-')))
+        if (a.startsWith(QLatin1String("--idioma=")) || a.startsWith(QLatin1String("--escala=")) ||
+            !a.startsWith(QLatin1Char('-')))
             continue;
         const QString nome = nomeDaOpcaoQt(a);
         if (QtSozinhas.contains(nome) || (QtComValor.contains(nome) && a.contains(QLatin1Char('='))))

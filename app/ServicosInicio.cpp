@@ -13,6 +13,7 @@
 #include "support/Globais.h"
 #include "support/Log.h"
 #include "support/Mensagem.h"
+#include "support/Toque.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 
@@ -43,7 +44,7 @@ void ConfigurarDialogos(const TsiLang &)
     c.CorTexto = Qt::black;
     c.FonteBotoes = Estilo::ArialPontos(12);
     c.LarguraBotao = 200;
-    c.AlturaBotao = 40;
+    c.AlturaBotao = qMax(40, Toque::LadoMinimo);
     CriarImagemMensagem();
 }
 
@@ -53,6 +54,8 @@ void LegendasDialogos(const TsiLang &t)
     c.TextoSim = t.Texto("mb_BtnYes");
     c.TextoNao = t.Texto("mb_BtnNo");
     c.TextoCancela = t.Texto("mb_BtnCancel");
+    // The notices' only button says what it is, also to a finger that does not know its glyph.
+    c.TextoOk = t.Texto("mb_BtnOk");
 }
 
 void NovoLog()

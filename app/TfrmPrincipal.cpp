@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/InicioPrincipal.h"
@@ -13,6 +14,7 @@
 #include "support/JanelaMaximizada.h"
 #include "support/Mensagem.h"
 #include "support/Protegido.h"
+#include "support/TTecladoTela.h"
 #include "support/Traducao.h"
 #include "viewers/PreviaTeclas.h"
 
@@ -63,6 +65,10 @@ void TfrmPrincipal::criarControles()
     lblVersao->setStyleSheet("color: white; background: transparent;");
     lblVersao->move(10, 6);
     FEntradaCodigo = new TEntradaCodigo(pnlMain);
+    connect(FEntradaCodigo->teclado(), &TTecladoTela::lugarMudou, this, Protegido([this](const QRect &lugar) {
+                FTecladoInicio = lugar;
+                ajustarInicio();
+            }));
     pnlMain->installEventFilter(this);
 
     FBarraOpcoes = new TBarraOpcoes(pnlMaster);
@@ -100,6 +106,8 @@ void TfrmPrincipal::ligarSessao()
     connect(FBarraOpcoes, &TBarraOpcoes::fecharPressionado, this,
             Protegido(this, &TfrmPrincipal::btnCloseClick));
     connect(FBarraOpcoes, &TBarraOpcoes::modoEscolhido, this, Protegido(this, &TfrmPrincipal::escolherModo));
+    connect(FBarraTitulo, &TBarraTitulo::modosPedidos, FBarraOpcoes,
+            Protegido(FBarraOpcoes, &TBarraOpcoes::AbrirModos));
     connect(FEntradaCodigo, &TEntradaCodigo::pesquisaPedida, this,
             Protegido([this](const QString &texto) { FTelas.PesquisarCodigo(texto); }));
     // The vehicle's reading, from the start screen and from the title bar.
@@ -154,18 +162,26 @@ void TfrmPrincipal::AjustarLayout()
 bool TfrmPrincipal::eventFilter(QObject *obj, QEvent *e)
 {
     if (obj == pnlMain && e->type() == QEvent::Resize)
-        Proteger([this] {
-            Image1->setGeometry(pnlMain->rect());
-            Image1->lower();
-            FEntradaCodigo->setGeometry(LayoutPrincipal::entradaCodigo(
-                pnlMain->size(), Image1->pixmap().deviceIndependentSize().toSize(),
-                TEntradaCodigo::LarguraMaxima, TEntradaCodigo::Altura));
-            FEntradaCodigo->raise();
-        });
+        Proteger([this] { ajustarInicio(); });
     // A viewer embedded or freed: the start screen's entry follows.
     if (obj == pnlMain && (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved))
         Proteger([this] { mostrarEntradaCodigo(); });
     return QWidget::eventFilter(obj, e);
+}
+
+void TfrmPrincipal::ajustarInicio()
+{
+    // The on-screen keyboard of the entry lies along the window's bottom: the entry goes above it.
+    const int limite =
+        FTecladoInicio.isNull() ? pnlMain->height() : pnlMain->mapFrom(this, FTecladoInicio.topLeft()).y();
+    const auto p = LayoutPrincipal::inicio(pnlMain->size(), Image1->pixmap().deviceIndependentSize().toSize(),
+                                           TEntradaCodigo::LarguraMaxima, TEntradaCodigo::Altura, limite);
+    Image1->setGeometry(p.areaLogo);
+    Image1->lower();
+    FLogoCabe = p.logoVisivel;
+    FEntradaCodigo->setGeometry(p.entrada);
+    FEntradaCodigo->raise();
+    mostrarEntradaCodigo();
 }
 
 void TfrmPrincipal::mostrarEntradaCodigo()
@@ -176,6 +192,8 @@ void TfrmPrincipal::mostrarEntradaCodigo()
             telaEmbutida = true;
     const bool inicio = !FContexto.sessao.Selecao().IsMontadora() && !telaEmbutida;
     FEntradaCodigo->setVisible(inicio);
+    // Nothing of the start screen shows through a viewer that leaves part of itself unpainted.
+    Image1->setVisible(FLogoCabe && !telaEmbutida);
     // The reading stays within reach: on the start screen beside the code, elsewhere in the title
     // bar ("Última leitura" there while the reading is not what is shown).
     const bool haLeitura = FTelas.Leitura().Ultima().has_value();
@@ -192,19 +210,16 @@ void TfrmPrincipal::mostrarMaximizada()
 
 void TfrmPrincipal::escolherModo(TBarraOpcoes::TModo modo)
 {
-    switch (modo) {
-    case TBarraOpcoes::TModo::Desk:
+    if (modo == TBarraOpcoes::TModo::Desk) {
         mostrarMaximizada();
-        break;
-    case TBarraOpcoes::TModo::Vertical:
-        showNormal();
-        resize(600, 1024);
-        break;
-    case TBarraOpcoes::TModo::Horizontal:
-        showNormal();
-        resize(1024, 600);
-        break;
+        return;
     }
+    // Never past the screen's edge: a mode the screen cannot hold is cut to it.
+    const QSize pedida = modo == TBarraOpcoes::TModo::Vertical ? QSize(600, 1024) : QSize(1024, 600);
+    const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    showNormal();
+    setGeometry(
+        LayoutPrincipal::janelaDoModo(pedida, tela ? tela->availableGeometry() : QRect(QPoint(), pedida)));
 }
 
 // ---- Start and close

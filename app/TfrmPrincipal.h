@@ -58,6 +58,8 @@ private:
     void escolherModo(TBarraOpcoes::TModo modo);
     // The fault-code entry is on the start screen only: nothing chosen and no viewer in pnlMain.
     void mostrarEntradaCodigo();
+    // The logo and the entry in the central panel, above the entry's keyboard when it is open.
+    void ajustarInicio();
 
     TContexto &FContexto;
     TGerenciadorTelas FTelas;
@@ -68,6 +70,8 @@ private:
     TBarraSelecao *FBarraSelecao;
     TBarraOpcoes *FBarraOpcoes;
     TEntradaCodigo *FEntradaCodigo;
+    QRect FTecladoInicio; // the start screen's keyboard, in this window; null when closed
+    bool FLogoCabe = true;
     bool FPreparada = false;
     bool FMostrado = false;
     bool FFechando = false;

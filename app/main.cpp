@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/AquecimentoInicio.h"
+#include "app/EscalaTela.h"
 #include "app/InicioPrincipal.h"
 #include "app/KiroApplication.h"
 #include "app/LinhaComando.h"
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     const DecisaoLinhaComando linha = LerLinhaComando(ArgumentosBrutos(argc, argv), VersaoDoPrograma);
     if (!linha.continuar)
         return EncerrarComDecisao(linha); // --help, --version and mistakes need no display
+    EscalaTela::Aplicar(argc, argv);      // read by the application object, for every window
     KiroApplication::prepararAmbiente();
     // After the environment is settled: the threads read it.
     TTrabalhosFundo trabalhos;

@@ -142,4 +142,14 @@ QPoint CentroDaTela(const QWidget *referencia)
     return tela ? tela->geometry().center() : QPoint(0, 0);
 }
 
+void CentrarNaTela(QWidget *janela)
+{
+    QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QRect area = tela->availableGeometry();
+    janela->resize(janela->size().boundedTo(area.size()));
+    janela->move(area.center() - janela->rect().center());
+}
+
 } // namespace Estilo

@@ -61,5 +61,7 @@ constexpr Qt::WindowFlags JanelaSemFechar =
 
 // The centre of the screen referencia is on, or of the primary screen.
 QPoint CentroDaTela(const QWidget *referencia);
+// A window made no larger than its screen's work area and centred on it.
+void CentrarNaTela(QWidget *janela);
 
 } // namespace Estilo

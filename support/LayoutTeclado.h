@@ -19,17 +19,33 @@ struct Tecla {
 };
 
 // Letters upper-case only: the search ignores case but not accents, so the accented letters
-// have keys of their own. Digits stand in a block on the right, with the colon of an address.
-inline constexpr int Linhas = 5;
-inline constexpr int Colunas = 15; // 11 for the letters, a gap, 3 for the digits
-std::vector<Tecla> Teclas();
+// have keys of their own. On a wide keyboard the digits stand in a block on the right of the
+// letters (5 rows of 15 columns, column 11 a narrow gap); where keys that wide would be narrower
+// than a finger, the digits go in a row above the letters (6 rows of 11 columns). Beside the digits
+// stands the colon of an address ("host:port"). The key that puts the keyboard away says so, so
+// that it is not taken for the program's own "Fechar".
+struct Arranjo {
+    int linhas = 5, colunas = 15;
+    bool lacuna = true; // the gap column after the letters
+    std::vector<Tecla> teclas;
+};
+Arranjo ArranjoLargo();
+Arranjo ArranjoEstreito();
+// The arrangement for a keyboard of that width.
+Arranjo ArranjoPara(int largura);
+// The left edge of a column in a keyboard of that width; keys keep Espaco between them.
+inline constexpr int Espaco = 4;
+int EsquerdaDaColuna(const Arranjo &a, int largura, int coluna);
 
-// The keyboard's rectangle inside area (the window it is shown in) that never covers caixa, the
-// box it types into: along the bottom when there is room under the box, else along the top, else
-// on the larger side, made lower to fit.
+// The keyboard's rectangle inside area (the window it is shown in). One rule: along the window's
+// bottom, across its whole width, with keys about as high as they are wide or a third of the
+// window's height, whichever is more, within what a finger needs and a screen allows. caixa is
+// the box it types into, once its window has laid it out (a window whose box sits low moves it up
+// above the keyboard): should the keyboard still cover it, it is made lower to end under the box
+// while its keys keep a finger's height, else it goes along the top instead.
 QRect Lugar(const QRect &area, const QRect &caixa);
-inline constexpr int LarguraMaxima = 1100;
-inline constexpr int AlturaMinimaTecla = 34;
+inline constexpr int AlturaMinimaTecla = 44;
+inline constexpr int AlturaMaximaTecla = 80;
 
 // Touch screens without a keyboard show the keyboard when a box is tapped. "sempre" and "nunca"
 // (KIRO_TECLADO_TELA) settle it for a machine; otherwise a key pressed on a physical keyboard

@@ -234,6 +234,10 @@ int mostrarDialogo(const QString &texto, const QString &titulo, const TFlagsDeco
     for (TTipoBotao tipo : tipos) {
         auto *botao = new QPushButton(glifo(dlg, tipo), legendaDoBotao(tipo), dlg);
         botao->setObjectName(NomeDoBotao(tipo));
+        // A face with its glyph alone still says what it answers.
+        QString nome = legendaDoBotao(tipo);
+        nome.remove(QLatin1Char('&'));
+        botao->setAccessibleName(nome.isEmpty() ? NomeAcessivelDoBotao(tipo) : nome);
         botao->setAutoDefault(true);
         if (botoes.isEmpty())
             G = botao->sizeHint().height() / 2;
@@ -365,6 +369,27 @@ QString NomeDoBotao(TTipoBotao tipo)
         return QStringLiteral("btnSim");
     case TTipoBotao::Nao:
         return QStringLiteral("btnNao");
+    }
+    return {};
+}
+
+QString NomeAcessivelDoBotao(TTipoBotao tipo)
+{
+    switch (tipo) {
+    case TTipoBotao::Ok:
+        return QStringLiteral("OK");
+    case TTipoBotao::Cancela:
+        return QStringLiteral("Cancela");
+    case TTipoBotao::Aborta:
+        return QStringLiteral("Aborta");
+    case TTipoBotao::Repete:
+        return QStringLiteral("Repete");
+    case TTipoBotao::Ignora:
+        return QStringLiteral("Ignora");
+    case TTipoBotao::Sim:
+        return QStringLiteral("Sim");
+    case TTipoBotao::Nao:
+        return QStringLiteral("Não");
     }
     return {};
 }

@@ -82,6 +82,8 @@ QList<TTipoBotao> BotoesDoCodigo(int codigo);
 int ResultadoDoBotao(TTipoBotao tipo);
 // objectName of a button of that kind ("btnOk", "btnSim", ...).
 QString NomeDoBotao(TTipoBotao tipo);
+// What assistive technology calls a button of that kind whose face may carry only its glyph.
+QString NomeAcessivelDoBotao(TTipoBotao tipo);
 
 // Pieces cut at "¤", trimmed and joined with CR LF; a text without "¤" is unchanged.
 QString PrepararTextoMensagem(const QString &texto);

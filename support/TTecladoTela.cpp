@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <functional>
 
 #include "support/Estilo.h"
 #include "support/Protegido.h"
@@ -27,6 +28,29 @@ protected:
             gTeclaFisicaVista = true;
         return false;
     }
+};
+
+// Sees every press of the application while a keyboard is open, for the keyboard to tell.
+class VigiaToques : public QObject
+{
+public:
+    VigiaToques(QObject *dono, std::function<void(QObject *)> aoTocar)
+        : QObject(dono), FAoTocar(std::move(aoTocar))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *e) override
+    {
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TouchBegin) &&
+            alvo->isWidgetType())
+            Proteger([&] { FAoTocar(alvo); });
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> FAoTocar;
 };
 
 void vigiarTeclado()
@@ -52,19 +76,21 @@ void TTecladoTela::EsquecerTeclaFisica()
 TTecladoTela *TTecladoTela::Vincular(QLineEdit *caixa, QAbstractButton *botaoAbrir)
 {
     vigiarTeclado();
-    auto *teclado = new TTecladoTela(caixa);
+    auto *teclado = new TTecladoTela(caixa, botaoAbrir);
     if (botaoAbrir)
-        connect(botaoAbrir, &QAbstractButton::clicked, teclado, Protegido(teclado, &TTecladoTela::Abrir));
+        connect(botaoAbrir, &QAbstractButton::clicked, teclado, Protegido(teclado, &TTecladoTela::Alternar));
     return teclado;
 }
 
-TTecladoTela::TTecladoTela(QLineEdit *caixa) : QWidget(caixa->window()), FCaixa(caixa), FObjetoCaixa(caixa)
+TTecladoTela::TTecladoTela(QLineEdit *caixa, QAbstractButton *botaoAbrir)
+    : QWidget(caixa->window()), FCaixa(caixa), FBotao(botaoAbrir), FObjetoCaixa(caixa)
 {
     setObjectName("tecladoTela");
     setAccessibleName("Teclado");
     hide();
     setAttribute(Qt::WA_AcceptTouchEvents, false);
-    for (const LayoutTeclado::Tecla &t : LayoutTeclado::Teclas()) {
+    // The same keys in either arrangement; their places follow the keyboard's width.
+    for (const LayoutTeclado::Tecla &t : LayoutTeclado::ArranjoLargo().teclas) {
         auto *b = new TBotaoImagem(QStringLiteral("tecla_") + t.nome, t.legenda, this);
         b->setAccessibleName(t.nome);
         // The box keeps the focus while the keys are pressed.
@@ -103,6 +129,12 @@ void TTecladoTela::Abrir()
     posicionar();
     show();
     raise();
+    // A tap elsewhere puts the keys away and goes on to what it was meant for.
+    if (!FVigiaToques && qApp)
+        FVigiaToques = new VigiaToques(this, [this](QObject *alvo) {
+            if (isVisible() && foraDoTeclado(alvo))
+                Fechar();
+        });
     if (!FCaixa->hasFocus())
         FCaixa->setFocus(Qt::OtherFocusReason);
 }
@@ -112,12 +144,45 @@ void TTecladoTela::Fechar()
     hide();
 }
 
+void TTecladoTela::Alternar()
+{
+    if (isVisible())
+        Fechar();
+    else
+        Abrir();
+}
+
+void TTecladoTela::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    Proteger([this] {
+        delete FVigiaToques.data();
+        emit lugarMudou(QRect());
+    });
+}
+
 void TTecladoTela::posicionar()
 {
     if (!FCaixa || !parentWidget())
         return;
+    const QRect area = parentWidget()->rect();
+    const QRect previsto = LayoutTeclado::Lugar(area, QRect());
+    emit lugarMudou(previsto); // the window may move the box out of the way now
+    if (!FCaixa)
+        return;
     const QRect caixa(FCaixa->mapTo(parentWidget(), QPoint(0, 0)), FCaixa->size());
-    setGeometry(LayoutTeclado::Lugar(parentWidget()->rect(), caixa));
+    const QRect lugar = LayoutTeclado::Lugar(area, caixa);
+    setGeometry(lugar);
+    if (lugar != previsto)
+        emit lugarMudou(lugar);
+}
+
+bool TTecladoTela::foraDoTeclado(QObject *alvo) const
+{
+    for (const QObject *o = alvo; o; o = o->parent())
+        if (o == this || o == FObjetoCaixa || (FBotao && o == FBotao))
+            return false;
+    return true;
 }
 
 void TTecladoTela::pressionar(const LayoutTeclado::Tecla &t)
@@ -183,17 +248,19 @@ void TTecladoTela::resizeEvent(QResizeEvent *e)
 
 void TTecladoTela::distribuirTeclas()
 {
-    const int espaco = 4;
-    // Column 11 is a narrow gap between the letters and the digits.
-    const double unidade = (width() - espaco) / (LayoutTeclado::Colunas - 0.6);
-    const double alturaLinha = double(height() - espaco) / LayoutTeclado::Linhas;
-    auto x = [&](int coluna) { return espaco + int((coluna > 11 ? coluna - 0.6 : coluna) * unidade); };
+    using LayoutTeclado::Espaco;
+    const LayoutTeclado::Arranjo arranjo = LayoutTeclado::ArranjoPara(width());
+    const double alturaLinha = double(height() - Espaco) / arranjo.linhas;
     const QFont letra = Estilo::ArialPixels(qBound(12, int(alturaLinha * 0.42), 28));
     const QFont palavra = Estilo::ArialPixels(qBound(11, int(alturaLinha * 0.3), 20));
-    for (const auto &[t, b] : FTeclas) {
-        const int esquerda = x(t.coluna), direita = x(t.coluna + t.colunas);
-        const int topo = espaco + int(t.linha * alturaLinha);
-        b->setGeometry(esquerda, topo, direita - esquerda - espaco, int(alturaLinha) - espaco);
+    for (const LayoutTeclado::Tecla &t : arranjo.teclas) {
+        TBotaoImagem *b = tecla(t.nome);
+        if (!b)
+            continue;
+        const int esquerda = LayoutTeclado::EsquerdaDaColuna(arranjo, width(), t.coluna);
+        const int direita = LayoutTeclado::EsquerdaDaColuna(arranjo, width(), t.coluna + t.colunas);
+        const int topo = Espaco + int(t.linha * alturaLinha);
+        b->setGeometry(esquerda, topo, direita - esquerda - Espaco, int(alturaLinha) - Espaco);
         b->setFont(t.legenda.size() > 1 ? palavra : letra);
     }
 }

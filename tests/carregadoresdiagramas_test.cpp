@@ -2,7 +2,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -238,7 +237,7 @@ TEST_F(CarregadoresDiagramas, PrintShowsTheScreenInThePreview)
     TelaAberta<TfrmEsquemaEletrico>()->findChild<QPushButton *>("smbImprime")->click();
     ASSERT_TRUE(TelaAberta<TfrmRpt>());
     ASSERT_TRUE(esperar([] { return TelaAberta<TfrmRpt>()->previa() != nullptr; }));
-    QPrintPreviewDialog *previa = TelaAberta<TfrmRpt>()->previa();
+    TfrmPrevia *previa = TelaAberta<TfrmRpt>()->previa();
     EXPECT_TRUE(previa->isVisible());
     // The capture holds the main window as it stood, menus included.
     const QImage captura = TelaAberta<TfrmRpt>()->img();

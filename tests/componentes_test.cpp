@@ -8,10 +8,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "support/Toque.h"
+
 #include "data/Contexto.h"
 #include "player/TSwfPlayer.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
+#include "support/Toque.h"
 #include "tests/PrincipalFalso.h"
 #include "tests/TestSupport.h"
 #include "viewers/TfrmComponentes.h"
@@ -241,7 +244,8 @@ TEST_F(Componentes, GridColumnsFollowItsWidth)
     frm->resize(1300, 600); // the list takes the left half: 650
     QApplication::processEvents();
     ASSERT_EQ(grade()->width(), 650);
-    EXPECT_EQ(grade()->columnWidth(0), 460);
+    // The kind column and the scroll bar a finger can take keep their widths.
+    EXPECT_EQ(grade()->columnWidth(0), 650 - 160 - Toque::LarguraRolagem - 6);
     EXPECT_EQ(grade()->columnWidth(1), 160);
 }
 

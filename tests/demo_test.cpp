@@ -542,7 +542,8 @@ TEST(IconesJanelas, EveryIconHasItsSize)
         {"detalhar", 40, 40},      {"voltar", 40, 40},
         {"sair", 40, 40},          {"pesquisar", 40, 40},
         {"ler_veiculo", 48, 48},   {"apagar", 40, 40},
-        {"registro", 40, 40},      {"barra", 1024, 40},
+        {"registro", 40, 40},      {"salvar_pdf", 40, 40},
+        {"tela", 40, 40},          {"barra", 1024, 40},
         {"fundo_menu", 1024, 100}, {"logo_fabricante", 270, 90},
     };
     for (const Icone &i : icones)

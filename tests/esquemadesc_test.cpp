@@ -101,8 +101,10 @@ TEST_F(EsquemaDesc, FaultWithDiagramLoadsItWithTheSevenVariables)
                                       {"vlbl_Sistema", "Sistema"}};
     EXPECT_EQ(j.swfImagem->variaveis(), esperadas);
     EXPECT_EQ(j.redDetalhes->toPlainText(), "Texto da falha");
-    EXPECT_FALSE(j.smbSinais->isEnabled());
-    EXPECT_FALSE(j.smbVideos->isEnabled());
+    // A fault has neither: its detail shows no second "Sinais" beside the option bar's.
+    EXPECT_FALSE(j.smbSinais->isVisible());
+    EXPECT_FALSE(j.smbVideos->isVisible());
+    EXPECT_TRUE(j.smbVoltar->isVisible());
 }
 
 TEST_F(EsquemaDesc, PictureNamesThatLeaveTheirFolderShowTheTextAlone)
@@ -148,8 +150,12 @@ TEST_F(EsquemaDesc, CheckShowsItsAreaAndEnablesSignalsAndVideoByContent)
         EXPECT_EQ(j.swfImagem->variaveis().size(), 7);
         EXPECT_EQ(j.smbSinais->isEnabled(), c.sinais) << c.movie;
         EXPECT_EQ(j.smbVideos->isEnabled(), c.video) << c.movie;
+        EXPECT_TRUE(j.smbSinais->isVisible() && j.smbVideos->isVisible()) << "a check offers both";
         EXPECT_EQ(j.TipoInfo(), TTipoInfo::Verificacoes);
     }
+    // The same window showing a fault next hides them again.
+    detalhar(falha(300, "Texto", "ign.swf"), {800, 500});
+    EXPECT_FALSE(janela().smbSinais->isVisible());
 }
 
 TEST_F(EsquemaDesc, EscHidesAndTheNextShowRecomposes)
@@ -371,4 +377,29 @@ TEST(LayoutEsquemaDesc, PortraitPutsTheDiagramOnTopAndSquareCountsAsLandscape)
         EXPECT_EQ(p.esquema, c.area) << c.janela.width() << "x" << c.janela.height();
         EXPECT_EQ(p.descricao, c.texto) << c.janela.width() << "x" << c.janela.height();
     }
+}
+
+// The text strip's buttons keep the design's places from the right edge (Sinais at 110, Vídeo at 241,
+// Voltar at 372, the expand button at 503 of 560); in a narrower strip the wide ones give up width,
+// none is cut off and none lies over another.
+TEST(LayoutEsquemaDesc, TheStripsButtonsStayWholeInANarrowStrip)
+{
+    using namespace LayoutEsquemaDesc;
+    const std::vector<int> quatro{125, 125, 125, 52};
+    EXPECT_EQ(
+        botoes(560, quatro),
+        (std::vector<QRect>{{110, 6, 125, 52}, {241, 6, 125, 52}, {372, 6, 125, 52}, {503, 6, 52, 52}}));
+    EXPECT_EQ(botoes(1024, {125, 52}), (std::vector<QRect>{{836, 6, 125, 52}, {967, 6, 52, 52}}));
+    for (const int largura : {560, 400, 300, 250})
+        for (const std::vector<int> &l : {quatro, std::vector<int>{125, 52}}) {
+            const auto r = botoes(largura, l);
+            for (size_t i = 0; i < r.size(); ++i) {
+                EXPECT_GE(r[i].left(), 0) << largura << " button " << i;
+                EXPECT_LE(r[i].right(), largura - 1) << largura;
+                EXPECT_GE(r[i].width(), 44) << largura;
+                if (i > 0) {
+                    EXPECT_GT(r[i].left(), r[i - 1].right()) << largura << " button " << i;
+                }
+            }
+        }
 }

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QPrintPreviewDialog>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include "support/Estilo.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
+#include "support/Toque.h"
 #include "tests/PrincipalFalso.h"
 #include "tests/TestSupport.h"
 #include "viewers/LayoutEsquemaEletrico.h"
@@ -106,9 +106,29 @@ TEST_F(EsquemaEletrico, ZoomWorksOnThePlayerAndOnTheDiagramKeys)
     EXPECT_DOUBLE_EQ(player()->escalaZoom(), 1.25);
     EXPECT_EQ(player()->teclasPostadas(), QList<int>({0x6B}));
     botao("smbZoomMenos")->click();
-    // 80 percent of 180 percent: the view does not come back to where it was.
-    EXPECT_DOUBLE_EQ(player()->escalaZoom(), 1.0 / 1.44);
+    EXPECT_DOUBLE_EQ(player()->escalaZoom(), 1.0);
     EXPECT_EQ(player()->teclasPostadas(), QList<int>({0x6B, 0x6D}));
+}
+
+TEST_F(EsquemaEletrico, ZoomStepsInAndOutComeBackToTheFirstView)
+{
+    frm->CarregaEsquemas({"swf/00003/00023/a.swf"});
+    frm->LerSwf(0);
+    for (const int passos : {1, 2, 5}) {
+        for (int i = 0; i < passos; ++i)
+            botao("smbZoomMais")->click();
+        EXPECT_GT(player()->escalaZoom(), 1.2) << passos;
+        for (int i = 0; i < passos; ++i)
+            botao("smbZoomMenos")->click();
+        EXPECT_DOUBLE_EQ(player()->escalaZoom(), 1.0) << passos;
+    }
+    // Out first and back in again, too.
+    botao("smbZoomMenos")->click();
+    botao("smbZoomMenos")->click();
+    EXPECT_LT(player()->escalaZoom(), 0.7);
+    botao("smbZoomMais")->click();
+    botao("smbZoomMais")->click();
+    EXPECT_DOUBLE_EQ(player()->escalaZoom(), 1.0);
 }
 
 TEST_F(EsquemaEletrico, ExpandTogglesTheMainWindowMenus)
@@ -129,10 +149,12 @@ TEST_F(EsquemaEletrico, PrintPutsTheWholeScreenOnThePreview)
               tela * QGuiApplication::primaryScreen()->devicePixelRatio());
     // The preview opens once its printer is found, the interface free meanwhile.
     ASSERT_TRUE(esperar([&] { return principal.telas.Tela<TfrmRpt>()->previa() != nullptr; }));
-    QPrintPreviewDialog *previa = principal.telas.Tela<TfrmRpt>()->previa();
+    TfrmPrevia *previa = principal.telas.Tela<TfrmRpt>()->previa();
     EXPECT_TRUE(previa->isVisible());
     EXPECT_TRUE(previa->isMaximized());
-    EXPECT_EQ(previa->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    const QPageLayout::Orientation esperada =
+        tela.height() > tela.width() ? QPageLayout::Portrait : QPageLayout::Landscape;
+    EXPECT_EQ(previa->pagina->orientation(), esperada);
     previa->close();
 }
 
@@ -199,12 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{0, 0}, {0, 70}, {0, 140}, {0, 210}, {0, 280}, {0, 350}}},
                    {60, 52},
                    {0, 0, 62, 500}},
-        // The design size is portrait: step (439 - 40) div 7 = 57.
+        // The design size is portrait: step (439 - 40) div 7 = 57 would lay the 70-wide buttons over
+        // each other; they close up side by side instead, 69 wide, 2 apart.
         CasoLayout{439,
                    544,
                    true,
-                   {{{5, 0}, {67, 0}, {129, 0}, {191, 0}, {253, 0}, {315, 0}}},
-                   {70, 52},
+                   {{{5, 0}, {76, 0}, {147, 0}, {218, 0}, {289, 0}, {360, 0}}},
+                   {69, 52},
                    {0, 484, 439, 60}},
         // The view area of a 1024 x 768 main window: step (603 - 32) div 7 = 81.
         CasoLayout{1024,
@@ -216,6 +239,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) {
         return "W" + std::to_string(info.param.largura) + "H" + std::to_string(info.param.altura);
     });
+
+// Where the plan's steps would lay the buttons over each other (a short window lying down, a
+// narrow one standing up), they close up, a finger's size each, in two lines if need be; always
+// inside the strip and apart.
+TEST(LayoutEsquema, ButtonsNeverOverlapNorShrinkBelowAFinger)
+{
+    for (const QSize janela : {QSize(1024, 603), QSize(600, 277), QSize(1024, 371), QSize(600, 200),
+                               QSize(400, 900), QSize(260, 700), QSize(439, 544)}) {
+        const auto g = LayoutEsquemaEletrico::calcular(janela.width(), janela.height());
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_TRUE(Toque::CabeODedo(g.botoes[i].size())) << janela.width() << "x" << janela.height();
+            EXPECT_TRUE(QRect(QPoint(), g.pnlBotoes.size()).contains(g.botoes[i]))
+                << janela.width() << "x" << janela.height() << " button " << i;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(g.botoes[i].intersects(g.botoes[j]))
+                    << janela.width() << "x" << janela.height() << " buttons " << j << " and " << i;
+        }
+        EXPECT_FALSE(g.Panel1.intersects(g.pnlBotoes));
+    }
+}
 
 TEST_F(EsquemaEletrico, NothingOfTheMainWindowShowsBetweenTheButtonsAndThePlayer)
 {

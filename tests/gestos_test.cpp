@@ -231,6 +231,58 @@ TEST_F(Gestos, ASwipePagesWhereThePagingButtonsAllow)
     EXPECT_EQ(tocado->indiceAtual(), 1);
 }
 
+namespace
+{
+// A touch panel without a touch driver: the finger arrives as the left mouse button.
+void moverMouse(QWidget *w, QPoint p)
+{
+    QMouseEvent m(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&m);
+    QApplication::sendEvent(w, &m);
+}
+void deslizarMouse(QWidget *w, int dx)
+{
+    const QPoint c = w->rect().center(), de = c - QPoint(dx / 2, 0);
+    QTest::mousePress(w, Qt::LeftButton, {}, de);
+    for (int k = 1; k <= 5; ++k)
+        moverMouse(w, de + QPoint(dx * k / 5, 0));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, c + QPoint(dx / 2, 0));
+}
+// As the window system gives a double click: a click, then a press, the double click, a release.
+void duploClique(QWidget *w, QPoint p, Qt::MouseButton botao)
+{
+    QTest::mouseClick(w, botao, {}, p);
+    QTest::mousePress(w, botao, {}, p);
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), botao, botao, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&duplo);
+    QApplication::sendEvent(w, &duplo);
+    QTest::mouseRelease(w, botao, {}, p);
+}
+} // namespace
+
+TEST_F(Gestos, ASwipeAndADoubleTapWorkFromTheMouseToo)
+{
+    deslizarMouse(player(tocado), -300);
+    EXPECT_EQ(tocado->indiceAtual(), 1);
+    deslizarMouse(player(tocado), 300);
+    EXPECT_EQ(tocado->indiceAtual(), 0);
+    deslizarMouse(player(tocado), 300); // nothing before the first
+    EXPECT_EQ(tocado->indiceAtual(), 0);
+    EXPECT_TRUE(player(tocado)->teclasPostadas().isEmpty());
+
+    const QPoint c = player(tocado)->rect().center();
+    QTest::mouseClick(player(tocado), Qt::LeftButton, {}, c);
+    EXPECT_TRUE(player(tocado)->teclasPostadas().isEmpty()) << "a single click is the content's";
+    QTest::qWait(IntervaloDuploToqueMs + 50);
+    duploClique(player(tocado), c, Qt::LeftButton);
+    EXPECT_EQ(player(tocado)->teclasPostadas(), QList<int>({0x62, 0x61})) << "a double click centres";
+    // Other buttons are not a finger.
+    QTest::qWait(IntervaloDuploToqueMs + 50);
+    duploClique(player(tocado), c, Qt::RightButton);
+    EXPECT_EQ(player(tocado)->teclasPostadas().size(), 2);
+    EXPECT_EQ(tocado->indiceAtual(), 0);
+}
+
 TEST_F(Gestos, TouchesReachTheContentAndASingleTapIsItsOwn)
 {
     // The engine's view comes into the player after the gestures were given to it.

@@ -1,9 +1,9 @@
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPrintPreviewDialog>
+#include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QTcpServer>
@@ -15,9 +15,12 @@
 #include <sys/resource.h>
 
 #include "support/Erros.h"
+#include "support/TBotaoImagem.h"
+#include "support/Toque.h"
 #include "support/TrabalhosFundo.h"
 #include "tests/TestSupport.h"
 #include "viewers/DescobertaImpressora.h"
+#include "viewers/LayoutPrevia.h"
 #include "viewers/PaginaImpressao.h"
 #include "viewers/TfrmRpt.h"
 
@@ -27,7 +30,7 @@ namespace
 TTrabalhosFundo trabalhos;
 
 // Asks for the preview and waits for it to open.
-QPrintPreviewDialog *abrirPrevia(TfrmRpt &rpt)
+TfrmPrevia *abrirPrevia(TfrmRpt &rpt)
 {
     rpt.Preview();
     esperar([&] { return rpt.previa() != nullptr; }, 15000);
@@ -136,6 +139,28 @@ TEST(PaginaImpressao, ThePictureFillsItsBoxOnOneLandscapeA4Page)
     EXPECT_EQ(pdf.pagina.pixel(pdf.pagina.width() - 5, pdf.pagina.height() - 5), qRgb(255, 255, 255));
 }
 
+TEST(PaginaImpressao, APictureStandingUpGetsThePageStandingUp)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    TfrmRpt rpt(trabalhos);
+    rpt.setImg(capturaDeTela().transformed(QTransform().rotate(90))); // 768 x 1024, the upper half red
+    rpt.Prepare();
+    const QString arquivo = pasta.filePath("pagina.pdf");
+    rpt.SalvarPdf(arquivo);
+    const PdfLido pdf = lerPdf(arquivo, pasta.path());
+    ASSERT_FALSE(pdf.pagina.isNull());
+    EXPECT_EQ(pdf.paginas, 1);
+    EXPECT_NEAR(pdf.pagina.width(), px(210), 1);
+    EXPECT_NEAR(pdf.pagina.height(), px(297), 1);
+    // The box standing up: 184.7 x 273.3 mm, as little stretched as a landscape picture is.
+    const double x = 10 + 1.9, y = 10 + 2.1, l = 184.7, a = 273.3;
+    const QRect vermelho = caixaDaCor(pdf.pagina, qRgb(255, 0, 0));
+    const QRect azul = caixaDaCor(pdf.pagina, qRgb(0, 0, 255));
+    esperarPerto(vermelho | azul, x, y, l, a);
+    esperarPerto(vermelho, x, y, l, a / 2);
+}
+
 TEST(PaginaImpressao, PreviewOpensWithoutBlockingAndSavesThePdf)
 {
     QTemporaryDir pasta;
@@ -144,8 +169,11 @@ TEST(PaginaImpressao, PreviewOpensWithoutBlockingAndSavesThePdf)
     rpt.setImg(capturaDeTela());
     rpt.Prepare();
     const QString arquivo = pasta.filePath("salvo.pdf");
-    rpt.setEscolhaArquivoPdf([&](QWidget *) { return arquivo; });
-    QPrintPreviewDialog *previa = abrirPrevia(rpt);
+    rpt.setEscolhaArquivoPdf([&](QWidget *, const QString &nome) {
+        EXPECT_EQ(nome, "esquema_eletrico.pdf"); // a diagram's print unless its caller names it
+        return arquivo;
+    });
+    TfrmPrevia *previa = abrirPrevia(rpt);
     ASSERT_NE(previa, nullptr);
     EXPECT_TRUE(previa->isVisible());
     EXPECT_TRUE(previa->isMaximized());
@@ -153,22 +181,103 @@ TEST(PaginaImpressao, PreviewOpensWithoutBlockingAndSavesThePdf)
     const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_NEAR(previa->width(), tela.width(), 8);
     EXPECT_NEAR(previa->height(), tela.height(), 8);
-    const QPageLayout pagina = previa->printer()->pageLayout();
+    EXPECT_EQ(previa->pagina->orientation(), QPageLayout::Landscape);
+    QPageLayout pagina;
+    rpt.setEscolhaImpressao([&](QPrinter &p, QWidget *) {
+        pagina = p.pageLayout();
+        return false;
+    });
+    previa->smbImprimir->click();
     EXPECT_EQ(pagina.pageSize().id(), QPageSize::A4);
     EXPECT_EQ(pagina.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(pagina.margins(QPageLayout::Millimeter), QMarginsF(10, 10, 10, 10));
 
-    auto *salvar = previa->findChild<QAction *>("actSalvarPdf");
-    ASSERT_NE(salvar, nullptr);
-    salvar->trigger();
+    previa->smbSalvarPdf->click();
     EXPECT_EQ(lerPdf(arquivo, pasta.path()).paginas, 1);
 
     // Cancelling the file choice writes nothing.
     QFile::remove(arquivo);
-    rpt.setEscolhaArquivoPdf([](QWidget *) { return QString(); });
-    salvar->trigger();
+    rpt.setEscolhaArquivoPdf([](QWidget *, const QString &) { return QString(); });
+    previa->smbSalvarPdf->click();
     EXPECT_FALSE(QFile::exists(arquivo));
     previa->close();
+}
+
+TEST(PaginaImpressao, ThePreviewIsLeftByItsOwnButtonAndACancelledPrintKeepsIt)
+{
+    TfrmRpt rpt(trabalhos);
+    rpt.setImg(capturaDeTela());
+    int pedidos = 0;
+    QPrinter *impressoraPedida = nullptr;
+    rpt.setEscolhaImpressao([&](QPrinter &p, QWidget *) {
+        ++pedidos;
+        impressoraPedida = &p;
+        return false; // the print dialog cancelled
+    });
+    QPointer<TfrmPrevia> previa = abrirPrevia(rpt);
+    ASSERT_TRUE(previa);
+    // Large buttons of the program's own, one page: no page to go back or forward to.
+    for (TBotaoImagem *b : {previa->smbVoltar, previa->smbAnterior, previa->smbProximo, previa->smbSalvarPdf,
+                            previa->smbImprimir}) {
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        EXPECT_GE(b->height(), Toque::LadoMinimo) << b->objectName().toStdString();
+        EXPECT_GE(b->width(), Toque::LadoMinimo) << b->objectName().toStdString();
+        EXPECT_TRUE(previa->rect().contains(b->mapTo(previa, b->rect().bottomRight())));
+    }
+    EXPECT_FALSE(previa->smbAnterior->isEnabled());
+    EXPECT_FALSE(previa->smbProximo->isEnabled());
+    EXPECT_EQ(previa->pagina->pageCount(), 1);
+
+    previa->smbImprimir->click();
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_NE(impressoraPedida, nullptr);
+    ASSERT_TRUE(previa);
+    EXPECT_TRUE(previa->isVisible()) << "a cancelled print leaves the preview";
+
+    previa->smbVoltar->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!previa || !previa->isVisible()) << "Voltar leaves the preview";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(previa);
+    EXPECT_EQ(rpt.previa(), nullptr);
+}
+
+TEST(PaginaImpressao, APrintGoesToThePrinterAndClosesThePreview)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    TfrmRpt rpt(trabalhos);
+    rpt.setImg(capturaDeTela());
+    const QString arquivo = pasta.filePath("impresso.pdf");
+    rpt.setEscolhaImpressao([&](QPrinter &p, QWidget *) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(arquivo);
+        return true;
+    });
+    QPointer<TfrmPrevia> previa = abrirPrevia(rpt);
+    ASSERT_TRUE(previa);
+    previa->smbImprimir->click();
+    EXPECT_TRUE(!previa || !previa->isVisible());
+    EXPECT_EQ(lerPdf(arquivo, pasta.path()).paginas, 1);
+}
+
+TEST(LayoutPrevia, TheButtonsStayInsideTheBarAndApartAtEveryWidth)
+{
+    for (const int largura : {600, 768, 1024, 1366}) {
+        const auto b = LayoutPrevia::botoes(largura);
+        for (int k = 0; k < LayoutPrevia::NumBotoes; ++k) {
+            EXPECT_TRUE(QRect(0, 0, largura, LayoutPrevia::AlturaBarra).contains(b[size_t(k)])) << largura;
+            EXPECT_TRUE(Toque::CabeODedo(b[size_t(k)].size())) << largura;
+            if (k > 0) {
+                EXPECT_GE(b[size_t(k)].left(), b[size_t(k - 1)].right() + 5) << largura << " " << k;
+            }
+        }
+    }
+    // On a landscape screen: back at the left, the pages in the middle, saving and printing right.
+    const auto b = LayoutPrevia::botoes(1024);
+    EXPECT_EQ(b[LayoutPrevia::Voltar].left(), LayoutPrevia::Margem);
+    EXPECT_EQ(b[LayoutPrevia::Imprimir].right(), 1024 - LayoutPrevia::Margem - 1);
+    EXPECT_LT(qAbs(b[LayoutPrevia::Anterior].right() + b[LayoutPrevia::Proximo].left() - 1024), 12);
 }
 
 TEST(PaginaImpressao, APdfThatCannotBeWrittenIsReported)
@@ -270,12 +379,19 @@ TEST(PaginaImpressao, APrintServerThatNeverAnswersHoldsNothingUp)
         QTimer relogio;
         QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
         relogio.start(50);
-        QPrintPreviewDialog *previa = abrirPrevia(rpt);
+        TfrmPrevia *previa = abrirPrevia(rpt);
         ASSERT_NE(previa, nullptr);
         EXPECT_GE(batidas, 5) << "the interface waited for the print service";
         EXPECT_TRUE(previa->isVisible());
-        EXPECT_EQ(previa->printer()->outputFormat(), QPrinter::PdfFormat);
-        const QPageLayout pagina = previa->printer()->pageLayout();
+        QPrinter *impressora = nullptr;
+        rpt.setEscolhaImpressao([&](QPrinter &p, QWidget *) {
+            impressora = &p;
+            return false;
+        });
+        previa->smbImprimir->click();
+        ASSERT_NE(impressora, nullptr);
+        EXPECT_EQ(impressora->outputFormat(), QPrinter::PdfFormat);
+        const QPageLayout pagina = impressora->pageLayout();
         EXPECT_EQ(pagina.pageSize().id(), QPageSize::A4);
         EXPECT_EQ(pagina.orientation(), QPageLayout::Landscape);
         EXPECT_TRUE(mudo->hasPendingConnections() || mudo->waitForNewConnection(1000))

@@ -5,7 +5,8 @@
 struct CasoLayout {
     int W;
     int larguraOpcao;
-    std::vector<int> leftsOpcao;
+    std::vector<int> leftsOpcao, topsOpcao; // tops empty: all at 6
+    int alturaBarra;
     int larguraSelecao;
     std::vector<int> leftsSelecao;
 };
@@ -18,10 +19,13 @@ TEST_P(LayoutPrincipalTest, ButtonsFollowTheWindowWidth)
 {
     const CasoLayout c = GetParam();
     const auto opcao = LayoutPrincipal::menuInferior(c.W);
+    EXPECT_EQ(LayoutPrincipal::alturaMenuInferior(c.W), c.alturaBarra);
     for (size_t i = 0; i < opcao.size(); ++i) {
         EXPECT_EQ(opcao[i].width(), c.larguraOpcao);
-        EXPECT_EQ(opcao[i].top(), 6);
+        EXPECT_EQ(opcao[i].top(), c.topsOpcao.empty() ? 6 : c.topsOpcao[i]) << "button " << i;
         EXPECT_EQ(opcao[i].height(), 89);
+        EXPECT_LT(opcao[i].right(), c.W) << "button " << i;
+        EXPECT_LE(opcao[i].bottom(), c.alturaBarra - 5) << "button " << i;
         if (!c.leftsOpcao.empty()) {
             EXPECT_EQ(opcao[i].left(), c.leftsOpcao[i]) << "button " << i;
         }
@@ -34,16 +38,42 @@ TEST_P(LayoutPrincipalTest, ButtonsFollowTheWindowWidth)
     }
 }
 
+// The design width; the narrowest with nine in a row; and a window standing up (or one lying down
+// as narrow), where nine in a row would be 61 wide with captions a finger cannot read: two rows of
+// five places about as wide as at the design width, the close button alone at the right of the
+// second.
 INSTANTIATE_TEST_SUITE_P(
     Modos, LayoutPrincipalTest,
-    ::testing::Values(CasoLayout{1024, 108, {5, 118, 231, 344, 457, 570, 683, 796, 909}, 330, {8, 346, 684}},
-                      CasoLayout{600, 61, {5, 71, 137, 203, 269, 335, 401, 467, 533}, 189, {8, 205, 402}}),
+    ::testing::Values(
+        CasoLayout{1024, 108, {5, 118, 231, 344, 457, 570, 683, 796, 909}, {}, 100, 330, {8, 346, 684}},
+        CasoLayout{945, 100, {5, 110, 215, 320, 425, 530, 635, 740, 845}, {}, 100, 304, {8, 320, 632}},
+        CasoLayout{944,
+                   182,
+                   {5, 192, 379, 566, 753, 5, 192, 379, 753},
+                   {6, 6, 6, 6, 6, 100, 100, 100, 100},
+                   194,
+                   304,
+                   {8, 320, 632}},
+        CasoLayout{600,
+                   114,
+                   {5, 124, 243, 362, 481, 5, 124, 243, 481},
+                   {6, 6, 6, 6, 6, 100, 100, 100, 100},
+                   194,
+                   189,
+                   {8, 205, 402}}),
     [](const auto &info) { return "W" + std::to_string(info.param.W); });
 
-TEST(LayoutPrincipal, LogoAndTitleShareTheBar)
+TEST(LayoutPrincipal, LogoTitleAndModesButtonShareTheBar)
 {
     EXPECT_EQ(LayoutPrincipal::logo(1024), QRect(823, 0, 200, 64));
     EXPECT_EQ(LayoutPrincipal::titulo(1024), QRect(10, 0, 813, 40));
+    for (const int W : {600, 1024, 1365}) {
+        const QRect modo = LayoutPrincipal::botaoModo(W);
+        EXPECT_GE(modo.width(), 44);
+        EXPECT_GE(modo.height(), 44);
+        EXPECT_LT(modo.right(), LayoutPrincipal::logo(W).left()) << W;
+        EXPECT_TRUE(QRect(0, 0, W, LayoutPrincipal::AlturaTopo).contains(modo)) << W;
+    }
 }
 
 TEST(LayoutPrincipal, FaultCodeEntrySitsUnderTheLogoInsideThePanel)
@@ -61,21 +91,45 @@ TEST(LayoutPrincipal, FaultCodeEntrySitsUnderTheLogoInsideThePanel)
         EXPECT_EQ(LayoutPrincipal::entradaCodigo(c.painel, c.logo, 760, 110), c.entrada) << c.painel.height();
 }
 
-TEST(LayoutPrincipal, TheReadingsButtonsSitInTheTitleBarBeforeTheLogo)
+TEST(LayoutPrincipal, TheReadingsButtonsSitInTheTitleBarBeforeTheModesButton)
 {
-    // Wide: full-sized buttons ending before the logo; narrow: they share what the title leaves.
+    // Wide: full-sized buttons ending before the modes' button; narrow: they share what the title
+    // leaves.
     EXPECT_EQ(LayoutPrincipal::botoesTopo(1024, 2),
-              (std::vector<QRect>{QRect(451, 3, 180, 58), QRect(637, 3, 180, 58)}));
-    EXPECT_EQ(LayoutPrincipal::botoesTopo(1024, 1), (std::vector<QRect>{QRect(637, 3, 180, 58)}));
-    for (int W : {600, 1024, 1920})
+              (std::vector<QRect>{QRect(387, 3, 180, 58), QRect(573, 3, 180, 58)}));
+    EXPECT_EQ(LayoutPrincipal::botoesTopo(1024, 1), (std::vector<QRect>{QRect(573, 3, 180, 58)}));
+    for (int W : {600, 768, 1024, 1920})
         for (int n : {1, 2}) {
             const auto r = LayoutPrincipal::botoesTopo(W, n);
             ASSERT_EQ(int(r.size()), n);
             EXPECT_GE(r.front().left(), LayoutPrincipal::LarguraTituloMinima) << W;
-            EXPECT_LT(r.back().right(), LayoutPrincipal::logo(W).left()) << W;
-            EXPECT_GE(r.front().width(), 120) << W; // a finger's width even at 600
+            EXPECT_LT(r.back().right(), LayoutPrincipal::botaoModo(W).left()) << W;
+            // Wide enough for a caption's word beside its picture even at 600.
+            EXPECT_GE(r.front().width(), 100) << W;
+            EXPECT_GE(r.front().height(), 44) << W;
             EXPECT_LE(r.back().bottom(), LayoutPrincipal::AlturaTopo) << W;
             for (size_t k = 1; k < r.size(); ++k)
                 EXPECT_FALSE(r[k].intersects(r[k - 1])) << W;
         }
+}
+
+// With the on-screen keyboard open along the window's bottom, the start screen lives in the part
+// of the panel above it: the entry above the keys, the logo hidden where the entry would cover it.
+TEST(LayoutPrincipal, TheStartScreenMakesRoomForTheKeyboard)
+{
+    const QSize painel(1024, 539), logo(270, 90);
+    const auto livre = LayoutPrincipal::inicio(painel, logo, 760, 110, painel.height());
+    EXPECT_EQ(livre.entrada, LayoutPrincipal::entradaCodigo(painel, logo, 760, 110));
+    EXPECT_EQ(livre.areaLogo, QRect(QPoint(0, 0), painel));
+    EXPECT_TRUE(livre.logoVisivel);
+    for (const int topoTeclado : {400, 298, 239, 150}) {
+        const auto p = LayoutPrincipal::inicio(painel, logo, 760, 110, topoTeclado);
+        EXPECT_LE(p.entrada.bottom(), qMax(topoTeclado, 110) - 1) << topoTeclado;
+        EXPECT_GE(p.entrada.top(), 0) << topoTeclado;
+        EXPECT_EQ(p.areaLogo.height(), topoTeclado);
+        QRect figura(QPoint(0, 0), logo);
+        figura.moveCenter(p.areaLogo.center());
+        EXPECT_EQ(p.logoVisivel, !figura.intersects(p.entrada)) << topoTeclado;
+    }
+    EXPECT_FALSE(LayoutPrincipal::inicio(painel, logo, 760, 110, 239).logoVisivel);
 }

@@ -7,8 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -16,7 +16,9 @@
 #include "app/TfrmPrincipal.h"
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
+#include "support/Toque.h"
 #include "support/Traducao.h"
+#include "tests/AlvosToque.h"
 #include "tests/ArranqueTeste.h"
 #include "tools/obd-sim/ServidorSim.h"
 #include "viewers/PaginaLeitura.h"
@@ -266,8 +268,21 @@ TEST_F(LeituraTelas, WithASystemATapOpensTheFaultAndBackReturnsToTheReading)
     ASSERT_TRUE(esperar([] { return TelaAberta<TfrmRpt>() && TelaAberta<TfrmRpt>()->previa(); }, 15000));
     TfrmRpt *rpt = TelaAberta<TfrmRpt>();
     EXPECT_EQ(rpt->img().size(), PaginaLeitura::TamanhoPadrao());
-    EXPECT_TRUE(rpt->nomePdf().startsWith("leitura_")) << rpt->nomePdf().toStdString();
-    rpt->previa()->close();
+    // The preview's "Salvar PDF" offers the reading's own name and writes the page there; its
+    // "Voltar" leaves it.
+    QString oferecido;
+    const QString pdf = usuario.filePath("leitura.pdf");
+    rpt->setEscolhaArquivoPdf([&](QWidget *, const QString &nome) {
+        oferecido = nome;
+        return pdf;
+    });
+    rpt->previa()->smbSalvarPdf->click();
+    EXPECT_TRUE(oferecido.startsWith("leitura_") && oferecido.endsWith(".pdf")) << oferecido.toStdString();
+    QFile escrito(pdf);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    EXPECT_EQ(escrito.read(5), "%PDF-");
+    rpt->previa()->smbVoltar->click();
+    EXPECT_TRUE(esperar([rpt] { return !rpt->previa() || !rpt->previa()->isVisible(); }));
 
     // Saved for support: where it went is said.
     t->smbRegistro->click();
@@ -351,6 +366,57 @@ TEST_F(LeituraTelas, EveryFailureOfTheLinkIsToldAndTheProgramGoesOn)
     }
     EXPECT_FALSE(leitura().Ocupada());
     EXPECT_NE(TelaAberta<TfrmLeituraVeiculo>(), nullptr); // the last reading stays on screen
+}
+
+// Lying and standing up, the reading's screens and the title bar beside them are a finger's: no
+// control under a finger's size, none over another, the codes and the readiness dragged.
+TEST_F(LeituraTelas, EveryScreenOfTheReadingFitsAFingerLyingAndStandingUp)
+{
+    simulador();
+    TfrmLeituraVeiculo *t = lerPor(visivel("smbLerVeiculo"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(Toque::EhCinetico(t->stgCodigos));
+    EXPECT_TRUE(Toque::EhCinetico(t->redProntidao));
+    // Away from the reading, the title bar holds the modes' button and both reading buttons.
+    t->stgCodigos->cellClicked(0, 3);
+    ASSERT_TRUE(esperar([] { return TelaAberta<TfrmPesquisaCodigo>() != nullptr; }));
+    for (const QSize tela : {QSize(1024, 768), QSize(600, 1024)}) {
+        SCOPED_TRACE(tela.width());
+        janela->resize(tela);
+        QTest::qWait(50);
+        ASSERT_NE(visivel("smbUltimaLeitura"), nullptr);
+        ASSERT_NE(visivel("smbLerVeiculo"), nullptr);
+        ASSERT_NE(visivel("smbModo"), nullptr);
+        EXPECT_EQ(AlvosPequenos(controle<QWidget>("pnlTopo")), QStringList());
+        EXPECT_EQ(AlvosSobrepostos(controle<QWidget>("pnlTopo")), QStringList());
+    }
+    visivel("smbUltimaLeitura")->click();
+    t = TelaAberta<TfrmLeituraVeiculo>();
+    ASSERT_NE(t, nullptr);
+    TfrmProgressoLeitura *progresso = TelaAberta<TfrmProgressoLeitura>();
+    ASSERT_NE(progresso, nullptr);
+    for (const QSize tela : {QSize(1024, 768), QSize(600, 1024)}) {
+        SCOPED_TRACE(tela.width());
+        janela->resize(tela);
+        QTest::qWait(50);
+        ASSERT_TRUE(t->isVisible());
+        EXPECT_EQ(AlvosPequenos(janela), QStringList());
+        EXPECT_EQ(AlvosSobrepostos(janela), QStringList());
+
+        progresso->Comecar(TOperacaoLeitura::Ler, "/dev/ttyUSB0", janela->AreaInformacao());
+        EXPECT_EQ(AlvosPequenos(progresso), QStringList());
+        progresso->Terminar();
+
+        t->smbAdaptador->click();
+        TfrmEscolhaAdaptador *escolha = TelaAberta<TfrmEscolhaAdaptador>();
+        ASSERT_NE(escolha, nullptr);
+        ASSERT_TRUE(escolha->isVisible());
+        EXPECT_TRUE(Toque::EhCinetico(escolha->lstAdaptadores));
+        EXPECT_EQ(AlvosPequenos(escolha), QStringList());
+        EXPECT_EQ(AlvosSobrepostos(escolha), QStringList());
+        escolha->smbCancelar->click();
+        EXPECT_FALSE(escolha->isVisible());
+    }
 }
 
 TEST_F(LeituraTelas, TheScreensSpeakTheLanguageOfTheStart)

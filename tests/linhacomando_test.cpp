@@ -37,6 +37,10 @@ TEST(LinhaComando, OptionsAreAnsweredOrRefusedBeforeTheApplication)
         {{"--adaptador"}, false, 2, "falta o adaptador depois de --adaptador"},
         {{"--adaptador", "--idioma", "EN"}, false, 2, "adaptador inválido \"--idioma\""},
         {{"--adaptador="}, false, 2, "adaptador inválido"},
+        {{"--escala", "1.5", "--idioma=EN"}, true, 0, ""}, // the scale is the scale's to read
+        {{"--escala=2"}, true, 0, ""},
+        {{"--escala", "2", "--adaptador", "10.0.0.7:35000"}, true, 0, ""},
+        {{"--adaptador", "--escala", "2"}, false, 2, "adaptador inválido \"--escala\""},
     };
     for (const CasoLinha &c : casos) {
         SCOPED_TRACE(c.argumentos.join(' ').toStdString());
@@ -62,6 +66,7 @@ TEST(LinhaComando, OptionsAreAnsweredOrRefusedBeforeTheApplication)
     EXPECT_EQ(adaptador({"--adaptador", " /dev/ttyUSB0 "}), "/dev/ttyUSB0");
     EXPECT_EQ(adaptador({"--adaptador=192.168.0.10:35000"}), "192.168.0.10:35000");
     EXPECT_EQ(adaptador({"--idioma", "EN"}), "");
+    EXPECT_EQ(adaptador({"--escala", "1.5", "--adaptador", "/dev/rfcomm0"}), "/dev/rfcomm0");
     EXPECT_TRUE(UsoKiro().contains("--adaptador DISPOSITIVO|HOST:PORTA"));
 }
 
@@ -93,6 +98,8 @@ TEST(LinhaComando, HelpAndVersionNeedNoDisplay)
     EXPECT_EQ(ajuda.codigo, 0) << ajuda.erro.toStdString();
     EXPECT_TRUE(ajuda.saida.contains("--idioma")) << ajuda.saida.toStdString();
     EXPECT_TRUE(ajuda.saida.contains("--adaptador")) << ajuda.saida.toStdString();
+    EXPECT_TRUE(ajuda.saida.contains("--escala FATOR")) << ajuda.saida.toStdString();
+    EXPECT_TRUE(ajuda.saida.contains("KIRO_ESCALA")) << ajuda.saida.toStdString();
 
     const Execucao versao = rodarSemTela(kiro, {"--version"});
     EXPECT_EQ(versao.codigo, 0) << versao.erro.toStdString();

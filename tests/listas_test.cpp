@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "player/TSwfPlayer.h"
+#include "support/Estilo.h"
 #include "support/Globais.h"
 #include "tests/PrincipalFalso.h"
+#include "viewers/GradeListas.h"
 #include "viewers/LayoutListas.h"
 #include "viewers/PesquisaListas.h"
 #include "viewers/TfrmEsquemaDesc.h"
@@ -269,9 +271,10 @@ TEST(LayoutListas, ColumnsAndTextPaneFollowTheMainWindow)
         QSize principal;
         std::vector<int> colunas;
     } casos[] = {
-        {TTipoInfo::Falhas, {1024, 768}, {150, 844}},  {TTipoInfo::Sintomas, {1024, 768}, {482}},
-        {TTipoInfo::Sintomas, {768, 768}, {354}},      {TTipoInfo::Sintomas, {600, 1024}, {570}},
-        {TTipoInfo::Verificacoes, {1024, 768}, {994}}, {TTipoInfo::Sinais, {1024, 768}, {180, 814}},
+        // The last column leaves room for a scroll bar a finger can take, and the grid's frame.
+        {TTipoInfo::Falhas, {1024, 768}, {150, 825}},  {TTipoInfo::Sintomas, {1024, 768}, {463}},
+        {TTipoInfo::Sintomas, {768, 768}, {335}},      {TTipoInfo::Sintomas, {600, 1024}, {551}},
+        {TTipoInfo::Verificacoes, {1024, 768}, {975}}, {TTipoInfo::Sinais, {1024, 768}, {180, 795}},
     };
     for (const auto &c : casos)
         EXPECT_EQ(larguraColunas(c.tipo, c.principal), c.colunas)
@@ -285,4 +288,53 @@ TEST(LayoutListas, ColumnsAndTextPaneFollowTheMainWindow)
     const Plano semTexto = calcular(TTipoInfo::Falhas, {1024, 768}, {1024, 563}, false, true);
     EXPECT_EQ(semTexto.grade, QRect(0, 0, 1024, 563 - 64 - 60));
     EXPECT_EQ(semTexto.botoes, QRect(0, 503, 1024, 60));
+}
+
+TEST(GradeListas, ATextTooLongForItsCellGoesOnToASecondLine)
+{
+    QFont f("Arial");
+    f.setPixelSize(16);
+    const QFontMetrics fm(f);
+    const QString sistema = QString::fromUtf8("INJEÇÃO (1997 - 2005)");
+    const int inteira = fm.horizontalAdvance(sistema);
+    const int duasLinhas = 2 * fm.lineSpacing();
+    // Room enough: one line, as it is.
+    EXPECT_EQ(TextoNaCelula(sistema, fm, QSize(inteira + 2, duasLinhas)), sistema);
+    // Narrower, two lines high: the years that tell systems apart go on to the second line.
+    const QString dobrado = TextoNaCelula(sistema, fm, QSize(inteira * 2 / 3, duasLinhas));
+    EXPECT_EQ(dobrado.split('\n').size(), 2) << dobrado.toStdString();
+    EXPECT_EQ(QString(dobrado).replace('\n', ' '), sistema) << "nothing is lost";
+    for (const QString &linha : dobrado.split('\n'))
+        EXPECT_LE(fm.horizontalAdvance(linha), inteira * 2 / 3);
+    // One line high: cut at its end as before.
+    const QString cortado = TextoNaCelula(sistema, fm, QSize(inteira * 2 / 3, fm.lineSpacing()));
+    EXPECT_FALSE(cortado.contains('\n'));
+    EXPECT_TRUE(cortado.endsWith(QChar(0x2026))) << cortado.toStdString();
+    // Too long even for two lines: the second is cut.
+    const QString longo = sistema + " " + sistema + " " + sistema;
+    const QString duas = TextoNaCelula(longo, fm, QSize(inteira, duasLinhas));
+    EXPECT_EQ(duas.split('\n').size(), 2);
+    EXPECT_TRUE(duas.endsWith(QChar(0x2026)));
+    // The grid's rows are high enough for two lines of its font.
+    EXPECT_GE(LayoutListas::AlturaLinha, duasLinhas);
+}
+
+// The fault-code results in a portrait window: the system's years, which tell its rows apart, are
+// shown whole on the two lines of a row; the columns fill the grid beside its scroll bar.
+TEST(LayoutListas, TheResultsColumnsKeepTheSystemsYearsStandingUpToo)
+{
+    QFont f = Estilo::FontePixels("Tahoma", 16, false);
+    const QFontMetrics fm(f);
+    for (const int largura : {600, 768, 1024, 1365}) {
+        const auto c = LayoutListas::colunasAchados(largura);
+        EXPECT_EQ(c[0] + c[1] + c[2] + c[3] + c[4], largura - LayoutListas::LarguraRolagem - 4) << largura;
+        const QSize celula(c[2] - 8, LayoutListas::AlturaLinha);
+        for (const char *sistema : {"INJEÇÃO (2010 - 2015)", "INJEÇÃO (1997 ->)", "FREIOS ABS (-> ->)"}) {
+            const QString mostrado = TextoNaCelula(QString::fromUtf8(sistema), fm, celula);
+            EXPECT_EQ(QString(mostrado).replace('\n', ' '), QString::fromUtf8(sistema))
+                << largura << " " << sistema;
+        }
+        EXPECT_GE(c[3] - 8, fm.horizontalAdvance("P0342")) << largura;
+        EXPECT_GE(c[0] - 8, fm.horizontalAdvance("AURORA")) << largura;
+    }
 }

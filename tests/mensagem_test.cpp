@@ -249,6 +249,7 @@ TEST_F(Mensagem, OkButtonHasItsGlyphAndNoTextAndIgnoresEscAndClose)
         ASSERT_NE(ok, nullptr);
         EXPECT_TRUE(ok->text().isEmpty());
         EXPECT_FALSE(ok->icon().isNull());
+        EXPECT_EQ(ok->accessibleName(), "OK") << "a glyph alone still says what it answers";
         tecla(dlg, Qt::Key_Escape);
         dlg->close();
         QApplication::processEvents();

@@ -112,6 +112,9 @@ TEST_F(PesquisaInicio, ACodeTypedAtTheStartReachesItsFaultDetailAndItsListWithTh
               QStringList({"ZETA", "SEDAN", "INJEÇÃO (2001 ->)", "P0335", "Sensor de rotação"}));
     EXPECT_EQ(resultados->lblMais->text(), "");
     EXPECT_EQ(resultados->edtCodigo->text(), "P033");
+    // The box that held the focus went with the start screen: it is on what was found, not passed
+    // on along the window to its last button ("Fechar").
+    EXPECT_EQ(janela->focusWidget(), resultados->stgAchados);
 
     // The road from the row to its detail opens only the fault list, reading it once: the row
     // already holds the vehicle and the fault.
@@ -217,18 +220,24 @@ TEST_F(PesquisaInicio, TheEntryIsOnlyOnTheStartScreen)
 
 TEST_F(PesquisaInicio, AnEmptySearchSaysSoAsTheFaultSearchDoes)
 {
-    QString aviso, titulo;
+    QString aviso, titulo, legendaOk, nomeOk;
     QTimer::singleShot(50, janela, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == "dlgMensagem" && w->isVisible()) {
                 titulo = w->windowTitle();
                 for (QLabel *r : w->findChildren<QLabel *>())
                     aviso += r->text();
-                w->findChild<QPushButton *>("btnOk")->click();
+                QPushButton *ok = w->findChild<QPushButton *>("btnOk");
+                legendaOk = ok->text();
+                nomeOk = ok->accessibleName();
+                ok->click();
             }
     });
     controle("btnPesquisarCodigo")->click();
     EXPECT_TRUE(aviso.contains("Campo de pesquisa em branco")) << aviso.toStdString();
+    // Its one button says what it is, on its face and to assistive technology.
+    EXPECT_EQ(legendaOk, "&OK");
+    EXPECT_EQ(nomeOk, "OK");
     EXPECT_EQ(titulo, TraduzTexto(TsiLang("TfrmPrincipal"), "strInfo"));
     EXPECT_EQ(TelaAberta<TfrmPesquisaCodigo>(), nullptr);
     EXPECT_TRUE(entradaVisivel());
@@ -255,6 +264,21 @@ TEST_F(PesquisaInicio, NothingFoundSaysSoAndTheResultsSearchAgainInPlace)
     ASSERT_NE(TelaAberta<TfrmListas>(), nullptr);
     EXPECT_EQ(TelaAberta<TfrmListas>()->edtPesquisar->text(), "P04");
     EXPECT_EQ(TelaAberta<TfrmEsquemaDesc>(), nullptr); // P0400 has no text: nothing to detail
+}
+
+TEST_F(PesquisaInicio, TheResultsHaveTheirOwnWayBackToTheStart)
+{
+    pesquisar("P033");
+    TfrmPesquisaCodigo *resultados = TelaAberta<TfrmPesquisaCodigo>();
+    ASSERT_NE(resultados, nullptr);
+    ASSERT_TRUE(resultados->smbVoltar->isVisible());
+    EXPECT_FALSE(resultados->smbVoltar->geometry().intersects(resultados->smbDetalhar->geometry()));
+    resultados->smbVoltar->click();
+    QApplication::processEvents(); // once the button's handler has returned
+    EXPECT_EQ(TelaAberta<TfrmPesquisaCodigo>(), nullptr);
+    EXPECT_TRUE(entradaVisivel());
+    EXPECT_EQ(controle<QLineEdit>("edtCodigoFalha")->text(), "P033") << "the code typed is still there";
+    EXPECT_FALSE(ArranqueTeste::Atual().contexto().sessao.Selecao().IsMontadora());
 }
 
 TEST_F(PesquisaInicio, TheNewCaptionsFollowTheLanguage)
@@ -292,10 +316,22 @@ TEST_F(PesquisaInicio, TheOnScreenKeysTypeTheCodeAndTheirSearchKeySearches)
     auto *teclado = janela->findChild<TTecladoTela *>();
     ASSERT_NE(teclado, nullptr);
     ASSERT_TRUE(teclado->isVisible());
-    // Over the window, never over the box it types into.
+    // Along the window's bottom, the entry moved up above it.
     const QRect caixa(controle<QLineEdit>("edtCodigoFalha")->mapTo(janela, QPoint(0, 0)),
                       controle<QLineEdit>("edtCodigoFalha")->size());
     EXPECT_FALSE(teclado->geometry().intersects(caixa));
+    EXPECT_EQ(teclado->geometry(),
+              QRect(0, janela->height() - teclado->height(), janela->width(), teclado->height()));
+    for (const char *nome : {"btnPesquisarCodigo", "smbTecladoCodigo", "lblCodigoFalha"}) {
+        const QWidget *w = controle<QWidget>(nome);
+        EXPECT_FALSE(teclado->geometry().intersects(QRect(w->mapTo(janela, QPoint(0, 0)), w->size())))
+            << nome;
+    }
+    // Put away, the entry goes back under the logo.
+    teclado->Fechar();
+    EXPECT_GT(controle<QLineEdit>("edtCodigoFalha")->mapTo(janela, QPoint(0, 0)).y(), caixa.y());
+    controle("smbTecladoCodigo")->click();
+    ASSERT_TRUE(teclado->isVisible());
     for (const char *nome : {"P", "0", "4", "Pesquisar"}) {
         TBotaoImagem *b = teclado->tecla(nome);
         ASSERT_NE(b, nullptr) << nome;

@@ -7,19 +7,24 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "app/KiroApplication.h"
+#include "app/LayoutPrincipal.h"
 #include "app/ServicosInicio.h"
 #include "app/TfrmPrincipal.h"
 #include "data/TvBdDiag.h"
 #include "support/Globais.h"
 #include "support/TBotaoImagem.h"
+#include "support/Toque.h"
 #include "support/TratadorErros.h"
+#include "tests/AlvosToque.h"
 #include "tests/ArranqueTeste.h"
 
 namespace
@@ -135,11 +140,64 @@ TEST_F(Principal, LayoutFollowsTheWindowModes)
     EXPECT_EQ(controle("btnSinais")->geometry(), QRect(796, 6, 108, 89));
     EXPECT_EQ(controle("smbSistema")->x(), 684);
     EXPECT_EQ(controle<QLabel>("imgLogo")->geometry(), QRect(823, 0, 200, 64));
-    janela->findChild<QAction *>("V1")->trigger();
-    EXPECT_EQ(janela->width(), 600);
-    EXPECT_EQ(controle("btnClose")->width(), 61);
-    EXPECT_EQ(controle("smbModelo")->geometry().width(), 189);
     EXPECT_EQ(controle<QWidget>("pnlMenuBottom")->height(), 100);
+    EXPECT_EQ(controle("smbModo")->geometry(), QRect(823 - 8 - 56, 4, 56, 56));
+
+    // Standing up, the nine buttons keep their landscape width in two rows.
+    janela->resize(600, 1024);
+    EXPECT_EQ(controle("btnEsquema")->geometry(), QRect(5, 6, 114, 89));
+    EXPECT_EQ(controle("btnVerificacoes")->geometry(), QRect(5, 100, 114, 89));
+    EXPECT_EQ(controle("btnClose")->geometry(), QRect(481, 100, 114, 89));
+    EXPECT_EQ(controle("smbModelo")->geometry().width(), 189);
+    EXPECT_EQ(controle<QWidget>("pnlMenuBottom")->height(), 194);
+    for (TBotaoImagem *b : controle<QWidget>("pnlMenuBottom")->findChildren<TBotaoImagem *>())
+        EXPECT_TRUE(controle<QWidget>("pnlMenuBottom")->rect().contains(b->geometry()))
+            << b->objectName().toStdString();
+    EXPECT_TRUE(controle<QWidget>("pnlTopo")->rect().contains(controle("smbModo")->geometry()));
+}
+
+// Every control of the frame a finger's size and apart from the others: at the design size, wider,
+// standing up, and in the modes cut to a small screen.
+TEST_F(Principal, NoControlOfTheFrameIsSmallerThanAFingerOrOverAnother)
+{
+    for (const QSize tamanho :
+         {QSize(1024, 768), QSize(1365, 768), QSize(600, 1024), QSize(600, 600), QSize(1024, 600)}) {
+        janela->resize(tamanho);
+        EXPECT_EQ(AlvosPequenos(janela), QStringList()) << tamanho.width() << "x" << tamanho.height();
+        EXPECT_EQ(AlvosSobrepostos(janela), QStringList()) << tamanho.width() << "x" << tamanho.height();
+    }
+    // The drop-down list of the selection, open, with its entries.
+    controle("smbMontadora")->click();
+    auto *lista = janela->findChild<QComboBox *>("scbSelecao");
+    ASSERT_TRUE(lista->view()->isVisible());
+    EXPECT_EQ(AlvosPequenos(lista->view()->window()), QStringList());
+    lista->hidePopup();
+}
+
+TEST_F(Principal, TheWindowModesAreOfferedToAFingerAndStayOnTheScreen)
+{
+    // The title bar's button opens the modes' menu, whose entries a finger can hit.
+    controle("smbModo")->click();
+    auto *menu = janela->findChild<QMenu *>("PopupMenu1");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    for (QAction *a : menu->actions())
+        EXPECT_GE(menu->actionGeometry(a).height(), Toque::LadoMinimo) << a->text().toStdString();
+    menu->hide();
+
+    const QRect tela = janela->screen()->availableGeometry();
+    const struct {
+        const char *acao;
+        QSize pedida;
+    } modos[] = {{"V1", {600, 1024}}, {"H1", {1024, 600}}};
+    for (const auto &m : modos) {
+        janela->findChild<QAction *>(m.acao)->trigger();
+        EXPECT_EQ(janela->size(), m.pedida.boundedTo(tela.size())) << m.acao;
+        EXPECT_TRUE(tela.contains(janela->geometry())) << m.acao;
+    }
+    EXPECT_EQ(LayoutPrincipal::janelaDoModo({600, 1024}, QRect(0, 0, 1024, 768)), QRect(0, 0, 600, 768));
+    EXPECT_EQ(LayoutPrincipal::janelaDoModo({1024, 600}, QRect(0, 0, 1920, 1080)), QRect(0, 0, 1024, 600));
+    janela->findChild<QAction *>("Desk1")->trigger();
 }
 
 TEST_F(Principal, MissingLogoStillPlacesTheButtons)
@@ -147,7 +205,7 @@ TEST_F(Principal, MissingLogoStillPlacesTheButtons)
     // The test installation has no png folder at all.
     janela->resize(800, 600);
     EXPECT_TRUE(controle<QLabel>("imgLogo")->pixmap().isNull());
-    EXPECT_EQ(controle("btnEsquema")->geometry(), QRect(5, 6, (800 - 45) / 9, 89));
+    EXPECT_EQ(controle("btnEsquema")->geometry(), QRect(5, 6, (800 - 30) / 5, 89)); // two rows at 800
 }
 
 TEST(PrincipalAntesDeMostrar, ResizeBeforeTheFirstShowLaysNothingOut)
@@ -446,19 +504,19 @@ TEST_F(Principal, UnreadableExitPictureStillLetsTheProgramClose)
     EXPECT_FALSE(janela->isVisible());
 }
 
-TEST_F(Principal, OptionCaptionsKeepTheirSizeFromTheDesignWidthUpAndStayClearOfTheirPictures)
+// One arrangement on the whole bar, the picture above its caption, and every caption at its size:
+// at the design width, wider, and standing up (two rows).
+TEST_F(Principal, OptionCaptionsKeepTheirSizeAndOneArrangementAndStayClearOfTheirPictures)
 {
     for (const int W : {1024, 1280, 1366, 1920, 600}) {
-        janela->resize(W, 768);
+        janela->resize(W, W < 768 ? 1024 : 768);
         for (QPushButton *botao :
              janela->findChild<QWidget *>("pnlMenuBottom")->findChildren<QPushButton *>()) {
             auto *b = qobject_cast<TBotaoImagem *>(botao);
             ASSERT_NE(b, nullptr);
             const TBotaoImagem::Arranjo a = b->arranjo();
-            if (W >= 1024)
-                EXPECT_EQ(a.fonte.pixelSize(), b->font().pixelSize()) << W << " " << b->text().toStdString();
-            else
-                EXPECT_GE(a.fonte.pixelSize(), 8) << W << " " << b->text().toStdString();
+            EXPECT_EQ(a.posicao, TBotaoImagem::PosicaoImagem::Acima) << W << " " << b->text().toStdString();
+            EXPECT_EQ(a.fonte.pixelSize(), b->font().pixelSize()) << W << " " << b->text().toStdString();
             EXPECT_FALSE(a.lugarImagem.intersects(a.areaTexto)) << W << " " << b->text().toStdString();
             EXPECT_TRUE(b->rect().contains(a.areaTexto)) << W << " " << b->text().toStdString();
         }

@@ -4,12 +4,14 @@
 #include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "app/LayoutPrincipal.h"
 #include "player/TSwfPlayer.h"
 #include "support/LayoutTeclado.h"
 #include "support/TBotaoImagem.h"
 #include "support/TTecladoTela.h"
+#include "support/Toque.h"
 #include "tests/PrincipalFalso.h"
 #include "viewers/LayoutListas.h"
 #include "viewers/TfrmListas.h"
@@ -86,18 +88,45 @@ protected:
 
 TEST(LayoutTeclado, EveryKeyHasANameAndTheLettersTheSearchNeeds)
 {
-    QStringList nomes;
-    for (const auto &t : LayoutTeclado::Teclas()) {
-        EXPECT_FALSE(t.nome.isEmpty());
-        EXPECT_LE(t.coluna + t.colunas, LayoutTeclado::Colunas) << t.nome.toStdString();
-        EXPECT_LT(t.linha, LayoutTeclado::Linhas) << t.nome.toStdString();
-        nomes << t.nome;
+    QStringList nomesLargo;
+    for (const LayoutTeclado::Arranjo &a :
+         {LayoutTeclado::ArranjoLargo(), LayoutTeclado::ArranjoEstreito()}) {
+        QStringList nomes;
+        std::set<std::pair<int, int>> ocupadas;
+        for (const auto &t : a.teclas) {
+            EXPECT_FALSE(t.nome.isEmpty());
+            EXPECT_LE(t.coluna + t.colunas, a.colunas) << t.nome.toStdString();
+            EXPECT_LT(t.linha, a.linhas) << t.nome.toStdString();
+            for (int c = t.coluna; c < t.coluna + t.colunas; ++c)
+                EXPECT_TRUE(ocupadas.insert({t.linha, c}).second)
+                    << "two keys in one place: " << t.nome.toStdString();
+            nomes << t.nome;
+        }
+        for (const QChar n : QString::fromUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ÁÂÃÀÉÊÍÓÔÕÚÇ"))
+            EXPECT_EQ(nomes.count(QString(n)), 1) << QString(n).toStdString();
+        // The key that puts the keyboard away is not taken for the program's own "Fechar".
+        for (const char *n : {"Espaço", "Apagar", "Limpar", "Pesquisar", "Ocultar teclado", "Dois pontos"})
+            EXPECT_EQ(nomes.count(QString::fromUtf8(n)), 1) << n;
+        EXPECT_FALSE(nomes.contains("Fechar"));
+        EXPECT_EQ(nomes.size(), QSet<QString>(nomes.begin(), nomes.end()).size());
+        nomes.sort();
+        if (nomesLargo.isEmpty())
+            nomesLargo = nomes;
+        EXPECT_EQ(nomes, nomesLargo) << "both arrangements have the same keys";
     }
-    for (const QChar n : QString::fromUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ÁÂÃÀÉÊÍÓÔÕÚÇ"))
-        EXPECT_EQ(nomes.count(QString(n)), 1) << QString(n).toStdString();
-    for (const char *n : {"Espaço", "Apagar", "Limpar", "Pesquisar", "Fechar teclado", "Dois pontos"})
-        EXPECT_EQ(nomes.count(QString::fromUtf8(n)), 1) << n;
-    EXPECT_EQ(nomes.size(), QSet<QString>(nomes.begin(), nomes.end()).size());
+}
+
+TEST(LayoutTeclado, KeysAreAFingerWideOnEveryScreen)
+{
+    for (const int largura : {600, 700, 768, 1024, 1366}) {
+        const LayoutTeclado::Arranjo a = LayoutTeclado::ArranjoPara(largura);
+        const int tecla = LayoutTeclado::EsquerdaDaColuna(a, largura, 1) -
+                          LayoutTeclado::EsquerdaDaColuna(a, largura, 0) - LayoutTeclado::Espaco;
+        EXPECT_GE(tecla, LayoutTeclado::AlturaMinimaTecla) << largura;
+        EXPECT_LE(LayoutTeclado::EsquerdaDaColuna(a, largura, a.colunas), largura) << largura;
+    }
+    EXPECT_EQ(LayoutTeclado::ArranjoPara(1024).colunas, 15);
+    EXPECT_EQ(LayoutTeclado::ArranjoPara(600).colunas, 11);
 }
 
 TEST(LayoutTeclado, OpensByItselfOnlyWithoutAPhysicalKeyboardUnlessTheMachineSaysSo)
@@ -117,26 +146,38 @@ class LugarTeclado : public ::testing::TestWithParam<QSize>
 {
 };
 
-// The lists viewer's box under the main window's top menus, a box low on the screen (a start-screen
-// entry) and one in the middle: the keyboard stays on the screen, off the box, with keys a finger hits.
-TEST_P(LugarTeclado, NeverCoversTheBoxItTypesInto)
+// One rule: along the bottom of the window across its whole width, so that nothing of what lies
+// under it peeks out beside it. The lists viewer's box under the main window's top menus is left
+// clear; a box low on the screen that its window did not move is not covered either, the keyboard
+// then made lower or put along the top; its keys keep a finger's height.
+TEST_P(LugarTeclado, LiesAlongTheBottomAndNeverCoversTheBoxItTypesInto)
 {
     const QSize tela = GetParam();
     const QRect area(QPoint(0, 0), tela);
+    const int linhas = LayoutTeclado::ArranjoPara(tela.width()).linhas;
     const int topoLista = LayoutPrincipal::AlturaTopo + LayoutPrincipal::AlturaMenuTop;
     const QRect caixaLista =
         LayoutListas::calcular(TTipoInfo::Falhas, tela, QSize(tela.width(), tela.height() - topoLista - 100),
                                false, true)
             .caixa.translated(0, topoLista);
-    const QRect caixas[] = {caixaLista, QRect(100, tela.height() - 150, 300, 40),
+    const QRect sozinho = LayoutTeclado::Lugar(area, QRect());
+    for (const QRect &r : {sozinho, LayoutTeclado::Lugar(area, caixaLista)}) {
+        EXPECT_EQ(r.left(), 0) << tela.width();
+        EXPECT_EQ(r.width(), tela.width());
+        EXPECT_EQ(r.bottom(), area.bottom());
+        EXPECT_GE(r.height(), linhas * LayoutTeclado::AlturaMinimaTecla);
+        EXPECT_LE(r.height(), linhas * LayoutTeclado::AlturaMaximaTecla);
+        EXPECT_FALSE(r.intersects(caixaLista));
+    }
+    const QRect caixas[] = {QRect(100, tela.height() - 150, 300, 40),
                             QRect(tela.width() / 3, tela.height() / 2 - 20, 300, 40)};
     for (const QRect &caixa : caixas) {
         const QRect r = LayoutTeclado::Lugar(area, caixa);
         EXPECT_FALSE(r.intersects(caixa)) << tela.width() << "x" << tela.height() << " box at " << caixa.y();
         EXPECT_TRUE(area.contains(r)) << tela.width() << "x" << tela.height();
-        EXPECT_GE(r.height(), LayoutTeclado::Linhas * LayoutTeclado::AlturaMinimaTecla)
+        EXPECT_EQ(r.width(), tela.width());
+        EXPECT_GE(r.height(), linhas * LayoutTeclado::AlturaMinimaTecla)
             << tela.width() << "x" << tela.height() << " box at " << caixa.y();
-        EXPECT_LE(r.width(), LayoutTeclado::LarguraMaxima);
     }
 }
 
@@ -187,7 +228,7 @@ TEST_F(Teclado, OpensOnATapUntilAKeyIsTypedAndByItsButtonAlways)
     EXPECT_EQ(principal.janela.focusWidget(), l().edtPesquisar);
     const QRect caixa(l().edtPesquisar->mapTo(&principal.janela, QPoint(0, 0)), l().edtPesquisar->size());
     EXPECT_FALSE(teclado->geometry().intersects(caixa));
-    tocar("Fechar teclado");
+    tocar("Ocultar teclado");
     EXPECT_FALSE(teclado->isVisible());
 
     // A physical key: the keyboard is not needed, and the keys still type as before.
@@ -206,11 +247,11 @@ TEST_F(Teclado, OpensOnATapUntilAKeyIsTypedAndByItsButtonAlways)
     l().smbTeclado->click();
 
     // The machine's setting decides against the rule of the keys seen.
-    tocar("Fechar teclado");
+    tocar("Ocultar teclado");
     qputenv("KIRO_TECLADO_TELA", "sempre");
     QTest::mouseClick(l().edtPesquisar, Qt::LeftButton);
     EXPECT_TRUE(teclado->isVisible());
-    tocar("Fechar teclado");
+    tocar("Ocultar teclado");
     qputenv("KIRO_TECLADO_TELA", "nunca");
     TTecladoTela::EsquecerTeclaFisica();
     QTest::mouseClick(l().edtPesquisar, Qt::LeftButton);
@@ -218,16 +259,64 @@ TEST_F(Teclado, OpensOnATapUntilAKeyIsTypedAndByItsButtonAlways)
     qunsetenv("KIRO_TECLADO_TELA");
 }
 
+TEST_F(Teclado, ATapOutsidePutsTheKeysAwayAndGoesOnToWhatItWasFor)
+{
+    l().Pesquisar("P0");
+    ASSERT_GE(l().stgListas->rowCount(), 2);
+    teclado->Abrir();
+    ASSERT_TRUE(teclado->isVisible());
+    // On the keys, in the box and on the keyboard's own button it stays (the button puts it away).
+    tocar("P");
+    EXPECT_TRUE(teclado->isVisible());
+    QTest::mouseClick(l().edtPesquisar, Qt::LeftButton);
+    EXPECT_TRUE(teclado->isVisible());
+    QTest::mouseClick(l().smbTeclado, Qt::LeftButton);
+    EXPECT_FALSE(teclado->isVisible()) << "the button that opened it puts it away";
+    QTest::mouseClick(l().smbTeclado, Qt::LeftButton);
+    ASSERT_TRUE(teclado->isVisible());
+
+    // A row of the list beside it: the keys go, and the row is selected as by any tap.
+    QWidget *linhas = l().stgListas->viewport();
+    const QRect segunda = l().stgListas->visualRect(l().stgListas->model()->index(1, 0));
+    ASSERT_FALSE(teclado->geometry().intersects(
+        QRect(linhas->mapTo(&principal.janela, segunda.topLeft()), segunda.size())));
+    QTest::mouseClick(linhas, Qt::LeftButton, {}, segunda.center());
+    EXPECT_FALSE(teclado->isVisible());
+    EXPECT_EQ(l().stgListas->currentRow(), 1);
+}
+
+// A Wi-Fi adapter's address, "host:port", typed on the keys in either arrangement.
+TEST_F(Teclado, TypesAnAddressWithItsColonLyingAndStandingUp)
+{
+    for (const QSize tela : {QSize(1024, 768), QSize(600, 1024)}) {
+        principal.janela.resize(tela);
+        l().setGeometry(QRect(QPoint(), tela));
+        teclado->Abrir();
+        ASSERT_TRUE(teclado->isVisible());
+        ASSERT_EQ(teclado->width(), tela.width());
+        tocar("Limpar");
+        for (const char *t : {"1", "0", ".", "0", ".", "0", ".", "7", "Dois pontos", "3", "5", "0", "0", "0"})
+            tocar(QString::fromUtf8(t));
+        EXPECT_EQ(l().edtPesquisar->text(), "10.0.0.7:35000") << tela.width();
+        EXPECT_EQ(teclado->tecla("Dois pontos")->text(), ":");
+        tocar("Ocultar teclado");
+    }
+}
+
 TEST_F(Teclado, FollowsTheWindowAndGoesWithItsBox)
 {
     teclado->Abrir();
     ASSERT_TRUE(teclado->isVisible());
+    for (TBotaoImagem *b : teclado->findChildren<TBotaoImagem *>())
+        EXPECT_TRUE(Toque::CabeODedo(b->size())) << b->objectName().toStdString();
     principal.janela.resize(600, 1024);
     principal.painel->setGeometry(0, 129, 600, 795);
     l().setGeometry(principal.painel->rect());
     const QRect caixa(l().edtPesquisar->mapTo(&principal.janela, QPoint(0, 0)), l().edtPesquisar->size());
-    EXPECT_TRUE(QRect(0, 0, 600, 1024).contains(teclado->geometry()));
+    EXPECT_EQ(teclado->geometry(), QRect(0, 1024 - teclado->height(), 600, teclado->height()));
     EXPECT_FALSE(teclado->geometry().intersects(caixa));
+    for (TBotaoImagem *b : teclado->findChildren<TBotaoImagem *>())
+        EXPECT_TRUE(Toque::CabeODedo(b->size())) << "at 600 wide " << b->objectName().toStdString();
     EXPECT_TRUE(QRect(0, 0, 600, 64).contains(l().smbTeclado->geometry()))
         << "both search buttons inside a portrait window";
 

@@ -1,4 +1,3 @@
-#include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -19,7 +18,7 @@ TEST(PreviaImpressao, CoversTheScreenWithoutAWindowManager)
     rpt.Prepare();
     rpt.Preview();
     ASSERT_TRUE(esperar([&] { return rpt.previa() != nullptr; }, 15000));
-    QPrintPreviewDialog *previa = rpt.previa();
+    TfrmPrevia *previa = rpt.previa();
     ASSERT_TRUE(esperar([previa] { return previa->windowHandle()->isExposed(); }, 10000));
     const QRect tela = previa->screen()->availableGeometry();
     EXPECT_GE(previa->frameGeometry().width(), tela.width());

@@ -22,6 +22,7 @@ ComposicaoDetalhe ComporVerificacao(const TVerificacao &verificacao, const QStri
     c.texto = verificacao.Texto;
     c.videos = !verificacao.Video.isEmpty();
     c.sinais = !verificacao.Sinais.empty();
+    c.botoesMidia = true;
     return c;
 }
 

@@ -16,6 +16,9 @@ struct ComposicaoDetalhe {
     QString movie; // full path given to the player; only when esquemaVisivel
     QString texto;
     bool sinais = false, videos = false;
+    // A fault has neither signals nor a video: its detail shows no such buttons at all, so that the
+    // option bar's "Sinais" is the only one on the screen.
+    bool botoesMidia = false;
 };
 
 // pastaAplicacao: the installation folder the records' content folders are relative to.

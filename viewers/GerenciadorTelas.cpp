@@ -159,6 +159,14 @@ void TGerenciadorTelas::PesquisarCodigo(const QString &texto)
     TfrmPesquisaCodigo &resultados = Embutida<TfrmPesquisaCodigo>();
     resultados.Preparar(std::move(r), texto);
     resultados.show();
+    // The start screen's box went with the start screen: the focus goes to what was found, not
+    // on along the window to its last button.
+    resultados.stgAchados->setFocus(Qt::OtherFocusReason);
+}
+
+void TGerenciadorTelas::VoltarAoInicio()
+{
+    QMetaObject::invokeMethod(this, Protegido(this, &TGerenciadorTelas::FecharTelas), Qt::QueuedConnection);
 }
 
 void TGerenciadorTelas::AbrirAchado(const PesquisaCodigoFalha::Achado &achado, const QString &texto)

@@ -80,6 +80,8 @@ public:
     void PesquisarCodigo(const QString &texto);
     // A found fault opened: runs once the asking handler has returned, since it frees the results.
     void AbrirAchado(const PesquisaCodigoFalha::Achado &achado, const QString &texto);
+    // Back from the results to the start screen, likewise once the asking handler has returned.
+    void VoltarAoInicio();
 
     // The modal windows: made for one showing over dono and freed afterwards, also when an error
     // passes through. They return the dialog's result.

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QLineF>
+#include <QMouseEvent>
 #include <QTouchEvent>
 #include <QWidget>
 #include <algorithm>
@@ -166,31 +167,71 @@ bool TGestosDiagrama::eventFilter(QObject *objeto, QEvent *e)
             if (QObject *filho = static_cast<QChildEvent *>(e)->child(); filho->isWidgetType())
                 vigiar(filho);
             return false;
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate: {
-            std::vector<GestosDiagrama::Ponto> ativos;
-            for (const QEventPoint &p : static_cast<QTouchEvent *>(e)->points())
-                if (p.state() != QEventPoint::Released)
-                    ativos.push_back({p.id(), p.globalPosition()});
-            executar(ativos.empty() ? FReconhecedor.terminar(agoraMs())
-                                    : FReconhecedor.atualizar(ativos, agoraMs()));
-            break;
-        }
-        case QEvent::TouchEnd:
-            executar(FReconhecedor.terminar(agoraMs()));
-            break;
-        case QEvent::TouchCancel:
-            FReconhecedor.terminar(agoraMs(), true);
-            break;
-        default:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            mouse(e);
             return false;
+        default:
+            return toque(objeto, e);
         }
-        // The player itself has nothing to do with a touch: taking its start keeps the rest of
-        // the sequence coming. The engine's view takes the touches it is given itself.
-        if (objeto == FAlvo && e->type() == QEvent::TouchBegin) {
-            e->accept();
-            return true;
-        }
-        return false;
     });
+}
+
+bool TGestosDiagrama::toque(QObject *objeto, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate: {
+        std::vector<GestosDiagrama::Ponto> ativos;
+        for (const QEventPoint &p : static_cast<QTouchEvent *>(e)->points())
+            if (p.state() != QEventPoint::Released)
+                ativos.push_back({p.id(), p.globalPosition()});
+        executar(ativos.empty() ? FReconhecedor.terminar(agoraMs())
+                                : FReconhecedor.atualizar(ativos, agoraMs()));
+        break;
+    }
+    case QEvent::TouchEnd:
+        executar(FReconhecedor.terminar(agoraMs()));
+        break;
+    case QEvent::TouchCancel:
+        FReconhecedor.terminar(agoraMs(), true);
+        break;
+    default:
+        return false;
+    }
+    // The player itself has nothing to do with a touch: taking its start keeps the rest of the
+    // sequence coming. The engine's view takes the touches it is given itself.
+    if (objeto == FAlvo && e->type() == QEvent::TouchBegin) {
+        e->accept();
+        return true;
+    }
+    return false;
+}
+
+void TGestosDiagrama::mouse(QEvent *e)
+{
+    const auto *m = static_cast<QMouseEvent *>(e);
+    // Mouse events Qt makes from touches the content did not take: their touches were seen.
+    if (m->source() == Qt::MouseEventSynthesizedByQt)
+        return;
+    // A press and the double click that follows it in the same instant are one press.
+    const bool aperto = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    const QEvent::Type tipo = aperto ? QEvent::MouseButtonPress : e->type();
+    if (tipo == FUltimoTipo && m->timestamp() == FUltimoMs && m->globalPosition() == FUltimoPonto)
+        return;
+    FUltimoTipo = tipo;
+    FUltimoMs = m->timestamp();
+    FUltimoPonto = m->globalPosition();
+    const std::vector<GestosDiagrama::Ponto> dedo{{0, m->globalPosition()}};
+    if (aperto && m->button() == Qt::LeftButton) {
+        FBotaoMouse = true;
+        executar(FReconhecedor.atualizar(dedo, agoraMs()));
+    } else if (tipo == QEvent::MouseMove && FBotaoMouse && (m->buttons() & Qt::LeftButton)) {
+        executar(FReconhecedor.atualizar(dedo, agoraMs()));
+    } else if (tipo == QEvent::MouseButtonRelease && FBotaoMouse && m->button() == Qt::LeftButton) {
+        FBotaoMouse = false;
+        executar(FReconhecedor.terminar(agoraMs()));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointF>
 #include <functional>
@@ -9,8 +10,9 @@ class QWidget;
 class TSwfPlayer;
 
 // Touch gestures on a diagram: two fingers apart or together zoom in steps, a double tap centres,
-// a quick sideways swipe pages. The touches still reach the content, which handles a single tap
-// itself; mouse use is not looked at.
+// a quick sideways swipe pages. The swipe and the double tap come from the left mouse button too,
+// as a touch panel without a touch driver gives them. The touches and clicks still reach the
+// content, which handles a single tap itself.
 namespace GestosDiagrama
 {
 
@@ -74,10 +76,18 @@ protected:
 private:
     void vigiar(QObject *objeto);
     void executar(const std::vector<GestosDiagrama::Gesto> &gestos);
+    bool toque(QObject *objeto, QEvent *e);
+    void mouse(QEvent *e);
 
     QWidget *FAlvo;
     GestosDiagrama::Acoes FAcoes;
     GestosDiagrama::Reconhecedor FReconhecedor;
+    // The mouse's left button is down over the diagram; the last event taken (one that a child
+    // lets go to its parent arrives again, with the same time and place).
+    bool FBotaoMouse = false;
+    QEvent::Type FUltimoTipo = QEvent::None;
+    quint64 FUltimoMs = 0;
+    QPointF FUltimoPonto;
 };
 
 // Gives the player its gestures; the watcher lives as long as the player.

@@ -15,7 +15,8 @@
 namespace
 {
 // The selected row is drawn in light grey and its current cell in blue, instead of the
-// toolkit's highlight.
+// toolkit's highlight; every cell in the grid's own font. A text too long for its column goes
+// on to a second line, as the rows are high enough for two, and is cut only after that.
 class DelegadoListas : public QStyledItemDelegate
 {
 public:
@@ -28,29 +29,42 @@ public:
         const auto *vista = qobject_cast<const QAbstractItemView *>(o.widget);
         const bool celulaAtiva = linhaAtiva && vista && vista->currentIndex() == indice;
         QColor fundo = Qt::white;
-        QFont f = o.font;
-        if (celulaAtiva) {
+        if (celulaAtiva)
             fundo = Estilo::CorCelulaAtual;
-            f = Estilo::FontePixels("Tahoma", 11, true);
-        } else if (linhaAtiva) {
+        else if (linhaAtiva)
             fundo = Estilo::CorLinhaAtual;
-        }
         p->save();
         p->fillRect(o.rect, fundo);
-        p->setFont(f);
+        p->setFont(o.font);
         p->setPen(Qt::black);
         const QRect r = o.rect.adjusted(4, 0, -4, 0);
-        // A grid that asks for it breaks a long text into the row's height instead of cutting it.
-        if (vista && vista->property(QuebrarLinhasGrade).toBool() &&
-            QFontMetrics(f).horizontalAdvance(o.text) > r.width())
-            p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, o.text);
-        else
-            p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                        QFontMetrics(f).elidedText(o.text, Qt::ElideRight, r.width()));
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                    TextoNaCelula(o.text, QFontMetrics(o.font), r.size()));
         p->restore();
     }
 };
 } // namespace
+
+QString TextoNaCelula(const QString &texto, const QFontMetrics &fm, QSize celula)
+{
+    const int linhas = qMax(1, celula.height() / fm.lineSpacing());
+    if (fm.horizontalAdvance(texto) <= celula.width() || linhas < 2)
+        return fm.elidedText(texto, Qt::ElideRight, celula.width());
+    // The words that fill the first line, the rest on the second, cut at its end.
+    const QStringList palavras = texto.split(QLatin1Char(' '));
+    QString primeira;
+    int k = 0;
+    for (; k < palavras.size(); ++k) {
+        const QString mais = primeira.isEmpty() ? palavras[k] : primeira + QLatin1Char(' ') + palavras[k];
+        if (fm.horizontalAdvance(mais) > celula.width())
+            break;
+        primeira = mais;
+    }
+    if (primeira.isEmpty()) // one word wider than the column: it is cut on the first line
+        return fm.elidedText(texto, Qt::ElideRight, celula.width());
+    const QString resto = palavras.mid(k).join(QLatin1Char(' '));
+    return primeira + QLatin1Char('\n') + fm.elidedText(resto, Qt::ElideRight, celula.width());
+}
 
 void PrepararGradeListas(QTableWidget *grade)
 {
@@ -64,7 +78,7 @@ void PrepararGradeListas(QTableWidget *grade)
     grade->verticalHeader()->hide();
     grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grade->verticalHeader()->setDefaultSectionSize(LayoutListas::AlturaLinha);
-    grade->horizontalHeader()->setFixedHeight(LayoutListas::AlturaLinha);
+    grade->horizontalHeader()->setFixedHeight(LayoutListas::AlturaCabecalho);
     grade->horizontalHeader()->setSectionsClickable(false);
     grade->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grade->horizontalHeader()->setFont(Estilo::FontePixels("Tahoma", 16, true));

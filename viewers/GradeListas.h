@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetrics>
+#include <QSize>
 #include <QStringList>
 #include <vector>
 
@@ -12,9 +14,10 @@ class QTableWidget;
 // of the selected row and cell.
 void PrepararGradeListas(QTableWidget *grade);
 
-// The property that makes such a grid break a long cell text into lines (as many as its rows'
-// height holds) rather than cut it.
-inline constexpr char QuebrarLinhasGrade[] = "quebrarLinhas";
+// What a cell of that size shows of a text: the whole of it on one line when it fits, else the
+// words that fill the first line and the rest on a second one (cut at its end) when the cell is
+// high enough for two, else one line cut at its end.
+QString TextoNaCelula(const QString &texto, const QFontMetrics &fm, QSize celula);
 
 // Replaces the rows without announcing each cell; the first row is made current.
 void EscreverLinhasGrade(QTableWidget *grade, const std::vector<QStringList> &linhas);

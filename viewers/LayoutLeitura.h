@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "support/Toque.h"
+
 // Geometry of the vehicle-reading screens, from their own size. Every size a finger meets is
 // named here, so that a global scale has one place to act on.
 namespace LayoutLeitura
@@ -12,11 +14,12 @@ namespace LayoutLeitura
 inline constexpr int AlturaBotao = 64;    // the buttons of the results, the adapter choice
 inline constexpr int AlturaCancelar = 96; // the progress' cancel button
 inline constexpr int LarguraCancelar = 360;
-inline constexpr int AlturaLinhaGrade = 44; // a row of the codes: a finger's height
-inline constexpr int AlturaLinhaLista = 56; // a row of the adapter choice
-inline constexpr int AlturaAviso = 40;      // two lines of the notice under the codes
+inline constexpr int AlturaLinhaGrade = Toque::LadoMinimo; // a row of the codes
+inline constexpr int AlturaLinhaLista = 56;                // a row of the adapter choice
+inline constexpr int AlturaAviso = 40;                     // two lines of the notice under the codes
 inline constexpr int AlturaLinhaResumo = 24;
 inline constexpr int Margem = 8;
+static_assert(AlturaBotao >= Toque::LadoMinimo && AlturaLinhaLista >= Toque::LadoMinimo);
 // Below this width the reading is laid out upright: the readiness under the codes, the buttons
 // in two rows.
 inline constexpr int LarguraDeitada = 800;

@@ -6,17 +6,28 @@ namespace LayoutListas
 std::vector<int> larguraColunas(TTipoInfo tipo, QSize principal)
 {
     const int W = principal.width(), H = principal.height();
+    const int rolagem = LarguraRolagem + 5; // the scroll bar and the grid's frame
     switch (tipo) {
     case TTipoInfo::Falhas:
-        return {150, W - 150 - 30};
+        return {150, W - 150 - rolagem};
     case TTipoInfo::Sintomas:
-        return {W >= H ? W / 2 - 30 : W - 30};
+        return {W >= H ? W / 2 - rolagem : W - rolagem};
     case TTipoInfo::Verificacoes:
-        return {W - 30};
+        return {W - rolagem};
     case TTipoInfo::Sinais:
-        return {180, W - 180 - 30};
+        return {180, W - 180 - rolagem};
     }
     return {};
+}
+
+std::array<int, 5> colunasAchados(int larguraGrade)
+{
+    const bool estreita = larguraGrade < 800;
+    const int codigo = estreita ? 72 : 100;
+    const int livre = qMax(0, larguraGrade - LarguraRolagem - 4 - codigo);
+    const int montadora = livre * (estreita ? 17 : 16) / 100, modelo = livre * (estreita ? 16 : 18) / 100;
+    const int sistema = livre * (estreita ? 30 : 24) / 100;
+    return {montadora, modelo, sistema, codigo, livre - montadora - modelo - sistema};
 }
 
 Plano calcular(TTipoInfo tipo, QSize principal, QSize janela, bool descricaoVisivel, bool botoesVisiveis)
@@ -44,7 +55,7 @@ Plano calcular(TTipoInfo tipo, QSize principal, QSize janela, bool descricaoVisi
     p.colunas = larguraColunas(tipo, principal);
     // The box gives up width first, so that both buttons stay inside a narrow window.
     const int larguraCaixa = qBound(120, w - 100 - 140 - 110 - 30, 400);
-    p.caixa = QRect(100, 12, larguraCaixa, 40);
+    p.caixa = QRect(100, (AlturaPesquisa - Toque::LadoMinimo) / 2, larguraCaixa, Toque::LadoMinimo);
     p.pesquisar = QRect(p.caixa.right() + 11, 6, 140, 52);
     p.teclado = QRect(p.pesquisar.right() + 11, 6, 110, 52);
     return p;

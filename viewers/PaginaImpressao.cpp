@@ -7,15 +7,16 @@
 namespace PaginaImpressao
 {
 
-QPageLayout Layout()
+QPageLayout Layout(QSize imagem)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       EmPe(imagem) ? QPageLayout::Portrait : QPageLayout::Landscape,
                        QMarginsF(Margem, Margem, Margem, Margem), QPageLayout::Millimeter);
 }
 
-void ConfigurarImpressora(QPrinter &impressora)
+void ConfigurarImpressora(QPrinter &impressora, QSize imagem)
 {
-    impressora.setPageLayout(Layout());
+    impressora.setPageLayout(Layout(imagem));
     impressora.setFullPage(false);
     impressora.setCopyCount(1);
     impressora.setDuplex(QPrinter::DuplexNone);
@@ -28,12 +29,13 @@ void Desenhar(QPainter &pintor, int resolucao, const QImage &imagem)
     const auto emPixels = [porMm](const QRectF &mm) {
         return QRectF(mm.x() * porMm, mm.y() * porMm, mm.width() * porMm, mm.height() * porMm);
     };
-    const QRectF faixa = emPixels(Faixa());
+    const bool emPe = EmPe(imagem.size());
+    const QRectF faixa = emPixels(Faixa(emPe));
     pintor.fillRect(faixa, Qt::white);
     if (imagem.isNull())
         return;
     pintor.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF caixa = emPixels(CaixaImagem()).translated(faixa.topLeft());
+    const QRectF caixa = emPixels(CaixaImagem(emPe)).translated(faixa.topLeft());
     pintor.drawImage(caixa, imagem);
 }
 

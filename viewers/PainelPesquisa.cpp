@@ -16,7 +16,7 @@ PainelPesquisa CriarPainelPesquisa(QWidget *pai, const QString &rotulo, const ch
     p.caixa->setObjectName(nomeCaixa);
     p.caixa->setMaxLength(255);
     p.caixa->setFont(Estilo::FontePixels("Arial", 20, true));
-    p.caixa->setGeometry(100, 12, 400, 40);
+    p.caixa->setGeometry(100, 10, 400, 44);
     p.pesquisar = BotaoVisor("btnPesquisar", "Pesquisar", "pesquisar", p.painel);
     p.pesquisar->setGeometry(510, 6, 140, 52);
     p.teclado = BotaoVisor("smbTeclado", "Teclado", "teclado", p.painel);

@@ -11,6 +11,7 @@
 #include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
+#include "support/Toque.h"
 #include "support/Traducao.h"
 #include "support/Utilitarios.h"
 #include "viewers/GerenciadorTelas.h"
@@ -44,6 +45,8 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     setObjectName("frmComponentes");
     setFont(Estilo::FontePixels("Arial", 12, true));
     resize(LarguraProjeto, 628);
+    // Painted whole: nothing of the main window shows beside the grid's header or the tabs.
+    Estilo::PintarFundo(this, Qt::white);
 
     pnlLista = PainelVisor("pnlLista", this);
     stgLista = new QTableWidget(0, 2, pnlLista);
@@ -51,7 +54,7 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     stgLista->setFont(Estilo::FontePixels("Tahoma", 16, false));
     stgLista->verticalHeader()->hide();
     stgLista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    stgLista->verticalHeader()->setDefaultSectionSize(30);
+    stgLista->verticalHeader()->setDefaultSectionSize(Toque::LadoMinimo);
     stgLista->horizontalHeader()->setFixedHeight(30);
     stgLista->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     stgLista->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,6 +80,7 @@ TfrmComponentes::TfrmComponentes(IPrincipal &principal, QWidget *owner)
     pgcFD->setCurrentIndex(0);
 
     pnlBotoes = PainelVisor("pnlBotoes", this);
+    Estilo::PintarFundo(pnlBotoes, Estilo::CorBarras);
     smbVideos = BotaoVisor("smbVideos", "Vídeo", "video", pnlBotoes);
     smbDetalhes = BotaoVisor("smbDetalhes", "Detalhe", "detalhar", pnlBotoes);
     smbZoom100 = BotaoVisor("smbZoom100", {}, "zoom100", pnlBotoes);

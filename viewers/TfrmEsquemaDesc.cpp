@@ -49,9 +49,6 @@ TfrmEsquemaDesc::TfrmEsquemaDesc(IPrincipal &principal, QWidget *owner)
     smbVideos = BotaoVisor("smbVideos", "Vídeo", "video", pnlBotoes);
     smbVoltar = BotaoVisor("smbVoltar", "Voltar p/ Lista", "voltar", pnlBotoes);
     smbZoom100 = BotaoVisor("smbZoom100", QString(), "zoom100", pnlBotoes);
-    for (TBotaoImagem *b : {smbSinais, smbVideos, smbVoltar})
-        b->resize(125, 52);
-    smbZoom100->resize(52, 52);
 
     connect(smbZoomMais, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbZoomMaisClick));
     connect(smbZoomMenos, &QPushButton::clicked, this, Protegido(this, &TfrmEsquemaDesc::smbZoomMenosClick));
@@ -107,6 +104,8 @@ void TfrmEsquemaDesc::FormShow()
                                     : ComporVerificacao(vVerificacao, PastaInstalacao());
     smbVideos->setEnabled(c.videos);
     smbSinais->setEnabled(c.sinais);
+    smbVideos->setVisible(c.botoesMidia);
+    smbSinais->setVisible(c.botoesMidia);
     pnlEsquema->setVisible(c.esquemaVisivel);
     if (c.esquemaVisivel) {
         swfImagem->setMovie(c.movie);
@@ -137,11 +136,17 @@ void TfrmEsquemaDesc::FormResize()
     const int wd = p.descricao.width(), hd = p.descricao.height();
     redDetalhes->setGeometry(0, 0, wd, qMax(0, hd - AlturaBotoes));
     pnlBotoes->setGeometry(0, qMax(0, hd - AlturaBotoes), wd, AlturaBotoes);
-    const int deslocamento = wd - LarguraProjeto; // buttons anchored to the right edge
-    smbSinais->move(110 + deslocamento, 6);
-    smbVideos->move(241 + deslocamento, 6);
-    smbVoltar->move(372 + deslocamento, 6);
-    smbZoom100->move(503 + deslocamento, 6);
+    // Anchored to the right edge; a fault's detail has no Sinais nor Vídeo.
+    std::vector<TBotaoImagem *> faixa;
+    for (TBotaoImagem *b : {smbSinais, smbVideos, smbVoltar, smbZoom100})
+        if (!b->isHidden())
+            faixa.push_back(b);
+    std::vector<int> larguras;
+    for (TBotaoImagem *b : faixa)
+        larguras.push_back(b == smbZoom100 ? 52 : 125);
+    const std::vector<QRect> lugares = botoes(wd, larguras);
+    for (size_t i = 0; i < faixa.size(); ++i)
+        faixa[i]->setGeometry(lugares[i]);
 }
 
 bool TfrmEsquemaDesc::FormKeyDown(QKeyEvent *k)

@@ -107,16 +107,17 @@ void TfrmEsquemaEletrico::smbProximoClick()
 }
 
 // The player's own view changes first, the diagram's key handling second, in both directions.
+// A step out undoes a step in: 80 percent of the view, then 125 percent of that.
 void TfrmEsquemaEletrico::smbZoomMaisClick()
 {
-    swfEsqEletrico->Zoom(80);
+    swfEsqEletrico->Zoom(LayoutEsquemaEletrico::ZoomMais);
     swfEsqEletrico->PostarTecla(TeclaVirtual::NumericoMais);
 }
 
 void TfrmEsquemaEletrico::smbZoomMenosClick()
 {
     swfEsqEletrico->PostarTecla(TeclaVirtual::NumericoMenos);
-    swfEsqEletrico->Zoom(180);
+    swfEsqEletrico->Zoom(LayoutEsquemaEletrico::ZoomMenos);
 }
 
 void TfrmEsquemaEletrico::AlternarMenusClick()

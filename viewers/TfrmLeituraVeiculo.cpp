@@ -72,7 +72,6 @@ TfrmLeituraVeiculo::TfrmLeituraVeiculo(IPrincipal &principal, QWidget *owner)
     PrepararGradeListas(stgCodigos);
     stgCodigos->verticalHeader()->setDefaultSectionSize(LayoutLeitura::AlturaLinhaGrade);
     stgCodigos->setWordWrap(false);
-    stgCodigos->setProperty(QuebrarLinhasGrade, true); // a title whole on two lines
     stgCodigos->installEventFilter(this);
 
     redProntidao = TextoVisor("redProntidao", Estilo::FontePixels("Arial", 14, false), this);

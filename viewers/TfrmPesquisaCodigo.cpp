@@ -16,14 +16,6 @@ using PesquisaCodigoFalha::Achado;
 namespace
 {
 enum Coluna { ColMontadora, ColModelo, ColSistema, ColCodigo, ColTitulo, NumColunas };
-
-// The names share what the code column leaves, the title taking the most.
-std::array<int, NumColunas> largurasColunas(int largura)
-{
-    const int livre = qMax(0, largura - LayoutListas::LarguraRolagem - 4 - 100);
-    const int montadora = livre * 16 / 100, modelo = livre * 18 / 100, sistema = livre * 24 / 100;
-    return {montadora, modelo, sistema, 100, livre - montadora - modelo - sistema};
-}
 } // namespace
 
 TfrmPesquisaCodigo::TfrmPesquisaCodigo(IPrincipal &principal, QWidget *owner)
@@ -65,6 +57,9 @@ TfrmPesquisaCodigo::TfrmPesquisaCodigo(IPrincipal &principal, QWidget *owner)
     smbDetalhar->resize(125, 52);
     smbDetalhar->setEnabled(false);
     connect(smbDetalhar, &QPushButton::clicked, this, Protegido(this, &TfrmPesquisaCodigo::smbDetalharClick));
+    smbVoltar = BotaoVisor("smbVoltar", "Voltar", "voltar", pnlBotoes);
+    smbVoltar->resize(125, 52);
+    connect(smbVoltar, &QPushButton::clicked, this, Protegido(this, &TfrmPesquisaCodigo::smbVoltarClick));
 
     FTradutor->Vincular(this);
 }
@@ -108,6 +103,11 @@ void TfrmPesquisaCodigo::smbDetalharClick()
         FPrincipal.Telas().AbrirAchado(FResultado.achados[k], FTexto);
 }
 
+void TfrmPesquisaCodigo::smbVoltarClick()
+{
+    FPrincipal.Telas().VoltarAoInicio();
+}
+
 void TfrmPesquisaCodigo::aoRedimensionar()
 {
     FormResize();
@@ -125,9 +125,10 @@ void TfrmPesquisaCodigo::FormResize()
     pnlFundo->setGeometry(p.fundo);
     pnlBotoes->setGeometry(p.botoes);
     stgAchados->setGeometry(p.grade);
-    const auto larguras = largurasColunas(p.grade.width());
+    const auto larguras = LayoutListas::colunasAchados(p.grade.width());
     for (int c = 0; c < NumColunas; ++c)
         stgAchados->setColumnWidth(c, larguras[c]);
     smbDetalhar->move(pnlBotoes->width() - 125 - 12, 4);
-    lblMais->setGeometry(10, 0, qMax(0, smbDetalhar->x() - 20), pnlBotoes->height());
+    smbVoltar->move(smbDetalhar->x() - 125 - 10, 4);
+    lblMais->setGeometry(10, 0, qMax(0, smbVoltar->x() - 20), pnlBotoes->height());
 }

@@ -15,7 +15,8 @@
 class TsiLang;
 
 // The faults of every vehicle whose code starts with what was typed on the start screen, embedded
-// in the main window with the lists viewer's looks. A row chosen opens that vehicle's fault.
+// in the main window with the lists viewer's looks. A row chosen opens that vehicle's fault;
+// "Voltar" goes back to the start screen.
 class TfrmPesquisaCodigo : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
@@ -30,12 +31,13 @@ public:
     QWidget *Panel1, *pnlFundo, *pnlBotoes;
     QLabel *lblPesquisa, *lblMais;
     QLineEdit *edtCodigo;
-    TBotaoImagem *btnPesquisar, *smbTeclado, *smbDetalhar;
+    TBotaoImagem *btnPesquisar, *smbTeclado, *smbDetalhar, *smbVoltar;
     QTableWidget *stgAchados;
 
     // Handlers.
     void btnPesquisarClick();
     void smbDetalharClick();
+    void smbVoltarClick();
 
 protected:
     void aoRedimensionar() override;

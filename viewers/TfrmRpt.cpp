@@ -1,17 +1,14 @@
 #include "viewers/TfrmRpt.h"
 
-#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QStyle>
-#include <QToolBar>
+#include <QPrintDialog>
 
 #include "support/Erros.h"
+#include "support/Estilo.h"
 #include "support/JanelaMaximizada.h"
 #include "support/Protegido.h"
 #include "support/Utilitarios.h"
@@ -20,15 +17,36 @@
 
 namespace
 {
+// Qt's own dialogs are laid out for a desktop: on a narrow screen they are cut to it.
+int executarNaTela(QDialog &dialogo)
+{
+    dialogo.ensurePolished();
+    dialogo.adjustSize();
+    Estilo::CentrarNaTela(&dialogo);
+    return dialogo.exec();
+}
+
 QString escolherArquivoPdf(QWidget *dono, const QString &nome)
 {
-    return QFileDialog::getSaveFileName(dono, "Salvar PDF", QDir::home().filePath(nome), "PDF (*.pdf)");
+    QFileDialog dialogo(dono, "Salvar PDF", QDir::home().filePath(nome), "PDF (*.pdf)");
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix("pdf");
+    if (executarNaTela(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+bool escolherImpressao(QPrinter &impressora, QWidget *dono)
+{
+    QPrintDialog dialogo(&impressora, dono);
+    dialogo.setWindowTitle("Imprimir");
+    return executarNaTela(dialogo) == QDialog::Accepted;
 }
 } // namespace
 
 TfrmRpt::TfrmRpt(TTrabalhosFundo &trabalhos, QWidget *owner)
-    : TJanelaProtegida(owner), FTrabalhos(trabalhos),
-      FEscolhaArquivo([this](QWidget *dono) { return escolherArquivoPdf(dono, FNomePdf); })
+    : TJanelaProtegida(owner), FTrabalhos(trabalhos), FEscolhaArquivo(escolherArquivoPdf),
+      FEscolhaImpressao(escolherImpressao)
 {
     setObjectName("frmRpt");
     Prepare();
@@ -42,7 +60,7 @@ TfrmRpt::~TfrmRpt()
 void TfrmRpt::Prepare()
 {
     if (FImpressora)
-        PaginaImpressao::ConfigurarImpressora(*FImpressora);
+        PaginaImpressao::ConfigurarImpressora(*FImpressora, Fimg.size());
 }
 
 void TfrmRpt::Imprimir(QPrinter &impressora) const
@@ -62,7 +80,7 @@ void TfrmRpt::SalvarPdf(const QString &arquivo) const
     {
         QPdfWriter pdf(&dados);
         pdf.setResolution(PaginaImpressao::ResolucaoPdf);
-        pdf.setPageLayout(PaginaImpressao::Layout());
+        pdf.setPageLayout(PaginaImpressao::Layout(Fimg.size()));
         QPainter pintor;
         if (!pintor.begin(&pdf))
             throw ErroArquivo(MensagemNaoGravou(arquivo));
@@ -92,21 +110,11 @@ void TfrmRpt::abrirPrevia(std::unique_ptr<QPrinter> impressora)
     if (!FImpressora)
         throw ErroArquivo("Não foi possível abrir a prévia de impressão.");
     Prepare();
-    auto *previa = new QPrintPreviewDialog(FImpressora.get(), nullptr, Qt::Window);
-    previa->setObjectName("dlgPreviaImpressao");
-    previa->setWindowTitle("Visualizar impressão");
+    auto *previa = new TfrmPrevia(FImpressora.get());
     previa->setAttribute(Qt::WA_DeleteOnClose);
-    connect(previa, &QPrintPreviewDialog::paintRequested, this,
-            Protegido([this](QPrinter *p) { Imprimir(*p); }));
-    if (auto *barra = previa->findChild<QToolBar *>()) {
-        barra->addSeparator();
-        QAction *salvar = barra->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "Salvar PDF");
-        salvar->setObjectName("actSalvarPdf");
-        salvar->setToolTip("Salvar a página como PDF");
-        connect(salvar, &QAction::triggered, this, Protegido(this, &TfrmRpt::salvarPdfDaPrevia));
-    }
-    if (auto *pagina = previa->findChild<QPrintPreviewWidget *>())
-        pagina->fitInView();
+    connect(previa, &TfrmPrevia::paintRequested, this, Protegido([this](QPrinter *p) { Imprimir(*p); }));
+    connect(previa, &TfrmPrevia::salvarPdfPedido, this, Protegido(this, &TfrmRpt::salvarPdfDaPrevia));
+    connect(previa, &TfrmPrevia::imprimirPedido, this, Protegido(this, &TfrmRpt::imprimirDaPrevia));
     // Modal for the user, but the caller goes on: the preview runs in the application's loop.
     previa->setWindowModality(Qt::ApplicationModal);
     MostrarMaximizada(previa);
@@ -116,7 +124,17 @@ void TfrmRpt::abrirPrevia(std::unique_ptr<QPrinter> impressora)
 
 void TfrmRpt::salvarPdfDaPrevia()
 {
-    const QString arquivo = FEscolhaArquivo ? FEscolhaArquivo(FPrevia) : QString();
+    const QString arquivo = FEscolhaArquivo ? FEscolhaArquivo(FPrevia, FNomePdf) : QString();
     if (!arquivo.isEmpty())
         SalvarPdf(arquivo);
+}
+
+void TfrmRpt::imprimirDaPrevia()
+{
+    if (!FPrevia || !FImpressora || !FEscolhaImpressao || !FEscolhaImpressao(*FImpressora, FPrevia))
+        return; // cancelled: back to the preview, which its own button leaves
+    if (FPrevia) {
+        FPrevia->pagina->print();
+        FPrevia->close();
+    }
 }

@@ -2,18 +2,19 @@
 
 #include <QImage>
 #include <QPointer>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "viewers/JanelaProtegida.h"
+#include "viewers/TfrmPrevia.h"
 
 class TTrabalhosFundo;
 
 // Carries the one-page print of a screen picture; never shown itself. A caller puts the picture
-// in, prepares the page and asks for the preview, from which the user prints or saves a PDF.
+// in, prepares the page and asks for the preview (TfrmPrevia), from which the user prints, saves
+// a PDF or goes back.
 class TfrmRpt : public TJanelaProtegida<QWidget>
 {
     Q_OBJECT
@@ -25,36 +26,44 @@ public:
     void setImg(const QImage &imagem) { Fimg = imagem; }
     const QImage &img() const { return Fimg; }
 
-    // Sets the page up on the preview's printer, once there is one.
+    // Sets the page up on the preview's printer, once there is one: standing up for a picture
+    // that stands up (PaginaImpressao::Layout).
     void Prepare();
-    // Looks for the printer, then opens the preview maximised and fitted to the page; returns at
-    // once. Asked again while the printer is looked for, it waits for that one.
+    // Looks for the printer, then opens the preview over the screen and fitted to the page; returns
+    // at once. Asked again while the printer is looked for, it waits for that one.
     void Preview();
-    QPrintPreviewDialog *previa() const { return FPrevia; }
+    TfrmPrevia *previa() const { return FPrevia; }
 
     // Draws the page on any printer; the PDF is written without one.
     void Imprimir(QPrinter &impressora) const;
     void SalvarPdf(const QString &arquivo) const;
 
-    // Asks where the PDF goes (a file dialog unless a test says otherwise); empty cancels.
-    using EscolhaArquivo = std::function<QString(QWidget *dono)>;
+    // Asks where the PDF goes, nome the file name offered (a file dialog unless a test says
+    // otherwise); empty cancels.
+    using EscolhaArquivo = std::function<QString(QWidget *dono, const QString &nome)>;
     void setEscolhaArquivoPdf(EscolhaArquivo escolha) { FEscolhaArquivo = std::move(escolha); }
-    // The file name the file dialog offers.
+    // The file name "Salvar PDF" offers.
     void setNomePdf(const QString &nome) { FNomePdf = nome; }
     const QString &nomePdf() const { return FNomePdf; }
+    // Asks how to print on the printer (the print dialog unless a test says otherwise); false
+    // cancels, and the preview stays.
+    using EscolhaImpressao = std::function<bool(QPrinter &impressora, QWidget *dono)>;
+    void setEscolhaImpressao(EscolhaImpressao escolha) { FEscolhaImpressao = std::move(escolha); }
 
 signals:
-    void previaAberta(QPrintPreviewDialog *previa);
+    void previaAberta(TfrmPrevia *previa);
 
 private:
     void abrirPrevia(std::unique_ptr<QPrinter> impressora);
     void salvarPdfDaPrevia();
+    void imprimirDaPrevia();
 
     TTrabalhosFundo &FTrabalhos;
     bool FProcurando = false;
     QImage Fimg;
     std::unique_ptr<QPrinter> FImpressora; // made when the preview is asked for
-    QPointer<QPrintPreviewDialog> FPrevia;
+    QPointer<TfrmPrevia> FPrevia;
     EscolhaArquivo FEscolhaArquivo;
     QString FNomePdf = QStringLiteral("esquema_eletrico.pdf");
+    EscolhaImpressao FEscolhaImpressao;
 };

@@ -1,8 +1,5 @@
 #include "viewers/TfrmSinais.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "support/ConteudoMidia.h"
 #include "support/Estilo.h"
 #include "support/Globais.h"
@@ -20,14 +17,6 @@ namespace
 constexpr int Largura = 406, LarguraSinal = 340, Altura = 580;
 constexpr int AlturaEsquema = 339, AlturaBotoes = 76, Borda = 5;
 } // namespace
-
-// Centres a modal window on the screen it will show on.
-static void centrar(QWidget *janela)
-{
-    QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-    if (tela)
-        janela->move(tela->availableGeometry().center() - janela->rect().center());
-}
 
 TfrmSinais::TfrmSinais(QWidget *owner)
     : TJanelaProtegida(owner), silTradutor(std::make_unique<TsiLang>("TfrmSinais"))
@@ -82,8 +71,8 @@ void TfrmSinais::aoMostrar()
 
 void TfrmSinais::FormShow()
 {
+    Estilo::CentrarNaTela(this); // a screen lower than the window gets all of it, "Sair" included
     dispor();
-    centrar(this);
     swfImagem->setGeometry(0, 0, pnlEsquema->width(), pnlEsquema->height());
     ExibeSinal(0);
 }

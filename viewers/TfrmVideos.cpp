@@ -1,8 +1,5 @@
 #include "viewers/TfrmVideos.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "support/Estilo.h"
 #include "support/Protegido.h"
 #include "support/Traducao.h"
@@ -59,6 +56,7 @@ void TfrmVideos::aoMostrar()
 
 void TfrmVideos::FormShow()
 {
+    Estilo::CentrarNaTela(this);
     const int w = width(), h = height();
     pnlBorda->setGeometry(0, 0, w, h - AlturaBotoes);
     pnlFundoBranco->setGeometry(pnlBorda->rect().adjusted(Borda, Borda, -Borda, -Borda));
@@ -70,8 +68,6 @@ void TfrmVideos::FormShow()
     pnlBotoes->setGeometry(0, h - AlturaBotoes, w, AlturaBotoes);
     imgFundoBotoes->setGeometry(pnlBotoes->rect());
     imgFundoBotoes->lower();
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
 }
 
 void TfrmVideos::smbCloseClick()

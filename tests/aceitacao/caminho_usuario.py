@@ -98,12 +98,14 @@ class Caminho:
     NIVEIS = {"Montadoras": 0, "Modelos": 1, "Sistemas": 2}
 
     def botao_selecao(self, nivel):
-        """The selection buttons show the choice made instead of their caption: found by place."""
+        """The selection buttons show the choice made instead of their caption: found by place (the
+        title bar's buttons above them left out)."""
         u = self.u
 
         def achar():
-            # Below the title bar, whose reading buttons sit above the selection bar.
-            barra = [b for b in u.todos("push button") if 64 <= extensao(b)[1] < 140]
+            # Below the title bar, whose reading buttons and narrow modes button sit above the
+            # selection bar.
+            barra = [b for b in u.todos("push button") if 64 <= extensao(b)[1] < 140 and extensao(b)[2] > 150]
             barra.sort(key=lambda b: extensao(b)[0])
             return barra[self.NIVEIS[nivel]] if len(barra) == 3 else None
         return u.esperar(achar, "the selection button %s" % nivel)
@@ -295,7 +297,7 @@ class Caminho:
         u.esperar(lambda: (u.todos(None, "Visualizar impressão") or [None])[0], "the print preview")
         time.sleep(1)
         u.foto("leitura-previa-impressao")
-        u.teclar("Escape")
+        u.clicar_botao("Voltar")  # the preview's own way out, as a finger takes it
         u.esperar(lambda: not u.todos(None, "Visualizar impressão"), "the preview closed")
         u.clicar_botao("Salvar registro")
         u.esperar(lambda: any("gravado em" in (a.name or "") for a in u.todos("label")), "where the log went")
@@ -343,7 +345,7 @@ class Caminho:
                           "the address box")
         u.conferir(self.texto_de(caixa) == "10.0.0.7:35000", "the address typed, got %r" % self.texto_de(caixa))
         u.foto("leitura-adaptador-teclado")
-        u.clicar(self.tecla("Fechar teclado"))
+        u.clicar(self.tecla("Ocultar teclado"))
         u.clicar_botao("Cancelar")
         u.esperar(lambda: not u.todos(None, "Adaptador do veículo"), "the adapter choice closed")
 
@@ -623,7 +625,7 @@ class Caminho:
         previa = u.esperar(lambda: (u.todos(None, "Visualizar impressão") or [None])[0], "the print preview")
         u.foto("esquema-previa-impressao")
         u.conferir(previa is not None, "the preview is shown")
-        u.teclar("Escape")
+        u.clicar_botao("Voltar")  # the preview's own way out, as a finger takes it
         u.esperar(lambda: not u.todos(None, "Visualizar impressão"), "the preview closed")
 
     def expandir(self, janela, botao="Expandir"):

@@ -35,9 +35,26 @@ def habilitado(acc):
     return s is not None and s.contains(pyatspi.STATE_ENABLED)
 
 
+# Qt gives the extents in the points its windows are laid out in, not in the screen's pixels that
+# the input events take: on a scaled screen they are multiplied by the scale (see medir_escala).
+ESCALA_PONTOS = 1.0
+
+
 def extensao(acc):
     e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
+    f = ESCALA_PONTOS
+    if f == 1.0:
+        return e.x, e.y, e.width, e.height
+    return round(e.x * f), round(e.y * f), round(e.width * f), round(e.height * f)
+
+
+def medir_escala(janela, largura_tela):
+    """Sets the scale from a window known to span the screen: its width in points against the
+    screen's in pixels."""
+    global ESCALA_PONTOS
+    e = janela.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    ESCALA_PONTOS = largura_tela / e.width if e.width > 0 else 1.0
+    return ESCALA_PONTOS
 
 
 def descendentes(acc, profundidade=40):
@@ -67,15 +84,25 @@ class Usuario:
     # ---- finding what is on screen
 
     def aplicacao(self):
+        """The program's entry on the accessibility bus. The short-lived Qt application that reads
+        the screen before the program's own one may have left an entry of the same process: the
+        one with windows is the program."""
         desk = pyatspi.Registry.getDesktop(0)
+        achados = []
         for i in range(desk.childCount):
             app = desk.getChildAtIndex(i)
             try:
                 if app is not None and app.get_process_id() == self.pid:
+                    achados.append(app)
+            except Exception:
+                continue
+        for app in reversed(achados):
+            try:
+                if app.childCount > 0:
                     return app
             except Exception:
                 continue
-        return None
+        return achados[-1] if achados else None
 
     def todos(self, papel=None, nome=None, so_visiveis=True):
         app = self.aplicacao()
@@ -134,6 +161,22 @@ class Usuario:
             # buttons of one bar share their row: a step in height outweighs any width
             return min(candidatos, key=lambda a: (abs(extensao(a)[1] - py) > 10, abs(extensao(a)[0] - px)))
         self.clicar(self.esperar(achar, "enabled button %r" % nome, espera))
+
+    def arrastar(self, de, para, passos=12, ms=240):
+        """A finger put down at de, moved to para in steps over ms milliseconds, lifted: as a touch
+        panel without a touch driver gives it, the left mouse button."""
+        (x0, y0), (x1, y1) = de, para
+        self._xdotool("mousemove", str(x0), str(y0), "mousedown", "1")
+        for k in range(1, passos + 1):
+            time.sleep(ms / 1000.0 / passos)
+            self._xdotool("mousemove", str(x0 + (x1 - x0) * k // passos), str(y0 + (y1 - y0) * k // passos))
+        self._xdotool("mouseup", "1")
+        time.sleep(0.3)
+
+    def tocar_duas_vezes(self, x, y):
+        """Two quick taps at one place."""
+        self._xdotool("mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "120", "1")
+        time.sleep(0.3)
 
     def teclar(self, *teclas):
         self._xdotool("key", "--delay", "60", *teclas)

@@ -348,6 +348,25 @@ void registro(QPainter &p)
     p.setPen(pena(3));
 }
 
+// A page with an arrow down into a tray: the page kept as a file.
+void salvarPdf(QPainter &p)
+{
+    p.drawPolyline(QPolygonF({{8, 30}, {8, 43}, {40, 43}, {40, 30}}));
+    p.setPen(pena(4));
+    p.drawLine(QPointF(24, 5), QPointF(24, 31));
+    p.drawPolyline(QPolygonF({{15, 22}, {24, 31}, {33, 22}}));
+}
+
+// A screen standing up and one lying down: the window modes.
+void tela(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(5, 6, 18, 30), 3, 3);
+    p.drawRoundedRect(QRectF(17, 22, 27, 18), 3, 3);
+    p.setPen(pena(2.5, kRealce));
+    p.drawArc(QRectF(22, 4, 20, 20), 0, 90 * 16);
+    p.drawPolyline(QPolygonF({{37, 14}, {42, 14}, {42, 9}}));
+}
+
 QImage barra()
 {
     QImage imagem = desenho::imagemVazia(1024, 40);
@@ -425,6 +444,8 @@ QList<Icone> todos()
         de("ler_veiculo", 48, lerVeiculo),
         de("apagar", 40, apagar),
         de("registro", 40, registro),
+        de("salvar_pdf", 40, salvarPdf),
+        de("tela", 40, tela),
         {"barra", barra, {}},
         {"fundo_menu", fundoMenu, {}},
         {"logo_fabricante", [] { return logoFabricante(1); }, [] { return logoFabricante(2); }},
