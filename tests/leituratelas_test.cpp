@@ -20,6 +20,7 @@
 #include "support/Traducao.h"
 #include "tests/AlvosToque.h"
 #include "tests/ArranqueTeste.h"
+#include "tests/TemposObdTeste.h"
 #include "tools/obd-sim/ServidorSim.h"
 #include "viewers/PaginaLeitura.h"
 #include "viewers/TfrmEscolhaAdaptador.h"
@@ -45,18 +46,6 @@ INSERT INTO falhas VALUES (21, 342, 'P0342'), (21, 300, 'P0300');
 INSERT INTO traducao_falhas VALUES (21, 342, 1, 'Sensor de fase'), (21, 300, 1, 'Falha de ignição');
 INSERT INTO INFO_FALHAS VALUES (24, 342, 'Texto do sensor de fase', 'sensor_fase.swf');
 )SQL";
-
-TTemposObd temposCurtos()
-{
-    TTemposObd t;
-    t.sonda = 300;
-    t.configuracao = 800;
-    t.reinicio = 800;
-    t.veiculo = 1000;
-    t.primeiraBusca = 1500;
-    t.conexao = 2000;
-    return t;
-}
 
 // What the program's message dialog said, answered with one of its buttons as soon as it shows.
 class RespostaDialogo
@@ -103,7 +92,7 @@ protected:
         janela = JanelaPrincipal();
         ASSERT_TRUE(janela->Mostrado());
         janela->resize(1024, 768);
-        leitura().DefinirTempos(temposCurtos());
+        leitura().DefinirTempos(TemposObdCurtos());
     }
     void TearDown() override
     {
@@ -425,7 +414,7 @@ TEST_F(LeituraTelas, TheScreensSpeakTheLanguageOfTheStart)
     arranque->abrirJanela();
     janela = JanelaPrincipal();
     ASSERT_TRUE(janela->Mostrado());
-    leitura().DefinirTempos(temposCurtos());
+    leitura().DefinirTempos(TemposObdCurtos());
     simulador();
     ASSERT_NE(visivel("smbLerVeiculo"), nullptr);
     EXPECT_EQ(visivel("smbLerVeiculo")->text(), "Leer vehículo");
@@ -442,7 +431,7 @@ TEST_F(LeituraTelas, TheScreensSpeakTheLanguageOfTheStart)
 TEST_F(LeituraTelas, TheProgressCancelsAtAnyStepAndTheWindowsAnswerMeanwhile)
 {
     simulador({"latencia 150"});
-    TTemposObd t = temposCurtos();
+    TTemposObd t = TemposObdCurtos();
     t.sonda = 800;
     leitura().DefinirTempos(t);
     visivel("smbLerVeiculo")->click();

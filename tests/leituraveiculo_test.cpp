@@ -8,24 +8,13 @@
 #include <memory>
 
 #include "support/IniArquivo.h"
+#include "tests/TemposObdTeste.h"
 #include "tests/TestSupport.h"
 #include "tools/obd-sim/ServidorSim.h"
 #include "viewers/LeituraVeiculo.h"
 
 namespace
 {
-TTemposObd temposCurtos()
-{
-    TTemposObd t;
-    t.sonda = 300;
-    t.configuracao = 800;
-    t.reinicio = 800;
-    t.veiculo = 1000;
-    t.primeiraBusca = 1500;
-    t.conexao = 2000;
-    return t;
-}
-
 // The user's folders in a temporary place, for the run of a test.
 class PastasUsuario
 {
@@ -72,7 +61,7 @@ public:
 struct Leitura {
     Leitura()
     {
-        l.DefinirTempos(temposCurtos());
+        l.DefinirTempos(TemposObdCurtos());
         QObject::connect(&l, &TLeituraVeiculo::concluiu,
                          [this](TOperacaoLeitura op) { fim(op, "concluiu"); });
         QObject::connect(&l, &TLeituraVeiculo::falhou, [this](const TFalhaObd &f, TOperacaoLeitura op) {
@@ -239,7 +228,7 @@ TEST(LeituraVeiculo, ACancelStopsAtAnyStepAndKeepsTheLastReading)
     Simulador sim({"latencia 200"});
     Leitura r;
     r.l.DefinirTempos([] {
-        TTemposObd t = temposCurtos();
+        TTemposObd t = TemposObdCurtos();
         t.sonda = 800;
         return t;
     }());

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "obd/SessaoObd.h"
 #include "obd/TransporteSerial.h"
+#include "tests/TemposObdTeste.h"
 #include "tools/obd-sim/ServidorSim.h"
 
 namespace
@@ -23,19 +24,6 @@ const char *nomeVia(Via v)
 void PrintTo(Via v, std::ostream *os)
 {
     *os << nomeVia(v);
-}
-
-// Short time-outs: the simulator answers at once unless a case makes it wait.
-TTemposObd temposDeTeste()
-{
-    TTemposObd t;
-    t.sonda = 300;
-    t.configuracao = 800;
-    t.reinicio = 800;
-    t.veiculo = 1000;
-    t.primeiraBusca = 1500;
-    t.conexao = 3000;
-    return t;
 }
 
 // The engine and the transmission on CAN 11-bit; the lines given change it.
@@ -83,7 +71,7 @@ class Sessao
 public:
     Sessao()
     {
-        s.definirTempos(temposDeTeste());
+        s.definirTempos(TemposObdCurtos(3000));
         QObject::connect(&s, &TSessaoObd::abriu, [this](const TAdaptadorObd &a) {
             adaptador = a;
             fim = true;

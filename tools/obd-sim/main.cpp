@@ -3,27 +3,17 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QStringList>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "support/Protegido.h"
+#include "tools/ParadaPorSinal.h"
 #include "tools/obd-sim/ServidorSim.h"
 
 namespace
 {
-int tuboSinal[2] = {-1, -1};
-
-void aoSinal(int)
-{
-    const char c = 1;
-    [[maybe_unused]] const auto n = ::write(tuboSinal[1], &c, 1);
-}
-
 void escrever(FILE *saida, const QString &texto)
 {
     std::fputs(texto.toUtf8().constData(), saida);
@@ -142,11 +132,8 @@ int main(int argc, char **argv)
     }
 
     // SIGINT and SIGTERM end the event loop, so that the link to the terminal is removed.
-    if (::pipe(tuboSinal) != 0)
+    const auto parada = ParadaPorSinal::Instalar(&app, [] { QCoreApplication::quit(); });
+    if (!parada)
         return 1;
-    std::signal(SIGINT, aoSinal);
-    std::signal(SIGTERM, aoSinal);
-    QSocketNotifier sinal(tuboSinal[0], QSocketNotifier::Read);
-    QObject::connect(&sinal, &QSocketNotifier::activated, &app, Protegido([] { QCoreApplication::quit(); }));
     return app.exec();
 }

@@ -2,9 +2,7 @@
 // reads the vehicle through an ELM327-compatible adapter.
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QStringList>
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -13,18 +11,11 @@
 #include "obd/ProtocoloLembrado.h"
 #include "obd/SessaoObd.h"
 #include "support/Protegido.h"
+#include "tools/ParadaPorSinal.h"
 #include "tools/obd/SaidaObd.h"
 
 namespace
 {
-int tuboSinal[2] = {-1, -1};
-
-void aoSinal(int)
-{
-    const char c = 1;
-    [[maybe_unused]] const auto n = ::write(tuboSinal[1], &c, 1);
-}
-
 void escrever(FILE *saida, const QString &texto)
 {
     std::fputs(texto.toUtf8().constData(), saida);
@@ -235,16 +226,9 @@ int main(int argc, char **argv)
 
     Execucao execucao(posicionais[0], formato, log, limpar, sim, protocolo, percorrer);
     // Ctrl+C cancels at whatever step the reading is, and the log is still written.
-    if (::pipe(tuboSinal) != 0)
+    const auto parada = ParadaPorSinal::Instalar(&execucao, [&execucao] { execucao.cancelar(); });
+    if (!parada)
         return 1;
-    std::signal(SIGINT, aoSinal);
-    std::signal(SIGTERM, aoSinal);
-    QSocketNotifier sinal(tuboSinal[0], QSocketNotifier::Read);
-    QObject::connect(&sinal, &QSocketNotifier::activated, &execucao, Protegido([&execucao] {
-        char c;
-        [[maybe_unused]] const auto n = ::read(tuboSinal[0], &c, 1);
-        execucao.cancelar();
-    }));
     execucao.comecar();
     return app.exec();
 }
