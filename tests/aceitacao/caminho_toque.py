@@ -194,19 +194,6 @@ class Toque:
         for ch in texto:
             self.u.clicar(self.tecla("Espaço" if ch == " " else ch))
 
-    def celulas(self, janela):
-        x, y, w, h = extensao(janela)
-        r = []
-        for c in self.u.todos("table cell"):
-            try:
-                cx, cy, cw, ch = extensao(c)
-            except Exception:
-                continue
-            if x <= cx < x + w and y <= cy < y + h and cw > 0:
-                r.append((cy, cx, c))
-        r.sort(key=lambda t: (t[0], t[1]))
-        return [c for _, _, c in r]
-
     def sem_cobrir(self, passo, *controles):
         """The on-screen keyboard covers none of the controls the task needs."""
         teclas = self.teclas()
@@ -284,7 +271,7 @@ class Toque:
         u.clicar(self.tecla("Pesquisar"))
         resultados = self.janela("frmPesquisaCodigo")
         u.esperar(lambda: not self.teclado_aberto(), "the keyboard put away by its search key")
-        celula = u.esperar(lambda: next((c for c in self.celulas(resultados) if c.name == "P0342"), None),
+        celula = u.esperar(lambda: next((c for c in self.u.celulas(resultados) if c.name == "P0342"), None),
                            "P0342 among the results")
         self.foto("resultados")
         self.tocar("Voltar")
@@ -293,7 +280,7 @@ class Toque:
         # Again, by the button beside the box: the code is still in it.
         self.tocar("Pesquisar")
         resultados = self.janela("frmPesquisaCodigo")
-        celula = u.esperar(lambda: next((c for c in self.celulas(resultados) if c.name == "P0342"), None),
+        celula = u.esperar(lambda: next((c for c in self.u.celulas(resultados) if c.name == "P0342"), None),
                            "P0342 among the results again")
         u.clicar(celula)
         self.tocar("Detalhar")
@@ -334,13 +321,13 @@ class Toque:
         self.sem_cobrir("falhas-teclado", caixa, self.botao("Pesquisar", perto=caixa), self.botao("Teclado"))
         self.foto("falhas-teclado")
         # A tap outside it puts it away: on the list beside it.
-        u.clicar(u.esperar(lambda: (self.celulas(listas) or [None])[0], "the list's blank row"))
+        u.clicar(u.esperar(lambda: (self.u.celulas(listas) or [None])[0], "the list's blank row"))
         u.esperar(lambda: not self.teclado_aberto(), "the keyboard put away by a tap outside")
         self.tocar("Pesquisar", perto=caixa)
-        linhas = u.esperar(lambda: [c for c in self.celulas(listas) if c.name.startswith("P")], "faults found")
+        linhas = u.esperar(lambda: [c for c in self.u.celulas(listas) if c.name.startswith("P")], "faults found")
         self.foto("falhas-sensor")
         self.rolou("falhas-arrastadas", self.grade(listas), 0, -int(250 * self.escala))
-        u.clicar(u.esperar(lambda: next((c for c in self.celulas(listas) if c.name.startswith("P")), None),
+        u.clicar(u.esperar(lambda: next((c for c in self.u.celulas(listas) if c.name.startswith("P")), None),
                            "a fault"))
         self.tocar("Detalhar")
         voltar = self.botao("Voltar p/ Lista")
@@ -360,7 +347,7 @@ class Toque:
         u = self.u
         self.tocar("Verificações")
         listas = self.janela("frmListas")
-        celula = u.esperar(lambda: next((c for c in self.celulas(listas)
+        celula = u.esperar(lambda: next((c for c in self.u.celulas(listas)
                                          if c.name == "Alimentação da unidade de comando"), None), "the check")
         u.clicar(celula)
         self.tocar("Detalhar")

@@ -177,7 +177,7 @@ class Caminho:
         u.teclar("Return")
         janela = u.esperar(lambda: next((a for a in u.todos(None, "frmPesquisaCodigo") if extensao(a)[2] > 0), None),
                            "the results of the fault code")
-        celula = u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == "P0342"), None),
+        celula = u.esperar(lambda: next((c for c in self.u.celulas(janela) if c.name == "P0342"), None),
                            "the fault P0342 among the results")
         u.conferir(all(extensao(t)[1] < 300 for t in u.todos("text")),
                    "the start screen's box is hidden under the results")
@@ -217,7 +217,7 @@ class Caminho:
 
     def linha_codigo(self, janela, codigo, coluna):
         """The text of the cell in that column of the first grid row of the code."""
-        celulas = self.celulas(janela)
+        celulas = self.u.celulas(janela)
         for k, c in enumerate(celulas):
             if c.name == codigo and k + coluna < len(celulas):
                 return celulas[k + coluna].name
@@ -237,14 +237,14 @@ class Caminho:
         veiculos = self.linha_codigo(janela, "P0342", 3) or ""
         u.conferir(veiculos.startswith("em ") and "veículo" in veiculos, "vehicles with P0342, got %r" % veiculos)
         u.conferir(self.linha_codigo(janela, "P0700", 3) == "sem descrição", "P0700 is still listed without a title")
-        u.conferir(any(c.name.startswith("Quadro congelado: 850 rpm") for c in self.celulas(janela)),
+        u.conferir(any(c.name.startswith("Quadro congelado: 850 rpm") for c in self.u.celulas(janela)),
                    "the freeze frame beside its code")
         u.conferir(u.existe("label", "VIN 9BWZZZ377VT004251 · ano-modelo 1997 ou 2027"), "the VIN and its years")
         u.achar("push button", "Escolher AURORA")
         u.foto("leitura-inicio")
-        u.clicar(next(c for c in self.celulas(janela) if c.name == "P0342"))
+        u.clicar(next(c for c in self.u.celulas(janela) if c.name == "P0342"))
         pesquisa = self.janela("frmPesquisaCodigo")
-        u.esperar(lambda: next((c for c in self.celulas(pesquisa) if c.name == "P0342"), None),
+        u.esperar(lambda: next((c for c in self.u.celulas(pesquisa) if c.name == "P0342"), None),
                   "the code looked up across the vehicles")
         u.foto("leitura-codigo-pesquisado")
         # The look-up's search buttons sit as high as the selection bar: found by its caption.
@@ -276,7 +276,7 @@ class Caminho:
         u.conferir(self.linha_codigo(janela, "P0700", 3) == "sem descrição", "P0700 without a title here")
         u.conferir(not u.existe("push button", "Escolher AURORA"), "the chosen automaker is not offered again")
         u.foto("leitura-sistema")
-        u.clicar(next(c for c in self.celulas(janela) if c.name == "P0342"))
+        u.clicar(next(c for c in self.u.celulas(janela) if c.name == "P0342"))
         voltar = u.achar("push button", "Voltar p/ Leitura")
         time.sleep(2)
         f = u.foto("leitura-diagrama")
@@ -285,7 +285,7 @@ class Caminho:
         u.esperar(lambda: not u.existe("push button", "Voltar p/ Leitura"), "the detail hidden")
         janela = self.janela("frmLeituraVeiculo")
         u.conferir(self.linha_codigo(janela, "P0342", 2) == "Motor", "back on the reading")
-        u.clicar(next(c for c in self.celulas(janela) if c.name == "P0700"))
+        u.clicar(next(c for c in self.u.celulas(janela) if c.name == "P0700"))
         u.esperar(lambda: any("P0700: o banco não tem" in (a.name or "") for a in u.todos("label")),
                   "what a code the system lacks says")
         u.foto("leitura-de-volta")
@@ -318,7 +318,7 @@ class Caminho:
         u.foto("apagar-pergunta")
         u.clicar(u.achar("push button", "Sim"))
         janela = self.janela("frmLeituraVeiculo")
-        u.esperar(lambda: any(c.name == "Nenhum código de falha" for c in self.celulas(janela)), "no codes after the clear")
+        u.esperar(lambda: any(c.name == "Nenhum código de falha" for c in self.u.celulas(janela)), "no codes after the clear")
         u.conferir(any((a.name or "").startswith("Luz de falha apagada") for a in u.todos("label")), "the lamp off")
         u.foto("apagar-depois")
         enviados = self.simulador_linhas()
@@ -424,20 +424,6 @@ class Caminho:
         u.clicar_botao("Voltar p/ Lista")
         u.esperar(lambda: not u.existe("push button", "Voltar p/ Lista"), "the detail hidden")
 
-    def celulas(self, janela):
-        """The grid cells shown inside a window, in reading order."""
-        x, y, w, h = extensao(janela)
-        achadas = []
-        for c in self.u.todos("table cell"):
-            try:
-                cx, cy, cw, ch = extensao(c)
-            except Exception:
-                continue
-            if x <= cx < x + w and y <= cy < y + h and cw > 0:
-                achadas.append((cy, cx, c))
-        achadas.sort(key=lambda t: (t[0], t[1]))
-        return [c for _, _, c in achadas]
-
     def pesquisar(self, janela, texto):
         u = self.u
         x, y, w, h = extensao(janela)
@@ -462,11 +448,11 @@ class Caminho:
         janela = self.opcao("Falhas", "frmListas")
         u.conferir(self.botao_laranja("Falhas"), "the pressed option in orange")
         self.pesquisar(janela, "sensor")
-        linhas = [c for c in self.celulas(janela) if c.name.startswith("P")]
+        linhas = [c for c in self.u.celulas(janela) if c.name.startswith("P")]
         u.foto("falhas-pesquisa-sensor")
         u.conferir(0 < len(linhas) <= 21, "at most 21 faults found, got %d" % len(linhas))
         self.pesquisar(janela, "P0342")
-        celula = u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == "P0342"), None),
+        celula = u.esperar(lambda: next((c for c in self.u.celulas(janela) if c.name == "P0342"), None),
                            "the fault P0342 found")
         u.clicar(celula)
         u.foto("falhas-pesquisa-codigo")
@@ -485,7 +471,7 @@ class Caminho:
         u = self.u
         janela = u.todos(None, "frmListas")[0]
         self.pesquisar(janela, FALHA_DEMORADA)
-        celula = u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == FALHA_DEMORADA), None),
+        celula = u.esperar(lambda: next((c for c in self.u.celulas(janela) if c.name == FALHA_DEMORADA), None),
                            "the fault %s found" % FALHA_DEMORADA)
         u.clicar(celula)
         u.clicar_botao("Detalhar")
@@ -527,18 +513,18 @@ class Caminho:
         janela = u.todos(None, "frmListas")[0]
         digitado = self.pesquisar_na_tela(janela, list("P0342"))
         u.conferir(digitado == "P0342", "the keys typed the code, got %r" % digitado)
-        u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == "P0342"), None),
+        u.esperar(lambda: next((c for c in self.u.celulas(janela) if c.name == "P0342"), None),
                   "the fault P0342 found by the on-screen keys")
         digitado = self.pesquisar_na_tela(janela, list("IGNIÇÃO"))
         u.conferir(digitado == "IGNIÇÃO", "the keys typed the word, got %r" % digitado)
-        u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == "P0351"), None),
+        u.esperar(lambda: next((c for c in self.u.celulas(janela) if c.name == "P0351"), None),
                   "the fault P0351 (\"Bobina de ignição\") found by the on-screen keys")
         u.foto("falhas-teclado-resultado")
 
     def verificacoes(self):
         u = self.u
         janela = self.opcao("Verificações", "frmListas")
-        celula = u.esperar(lambda: next((c for c in self.celulas(janela)
+        celula = u.esperar(lambda: next((c for c in self.u.celulas(janela)
                                          if c.name == "Alimentação da unidade de comando"), None), "the check")
         u.clicar(celula)
         u.clicar_botao("Detalhar")
@@ -567,7 +553,7 @@ class Caminho:
     def sintomas(self):
         u = self.u
         janela = self.opcao("Sintomas", "frmListas")
-        celulas = u.esperar(lambda: self.celulas(janela), "the symptoms listed")
+        celulas = u.esperar(lambda: self.u.celulas(janela), "the symptoms listed")
         u.clicar(celulas[0])
         texto = u.esperar(lambda: next((self.texto_de(t) for t in u.todos("text") if self.texto_de(t).strip()),
                                        None), "the symptom's text")
@@ -577,7 +563,7 @@ class Caminho:
     def terminais(self):
         u = self.u
         janela = self.opcao("Sinais", "frmListas")
-        celula = u.esperar(lambda: next((c for c in self.celulas(janela) if c.name == "24"), None), "terminal 24")
+        celula = u.esperar(lambda: next((c for c in self.u.celulas(janela) if c.name == "24"), None), "terminal 24")
         u.clicar(celula)
         u.clicar_botao("Detalhar")
         u.achar("push button", "Sair")

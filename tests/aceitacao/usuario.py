@@ -123,6 +123,20 @@ class Usuario:
             achados.append(a)
         return achados
 
+    def celulas(self, janela):
+        """The grid cells shown inside a window, in reading order."""
+        x, y, w, h = extensao(janela)
+        achadas = []
+        for c in self.todos("table cell"):
+            try:
+                cx, cy, cw, ch = extensao(c)
+            except Exception:
+                continue
+            if x <= cx < x + w and y <= cy < y + h and cw > 0:
+                achadas.append((cy, cx, c))
+        achadas.sort(key=lambda t: (t[0], t[1]))
+        return [c for _, _, c in achadas]
+
     def esperar(self, condicao, descricao, espera=ESPERA_PADRAO):
         fim = time.monotonic() + espera
         while True:
