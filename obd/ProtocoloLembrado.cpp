@@ -15,7 +15,8 @@ const QString Secao = QStringLiteral("protocolos");
 
 QString arquivoProtocolos()
 {
-    return PastaEstadoUsuario() + QStringLiteral("obd.ini");
+    const QString pasta = PastaEstadoUsuario();
+    return pasta.isEmpty() ? QString() : pasta + QStringLiteral("obd.ini");
 }
 
 QString protocoloLembrado(const QString &arquivo, const QString &endereco)
@@ -28,7 +29,8 @@ QString protocoloLembrado(const QString &arquivo, const QString &endereco)
 
 void lembrarProtocolo(const QString &arquivo, const QString &endereco, const QString &numero)
 {
-    if (nomeProtocolo(numero).isEmpty() || protocoloLembrado(arquivo, endereco) == numero)
+    if (arquivo.isEmpty() || nomeProtocolo(numero).isEmpty() ||
+        protocoloLembrado(arquivo, endereco) == numero)
         return;
     try {
         QDir().mkpath(QFileInfo(arquivo).path());

@@ -4,7 +4,7 @@
 
 // The protocol that worked last with each adapter, kept by kiro-obd and the screens in the user's
 // state folder ($XDG_STATE_HOME/kiro/obd.ini, by default ~/.local/state/kiro/obd.ini) and tried
-// first next time.
+// first next time. Empty when the user has no home: then nothing is kept.
 QString arquivoProtocolos();
 // Empty when none was kept, or the file cannot be read.
 QString protocoloLembrado(const QString &arquivo, const QString &endereco);

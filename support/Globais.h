@@ -17,6 +17,7 @@ void definirPastaInstalacao(const QString &pasta);
 // The user's own folders, made by no one here: the state folder ($XDG_STATE_HOME/kiro/, by default
 // ~/.local/state/kiro/), where what a run leaves for support goes, and the settings folder
 // (~/.config/kiro/, or as XDG_CONFIG_HOME says), never the installation folder, which is read-only
-// when packaged.
+// when packaged. Empty when the user has no home to hold them.
 QString PastaEstadoUsuario();
 QString PastaConfiguracaoUsuario();
+QString MensagemSemPastaUsuario(const QString &oQue);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "support/Erros.h"
+#include "support/Globais.h"
 #include "support/IniArquivo.h"
 #include "tests/TemposObdTeste.h"
 #include "tests/TestSupport.h"
@@ -128,6 +130,21 @@ TEST(LeituraVeiculo, TheAdapterChosenOnScreenGoesBeforeTheStartsAndIsRemembered)
     TLeituraVeiculo semPasta;
     EXPECT_FALSE(semPasta.EscolherAdaptador("/dev/ttyACM0").isEmpty());
     EXPECT_EQ(semPasta.Adaptador(), "/dev/ttyACM0");
+    // A user with no home: nothing is written anywhere, and each of them says so.
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_STATE_HOME");
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("HOME");
+    TLeituraVeiculo semHome;
+    EXPECT_EQ(semHome.EscolherAdaptador("/dev/ttyACM1"), MensagemSemPastaUsuario("a escolha do adaptador"));
+    EXPECT_EQ(semHome.Adaptador(), "/dev/ttyACM1");
+    try {
+        semHome.GravarRegistro();
+        ADD_FAILURE() << "the exchange log was written without a folder";
+    } catch (const ErroKiro &e) {
+        EXPECT_EQ(e.mensagem(), MensagemSemPastaUsuario("o registro da troca"));
+    }
+    qputenv("HOME", home);
 }
 
 TEST(LeituraVeiculo, AReadingIsKeptAndAClearIsSentOnceThenReadAgain)

@@ -44,7 +44,8 @@ TLeituraVeiculo::TLeituraVeiculo(QObject *pai) : QObject(pai)
 
 QString TLeituraVeiculo::ArquivoPreferencias()
 {
-    return PastaConfiguracaoUsuario() + QStringLiteral("kiro.ini");
+    const QString pasta = PastaConfiguracaoUsuario();
+    return pasta.isEmpty() ? QString() : pasta + QStringLiteral("kiro.ini");
 }
 
 void TLeituraVeiculo::DefinirAdaptadorDaExecucao(const QString &endereco)
@@ -56,6 +57,8 @@ QString TLeituraVeiculo::EscolherAdaptador(const QString &endereco)
 {
     FEscolhido = endereco.trimmed();
     const QString arquivo = ArquivoPreferencias();
+    if (arquivo.isEmpty())
+        return MensagemSemPastaUsuario(QStringLiteral("a escolha do adaptador"));
     try {
         if (!QDir().mkpath(QFileInfo(arquivo).path()))
             throw ErroArquivo(MensagemNaoGravou(arquivo));
@@ -143,7 +146,10 @@ void TLeituraVeiculo::aoLimpar(const TLeituraObd &leitura)
 
 QString TLeituraVeiculo::GravarRegistro() const
 {
-    const QString pasta = PastaEstadoUsuario() + QStringLiteral("obd/");
+    const QString estado = PastaEstadoUsuario();
+    if (estado.isEmpty())
+        throw ErroArquivo(MensagemSemPastaUsuario(QStringLiteral("o registro da troca")));
+    const QString pasta = estado + QStringLiteral("obd/");
     const QString arquivo =
         pasta +
         QStringLiteral("troca-%1.log").arg(QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss"));
