@@ -25,12 +25,13 @@ inline constexpr char SinaisTerminais[] = "00007";
 QString PastaDoGrupo(const QString &pastaTipo, int grupo);
 
 // The media of one table: its file columns, the kind folder they lie in, and which of the system's
-// groups names the group folder.
+// groups names the group folder, as a system's record holds it and as the database links it.
 struct TRegraMidia {
     QString tabela;
     QStringList colunas;
     const char *pastaTipo;
     int TSistemaRec::*grupoSistema; // the system's group that selects the folder
+    const char *sqlGrupos;          // every row of the table, with the group of its folder as GRUPO
 };
 // In the order the checker reports them.
 const std::vector<TRegraMidia> &RegrasMidia();

@@ -127,46 +127,27 @@ QString chavePar(const TConsulta &q)
     return chaveDe(q, {"CODIGO_MODELO", "CODIGO_SISTEMA"});
 }
 
-// Media of a table (which files lie in which folder: data/PastasConteudo), read with the group
-// of each row.
+// Media of a table, read with the group of each row's folder (both as data/PastasConteudo says).
 struct FonteMidia {
     const TRegraMidia &regra;
-    QString sql;       // yields the group as GRUPO, the key columns and the file columns
     QStringList chave; // key columns
 };
 
 const std::vector<FonteMidia> &fontesMidia()
 {
-    struct Leitura {
-        const char *tabela, *sql;
-        QStringList chave;
-    };
-    static const Leitura leituras[] = {
-        {"COMPONENTES",
-         "SELECT ID_GRUPO_COMPONENTES AS GRUPO, * FROM COMPONENTES",
-         {"ID_GRUPO_COMPONENTES", "TITULO_COMPONENTE"}},
-        {"ESQUEMA_ELETRICO", "SELECT CODIGO_GRUPO AS GRUPO, * FROM ESQUEMA_ELETRICO", {"CODIGO_GRUPO"}},
-        {"INFO_FALHAS",
-         "SELECT ID_GRUPO_INFO AS GRUPO, * FROM INFO_FALHAS",
-         {"ID_GRUPO_INFO", "CODIGO_FALHA_SCANNER"}},
-        // A check's signals lie in the terminal group of each system that lists the check.
-        {"VERIFICACOES_SINAIS",
-         "SELECT DISTINCT a.id_grupo_terminais_sinais AS GRUPO, s.ID_GRUPO_VERIFICACOES, "
-         "s.CODIGO_VERIFICACAO, a.id_grupo_terminais_sinais, s.ARQUIVO_SINAL_VERIFICACAO "
-         "FROM VERIFICACOES_SINAIS s JOIN ASSOCIACAO_MODELO_GRUPOS a "
-         "ON a.ID_GRUPO_VERIFICACOES = s.ID_GRUPO_VERIFICACOES",
-         {"ID_GRUPO_VERIFICACOES", "CODIGO_VERIFICACAO", "id_grupo_terminais_sinais"}},
-        {"VERIFICACOES",
-         "SELECT ID_GRUPO_VERIFICACOES AS GRUPO, * FROM VERIFICACOES",
-         {"ID_GRUPO_VERIFICACOES", "CODIGO_VERIFICACAO"}},
-        {"TERMINAIS_SINAIS",
-         "SELECT ID_GRUPO_TERMINAIS AS GRUPO, * FROM TERMINAIS_SINAIS",
-         {"ID_GRUPO_TERMINAIS", "CODIGO_TERMINAL"}},
-    };
     static const std::vector<FonteMidia> fontes = [] {
+        const std::pair<const char *, QStringList> chaves[] = {
+            {"COMPONENTES", {"ID_GRUPO_COMPONENTES", "TITULO_COMPONENTE"}},
+            {"ESQUEMA_ELETRICO", {"CODIGO_GRUPO"}},
+            {"INFO_FALHAS", {"ID_GRUPO_INFO", "CODIGO_FALHA_SCANNER"}},
+            {"VERIFICACOES_SINAIS",
+             {"ID_GRUPO_VERIFICACOES", "CODIGO_VERIFICACAO", "id_grupo_terminais_sinais"}},
+            {"VERIFICACOES", {"ID_GRUPO_VERIFICACOES", "CODIGO_VERIFICACAO"}},
+            {"TERMINAIS_SINAIS", {"ID_GRUPO_TERMINAIS", "CODIGO_TERMINAL"}},
+        };
         std::vector<FonteMidia> f;
-        for (const Leitura &l : leituras)
-            f.push_back({RegraMidia(l.tabela), l.sql, l.chave});
+        for (const auto &[tabela, chave] : chaves)
+            f.push_back({RegraMidia(tabela), chave});
         return f;
     }();
     return fontes;
@@ -360,7 +341,7 @@ private:
     void midiasDe(const FonteMidia &f)
     {
         const QString &tabela = f.regra.tabela;
-        TConsulta q = abrir(f.sql);
+        TConsulta q = abrir(f.regra.sqlGrupos);
         while (q.Proxima()) {
             const QString pasta = PastaDoGrupo(f.regra.pastaTipo, q.Inteiro("GRUPO"));
             for (const QString &coluna : f.regra.colunas) {
