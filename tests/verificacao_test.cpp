@@ -396,7 +396,7 @@ TEST(VerificacaoInstalacao, StoredNamesCannotForgeTheReport)
     inst.executar(
         "INSERT INTO COMPONENTES (ID_GRUPO_COMPONENTES, TITULO_COMPONENTE, ARQUIVO_IMAGEM_COMPONENTE) "
         "VALUES (1, 'Sonda' || char(10) || 'Filme SWF que não abre (falha):' || char(10) || '  forjado', "
-        "'x' || char(27) || '[2J' || char(7) || char(8232) || '.swf');");
+        "'x' || char(27) || '[2J' || char(7) || char(8232) || char(8238) || '.swf');");
 
     const Saida csv = rodar({inst.pasta(), "--format", "csv"});
     EXPECT_EQ(csv.codigo, 1) << csv.erro.toStdString();
@@ -413,9 +413,10 @@ TEST(VerificacaoInstalacao, StoredNamesCannotForgeTheReport)
     const Saida texto = rodar({inst.pasta()});
     EXPECT_EQ(texto.codigo, 1);
     EXPECT_FALSE(texto.texto.contains(QChar(27)) || texto.texto.contains(QChar(7)) ||
-                 texto.texto.contains(QChar(0x2028)) || texto.texto.contains('\r'))
+                 texto.texto.contains(QChar(0x2028)) || texto.texto.contains(QChar(0x202E)) ||
+                 texto.texto.contains('\r'))
         << texto.texto.toStdString();
-    EXPECT_TRUE(texto.texto.contains("x\\x1B[2J\\x07\\u2028.swf")) << texto.texto.toStdString();
+    EXPECT_TRUE(texto.texto.contains("x\\x1B[2J\\x07\\u2028\\u202E.swf")) << texto.texto.toStdString();
     // The forged heading stays inside its finding's line.
     for (const QString &linha : texto.texto.split('\n', Qt::SkipEmptyParts))
         EXPECT_TRUE(linha.startsWith("  ") || linha.endsWith("):") || linha == "Contagem por tipo:")

@@ -6,17 +6,17 @@
 
 namespace
 {
-// A stored name as it may be shown on a terminal: a control character, or a line or paragraph
-// separator, is written as its escape, so it can neither start a line of its own nor drive the
-// terminal.
+// A stored name as it may be shown on a terminal: a control or format character (a direction
+// override among them), or a line or paragraph separator, is written as its escape, so it can
+// neither start a line of its own, reorder one, nor drive the terminal.
 QString visivel(const QString &texto)
 {
     QString r;
     r.reserve(texto.size());
     for (const QChar c : texto) {
         const auto categoria = c.category();
-        if (categoria != QChar::Other_Control && categoria != QChar::Separator_Line &&
-            categoria != QChar::Separator_Paragraph) {
+        if (categoria != QChar::Other_Control && categoria != QChar::Other_Format &&
+            categoria != QChar::Separator_Line && categoria != QChar::Separator_Paragraph) {
             r += c;
         } else if (c == '\n') {
             r += QStringLiteral("\\n");

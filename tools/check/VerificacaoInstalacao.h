@@ -65,8 +65,9 @@ inline constexpr int LadoMaximoImagem = 8192;
 // Raises ErroKiro when the installation cannot be read at all: no folder, no database, or one
 // that is damaged or holds none of the reference tables, a folder on the way that may not be
 // read, a list of known faults that cannot be read. Writes nothing, not even beside a database in
-// WAL mode. Every finding is counted; of each kind only the first guardadosPorTipo are kept, so
-// that a large database's findings after an import are summed up, not held.
+// WAL mode, unless its write-ahead log lies beside it: SQLite then needs its shared-memory file
+// there too, as when the program reads it. Every finding is counted; of each kind only the first
+// guardadosPorTipo are kept, so that a large database's findings after an import are summed up, not held.
 inline constexpr size_t TodosAchados = size_t(-1);
 RelatorioInstalacao verificarInstalacao(const QString &pastaInstalacao,
                                         size_t guardadosPorTipo = TodosAchados);
