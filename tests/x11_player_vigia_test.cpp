@@ -238,6 +238,24 @@ TEST_F(Vigia, ALoadThatNeverShowsAFrameFailsWithinItsTime)
     EXPECT_TRUE(palco.esperarTrace("square"));
 }
 
+TEST_F(Vigia, AMovieHandedToAHiddenPlayerIsNotFailedForWaiting)
+{
+    // The detail window hidden between two faults: the movie it was handed waits, however long,
+    // and plays once shown; waiting is no failure of the movie.
+    definirPrazosPlayer({3000, 2000});
+    Palco palco;
+    palco.carregar(gravarConteudo("quadrado.swf", swfQuadrado()));
+    ASSERT_TRUE(palco.esperarQuadro());
+    palco.player.hide();
+    palco.carregar(diagrama("EsperaOculto"));
+    esperar([] { return false; }, 4000);
+    palco.player.show();
+    EXPECT_TRUE(palco.esperarTrace("diagram EsperaOculto"));
+    esperar([] { return false; }, 3000);
+    EXPECT_EQ(palco.falhas, 0);
+    definirPrazosPlayer({});
+}
+
 TEST_F(Vigia, ACycleOfPlayersGivesBackWhatItTook)
 {
     // Warm and settled: the pool as it stays between uses.

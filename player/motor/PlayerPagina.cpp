@@ -171,6 +171,7 @@ void TPaginaPlayer::carregarFilme(const CargaPagina &carga)
                               {"pausado", carga.pausado}};
     ++FFilmes;
     FTokenCarga = token;
+    FPausado = carga.pausado;
     vigiar(Espera::Resposta, prazosMotor().respostaMs);
     QPointer<TPaginaPlayer> eu(this);
     runJavaScript(chamadaJs("kiroCarregar",
@@ -180,7 +181,7 @@ void TPaginaPlayer::carregarFilme(const CargaPagina &carga)
                           return;
                       eu->FInstancias = v.toInt();
                       if (eu->FEspera == Espera::Resposta)
-                          eu->vigiar(Espera::Quadro, prazosMotor().cargaMs);
+                          eu->esperarQuadro();
                   }));
     if (FFilmes == MaximoFilmes - 1)
         emit acabandoFilmes();
@@ -209,8 +210,22 @@ void TPaginaPlayer::limparFilme()
 
 void TPaginaPlayer::pausarFilme(bool pausado)
 {
-    if (chamavel())
-        runJavaScript(chamadaJs("kiroPausar", {pausado}));
+    if (!chamavel())
+        return;
+    FPausado = pausado;
+    runJavaScript(chamadaJs("kiroPausar", {pausado}));
+    if (FEspera == Espera::Quadro)
+        esperarQuadro();
+}
+
+// The time for the first frame runs only while the movie may play, all of it from the show on.
+void TPaginaPlayer::esperarQuadro()
+{
+    FEspera = Espera::Quadro;
+    if (FPausado)
+        FVigia.stop();
+    else
+        FVigia.start(prazosMotor().cargaMs);
 }
 
 void TPaginaPlayer::apressarLimpeza(int ms)

@@ -95,11 +95,13 @@ private:
     void morrer();
     void vigiar(Espera espera, int ms);
     void prazoEsgotado();
+    void esperarQuadro();
     void abrirFilha(TPaginaPlayer *filha);
     bool chamavel() const { return viva() && !FEsperandoMae; }
 
     Estado FEstado = Estado::Carregando;
     Espera FEspera = Espera::Nada;
+    bool FPausado = false; // a paused movie draws nothing: its first frame is not waited for
     QTimer FVigia;
     int FTokenCarga = 0;
     int FInstancias = 0;
