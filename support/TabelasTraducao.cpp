@@ -166,6 +166,14 @@ const Linha kTextos[] = {
     {"TfrmLeituraVeiculo", "strLidoEm", "Lido em %1", "Read on %1", "Leído el %1", "strLidoEm"},
     {"TfrmLeituraVeiculo", "strLidoAposApagar", "Lido após apagar, em %1", "Read after clearing, on %1",
      "Leído después de borrar, el %1", "strLidoAposApagar"},
+    {"TfrmLeituraVeiculo", "strNaoApagouRelido",
+     "Os códigos não foram apagados: o adaptador foi conectado de novo e o veículo, lido outra vez. Confira "
+     "esta leitura e toque em \"Apagar códigos\" para apagá-los.",
+     "The codes were not cleared: the adapter was connected again and the vehicle read anew. Check this reading "
+     "and tap \"Clear codes\" to clear them.",
+     "Los códigos no se borraron: el adaptador se conectó de nuevo y el vehículo se leyó otra vez. Revise esta "
+     "lectura y toque \"Borrar códigos\" para borrarlos.",
+     "strNaoApagouRelido"},
     {"TfrmLeituraVeiculo", "strNenhumCodigo", "Nenhum código de falha", "No trouble code", "Ningún código de falla", "strNenhumCodigo"},
     {"TfrmLeituraVeiculo", "strProntidao", "Prontidão: %1", "Readiness: %1", "Preparación: %1", "strProntidao"},
     {"TfrmLeituraVeiculo", "strNaoPronto", "não pronto", "not ready", "no listo", "strNaoPronto"},
@@ -225,6 +233,14 @@ const Linha kTextos[] = {
      "¿Elegir el adaptador ahora?", "strPerguntaAdaptador"},
     {"TfrmLeituraVeiculo", "strPerguntaProtocolos", "Tentar de novo, experimentando cada protocolo?",
      "Try again, trying each protocol in turn?", "¿Intentar de nuevo, probando cada protocolo?", "strPerguntaProtocolos"},
+    {"TfrmLeituraVeiculo", "strLimpezaInterrompida",
+     "A limpeza foi cancelada depois de pedida ao veículo: os códigos podem ter sido apagados, e a leitura "
+     "na tela pode não valer mais.",
+     "The clear was cancelled after the vehicle was asked for it: the codes may have been cleared, and the "
+     "reading on screen may no longer hold.",
+     "El borrado se canceló después de pedirlo al vehículo: los códigos pueden haberse borrado, y la lectura "
+     "en pantalla puede ya no valer.",
+     "strLimpezaInterrompida"},
     {"TfrmLeituraVeiculo", "strPerguntaLerDeNovo", "Ler o veículo de novo?", "Read the vehicle again?",
      "¿Leer el vehículo de nuevo?", "strPerguntaLerDeNovo"},
     {"TfrmLeituraVeiculo", "strApagarPergunta", "Apagar os códigos de falha de todos os módulos?",

@@ -110,13 +110,15 @@ protected:
         ASSERT_TRUE(servidor->iniciar(&erro)) << erro.toStdString();
         leitura().DefinirAdaptadorDaExecucao(servidor->dispositivo());
     }
-    int limpezas() const
+    // How many clears the simulated adapter was sent.
+    static int limpezasEm(TServidorPty &s)
     {
         int n = 0;
-        for (const QByteArray &l : servidor->simulador().recebidos())
+        for (const QByteArray &l : s.simulador().recebidos())
             n += l.trimmed() == "04";
         return n;
     }
+    int limpezas() const { return limpezasEm(*servidor); }
     template <class T = TBotaoImagem> T *controle(const char *nome, QObject *onde = nullptr) const
     {
         T *w = (onde ? onde : janela)->findChild<T *>(nome);
@@ -305,6 +307,64 @@ TEST_F(LeituraTelas, AClearIsAskedFirstThenSentOnceAndTheNewReadingShown)
     EXPECT_EQ(celulas(t), QStringList{"Nenhum código de falha"});
     EXPECT_FALSE(t->Textos().luzAcesa);
     EXPECT_TRUE(t->Textos().quando.startsWith("Lido após apagar"));
+}
+
+TEST_F(LeituraTelas, AClearConfirmedForAReadingNoLongerOnTheLinkOnlyReadsTheVehicleNowThere)
+{
+    simulador();
+    TfrmLeituraVeiculo *t = lerPor(visivel("smbLerVeiculo"));
+    ASSERT_NE(t, nullptr);
+    // The adapter now on another vehicle (here: another adapter) before the clear is confirmed.
+    TServidorPty outro(lerCenario({"armazenados P0171"}, cenarioPadrao()));
+    QString erro;
+    ASSERT_TRUE(outro.iniciar(&erro)) << erro.toStdString();
+    leitura().DefinirAdaptadorDaExecucao(outro.dispositivo());
+    {
+        RespostaDialogo sim("btnSim");
+        t->smbApagar->click();
+        ASSERT_TRUE(esperar([&] { return sim.vezes == 1 && !leitura().Ocupada(); }, 20000));
+    }
+    EXPECT_EQ(limpezas(), 0);
+    EXPECT_EQ(limpezasEm(outro), 0);
+    t = TelaAberta<TfrmLeituraVeiculo>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(celulas(t).join('|').contains("P0171 | armazenada | Transmissão"))
+        << celulas(t).join('|').toStdString();
+    EXPECT_FALSE(leitura().Ultima()->aposLimpeza);
+    EXPECT_TRUE(t->lblAviso->text().startsWith("Os códigos não foram apagados"))
+        << t->lblAviso->text().toStdString();
+    // Confirmed again, for the reading now on screen: cleared once.
+    {
+        RespostaDialogo sim("btnSim");
+        t->smbApagar->click();
+        ASSERT_TRUE(esperar([&] { return leitura().Ultima()->aposLimpeza && !leitura().Ocupada(); }, 20000));
+    }
+    EXPECT_EQ(limpezasEm(outro), 1);
+    EXPECT_EQ(limpezas(), 0);
+}
+
+TEST_F(LeituraTelas, AClearCancelledOnceAskedSaysTheCodesMayBeGone)
+{
+    simulador({"latencia 150"});
+    TfrmLeituraVeiculo *t = lerPor(visivel("smbLerVeiculo"));
+    ASSERT_NE(t, nullptr);
+    {
+        RespostaDialogo sim("btnSim");
+        t->smbApagar->click();
+    }
+    TfrmProgressoLeitura *progresso = TelaAberta<TfrmProgressoLeitura>();
+    ASSERT_NE(progresso, nullptr);
+    // Its step, hidden for the reading before, laid out among the others.
+    QLabel *apagar = progresso->lblPassos[TfrmProgressoLeitura::PassoApagar];
+    EXPECT_TRUE(apagar->isVisible());
+    EXPECT_GT(apagar->y(), progresso->lblAdaptador->geometry().bottom());
+    EXPECT_TRUE(progresso->lblPassos[TfrmProgressoLeitura::PassoAdaptador]->y() < apagar->y());
+    RespostaDialogo nao("btnNao");
+    ASSERT_TRUE(esperar([&] { return progresso->PassoAtual() == TfrmProgressoLeitura::PassoApagar; }, 20000));
+    progresso->smbCancelar->click();
+    ASSERT_TRUE(esperar([&] { return nao.vezes == 1; }, 5000));
+    EXPECT_TRUE(nao.texto.contains("os códigos podem ter sido apagados")) << nao.texto.toStdString();
+    EXPECT_FALSE(leitura().Ocupada());
 }
 
 TEST_F(LeituraTelas, EveryFailureOfTheLinkIsToldAndTheProgramGoesOn)

@@ -176,10 +176,18 @@ TEST(LeituraVeiculo, AReadingIsKeptAndAClearIsSentOnceThenReadAgain)
         EXPECT_TRUE(registro.endsWith(".log"));
         EXPECT_TRUE(lerArquivoTexto(registro).contains("> 04"));
     }
-    // A link not open reads first, then clears once.
+    // A link not open with the reading on screen may be on another vehicle: a clear asked then
+    // only reads, and the next clear, over the link now open, clears once.
     Leitura outra;
     outra.l.DefinirAdaptadorDaExecucao(sim.servidor->dispositivo());
+    EXPECT_FALSE(outra.l.LimpariaJa());
     ASSERT_EQ(outra.executar([&] { outra.l.Limpar(); }), "concluiu");
+    EXPECT_EQ(outra.operacao, TOperacaoLeitura::Ler);
+    EXPECT_FALSE(outra.l.Ultima()->aposLimpeza);
+    EXPECT_EQ(sim.vezes("04"), 1);
+    EXPECT_TRUE(outra.l.LimpariaJa());
+    ASSERT_EQ(outra.executar([&] { outra.l.Limpar(); }), "concluiu");
+    EXPECT_EQ(outra.operacao, TOperacaoLeitura::Limpar);
     EXPECT_TRUE(outra.l.Ultima()->aposLimpeza);
     EXPECT_EQ(sim.vezes("04"), 2);
 }

@@ -92,6 +92,11 @@ TConselho ConselhoFalha(const TFalhaObd &falha, TOperacaoLeitura operacao, const
             seSim};
 }
 
+QString TextoLimpezaInterrompida(const TsiLang &t)
+{
+    return juntar({texto(t, "strLimpezaInterrompida"), QString(), texto(t, "strPerguntaLerDeNovo")});
+}
+
 QString TextoConfirmacaoLimpeza(const TsiLang &t)
 {
     return juntar({texto(t, "strApagarPergunta"), QString(), texto(t, "strApagarApaga"),

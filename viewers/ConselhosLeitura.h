@@ -30,6 +30,8 @@ TConselho ConselhoFalha(const TFalhaObd &falha, TOperacaoLeitura operacao, const
 
 // What clearing erases and keeps, and how to do it; asked before the clear.
 QString TextoConfirmacaoLimpeza(const TsiLang &tradutor);
+// A clear cancelled once asked of the vehicle may have happened: said, with a new reading offered.
+QString TextoLimpezaInterrompida(const TsiLang &tradutor);
 
 // The message dialog breaks lines only where the text says: words laid into lines of at most
 // largura characters (a longer word alone on its line), joined with "¤"; "¤" already there stays.

@@ -142,6 +142,7 @@ private:
     void mostrarLeitura();
     void comecarOperacao(TOperacaoLeitura operacao);
     void aoConcluirLeitura(TOperacaoLeitura operacao);
+    void avisarLimpezaInterrompida();
     void aoFalharLeitura(const TFalhaObd &falha, TOperacaoLeitura operacao);
     void responderFalha(const TFalhaObd &falha, TOperacaoLeitura operacao);
     void fecharProgresso();
@@ -155,6 +156,7 @@ private:
     TLeituraVeiculo FLeitura;
     bool FLerAposEscolher = false;
     bool FPercorrerProtocolos = false; // the next reading tries each protocol
+    TOperacaoLeitura FOperacaoPedida = TOperacaoLeitura::Ler;
     std::optional<TabelaVin::TMontadora> FMontadoraVin;
     TextosLeitura::TConteudo FConteudoLeitura; // of the reading on screen
     std::tuple<QPointer<TfrmCarac>, QPointer<TfrmComponentes>, QPointer<TfrmConectores>,

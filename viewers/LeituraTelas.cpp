@@ -28,7 +28,13 @@ void TGerenciadorTelas::ligarLeitura()
     connect(&FLeitura, &TLeituraVeiculo::concluiu, this,
             Protegido(this, &TGerenciadorTelas::aoConcluirLeitura));
     connect(&FLeitura, &TLeituraVeiculo::falhou, this, Protegido(this, &TGerenciadorTelas::aoFalharLeitura));
-    connect(&FLeitura, &TLeituraVeiculo::cancelou, this, Protegido([this] { fecharProgresso(); }));
+    connect(&FLeitura, &TLeituraVeiculo::cancelou, this, Protegido([this](TOperacaoLeitura operacao) {
+        fecharProgresso();
+        // A clear is asked of the vehicle as it starts: cancelled, it may still have happened.
+        if (operacao == TOperacaoLeitura::Limpar)
+            QMetaObject::invokeMethod(this, Protegido([this] { avisarLimpezaInterrompida(); }),
+                                      Qt::QueuedConnection);
+    }));
 }
 
 template <class T> T &TGerenciadorTelas::dialogo()
@@ -57,7 +63,10 @@ void TGerenciadorTelas::comecarOperacao(TOperacaoLeitura operacao)
     if (nova)
         connect(&progresso, &TfrmProgressoLeitura::cancelarPedido, this,
                 Protegido([this] { FLeitura.Cancelar(); }));
-    progresso.Comecar(operacao, FLeitura.Adaptador(), FPrincipal.AreaInformacao());
+    FOperacaoPedida = operacao;
+    const bool soLer = operacao == TOperacaoLeitura::Limpar && !FLeitura.LimpariaJa();
+    progresso.Comecar(soLer ? TOperacaoLeitura::Ler : operacao, FLeitura.Adaptador(),
+                      FPrincipal.AreaInformacao());
     // The link may fail at once (no such device): the window is up before it can.
     if (operacao == TOperacaoLeitura::Limpar)
         FLeitura.Limpar();
@@ -72,7 +81,7 @@ void TGerenciadorTelas::fecharProgresso()
         p->Terminar();
 }
 
-void TGerenciadorTelas::aoConcluirLeitura(TOperacaoLeitura)
+void TGerenciadorTelas::aoConcluirLeitura(TOperacaoLeitura operacao)
 {
     fecharProgresso();
     FMontadoraVin.reset();
@@ -87,6 +96,10 @@ void TGerenciadorTelas::aoConcluirLeitura(TOperacaoLeitura)
     }
     emit leituraMudou();
     FContexto.sessao.MostrarLeitura();
+    // A clear asked over a link that had to be opened again only read: what it read is shown.
+    if (FOperacaoPedida == TOperacaoLeitura::Limpar && operacao == TOperacaoLeitura::Ler)
+        if (TfrmLeituraVeiculo *tela = Tela<TfrmLeituraVeiculo>())
+            tela->Avisar(TraduzTexto(TsiLang(ClasseTextos), "strNaoApagouRelido"));
 }
 
 void TGerenciadorTelas::aoFalharLeitura(const TFalhaObd &falha, TOperacaoLeitura operacao)
@@ -199,6 +212,14 @@ void TGerenciadorTelas::AbrirCodigoLido(const QString &codigo)
     }
     if (!FContexto.sessao.DetalharLeitura(*falha) && tela)
         tela->Avisar(TraduzTexto(t, "strCodigoSemExplicacao").arg(codigo));
+}
+
+void TGerenciadorTelas::avisarLimpezaInterrompida()
+{
+    const TsiLang t(ClasseTextos);
+    if (ExibeMensagem(ConselhosLeitura::TextoLimpezaInterrompida(t), TraduzTexto(t, "strTituloApagar"),
+                      MB_YESNO | MB_ICONWARNING, PathGlyphInforma) == IdSim)
+        LerVeiculo();
 }
 
 void TGerenciadorTelas::LimparCodigos()

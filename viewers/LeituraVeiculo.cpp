@@ -105,12 +105,19 @@ void TLeituraVeiculo::Limpar()
 {
     if (FOperacao)
         return;
-    FOperacao = TOperacaoLeitura::Limpar;
     FPercorrer = false;
-    if (FObd.aberta() && FLidaNaSessao && FObd.adaptador().dispositivo == Adaptador())
+    if (LimpariaJa()) {
+        FOperacao = TOperacaoLeitura::Limpar;
         FObd.limpar();
-    else
-        abrir();
+        return;
+    }
+    FOperacao = TOperacaoLeitura::Ler;
+    abrir();
+}
+
+bool TLeituraVeiculo::LimpariaJa() const
+{
+    return FObd.aberta() && FLidaNaSessao && FObd.adaptador().dispositivo == Adaptador();
 }
 
 void TLeituraVeiculo::Cancelar()
@@ -129,10 +136,6 @@ void TLeituraVeiculo::aoLer(const TLeituraObd &leitura)
     lembrarProtocolo(arquivoProtocolos(), leitura.adaptador.dispositivo, leitura.adaptador.protocoloNumero);
     FLidaNaSessao = true;
     FUltima = TLeituraGuardada{leitura, QDateTime::currentDateTime(), false};
-    if (FOperacao == TOperacaoLeitura::Limpar) {
-        FObd.limpar(); // the reading the clear needs; the clear itself follows once
-        return;
-    }
     FOperacao.reset();
     emit concluiu(TOperacaoLeitura::Ler);
 }

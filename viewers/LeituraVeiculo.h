@@ -40,20 +40,21 @@ public:
     void DefinirTempos(const TTemposObd &tempos) { FObd.definirTempos(tempos); }
 
     bool Ocupada() const { return FOperacao.has_value(); }
-    std::optional<TOperacaoLeitura> Operacao() const { return FOperacao; }
     // Opens the adapter (the protocol that worked with it last tried first) and reads the vehicle.
     // percorrerProtocolos: when the vehicle does not answer the search, each protocol in turn.
     void Ler(bool percorrerProtocolos = false);
-    // Clears the codes once, then reads again. A link that is not open with a reading is opened
-    // and read first; the clear itself is asked of the adapter only once.
+    // Clears the codes once, then reads again. The mechanic confirmed the clear for the reading on
+    // screen: a link no longer open with it (the adapter lost, or another chosen) may now be on
+    // another vehicle, so it is opened and read, and that ends as a reading with nothing cleared.
     void Limpar();
+    // Whether Limpar would clear now (the link still open with the reading on screen).
+    bool LimpariaJa() const;
     void Cancelar();
 
     const std::optional<TLeituraGuardada> &Ultima() const { return FUltima; }
     // Writes the exchange with the adapter into the user's state folder ($XDG_STATE_HOME/kiro/obd/),
     // named by the date and time; returns the file's path, raises ErroArquivo.
     QString GravarRegistro() const;
-    const TSessaoObd &Sessao() const { return FObd; }
 
 signals:
     void etapa(TEtapaObd etapa);

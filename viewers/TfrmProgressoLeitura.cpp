@@ -88,6 +88,7 @@ void TfrmProgressoLeitura::Comecar(TOperacaoLeitura operacao, const QString &ada
     FRelogio.start();
     escreverPassos();
     setGeometry(area);
+    aoRedimensionar(); // the steps shown change with the operation, the size may not
     show();
     raise();
     activateWindow();
