@@ -33,6 +33,14 @@ QString CaminhoMidia(const QString &pastaAplicacao, const QString &pasta, const 
     return pastaAplicacao + pasta + arquivo;
 }
 
+QString MidiaNoPlayer(const QString &pastaAplicacao, const QString &pasta, const QString &arquivo)
+{
+    if (arquivo.trimmed().isEmpty())
+        return {};
+    const QString caminho = CaminhoMidia(pastaAplicacao, pasta, arquivo);
+    return caminho.isEmpty() ? arquivo : caminho;
+}
+
 QString ResolverConteudo(const QString &pastaAplicacao, const QString &pastaRelativa, const QString &arquivo)
 {
     if (pastaRelativa.isEmpty() || !NomeSimples(arquivo))

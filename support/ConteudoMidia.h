@@ -13,6 +13,10 @@ bool NomeSimples(const QString &arquivo);
 // + the name. An empty name gives the folder itself; a name that is not bare, or no folder, gives
 // an empty path, which a player shows as nothing.
 QString CaminhoMidia(const QString &pastaAplicacao, const QString &pasta, const QString &arquivo);
+// What a player is given for a record's picture: its full path, or, where the stored name cannot
+// lie in the record's folder (a path, a record without a folder), the name itself, which the
+// player then marks as not found; nothing for no name.
+QString MidiaNoPlayer(const QString &pastaAplicacao, const QString &pasta, const QString &arquivo);
 
 // The file found for a media file below pastaAplicacao, in the exact letter case or else ignoring
 // case; empty when there is none or the name is not bare.

@@ -107,16 +107,21 @@ TEST_F(EsquemaDesc, FaultWithDiagramLoadsItWithTheSevenVariables)
     EXPECT_TRUE(j.smbVoltar->isVisible());
 }
 
-TEST_F(EsquemaDesc, PictureNamesThatLeaveTheirFolderShowTheTextAlone)
+// A name that leaves its folder reaches no file: the player is given the name alone, and marks
+// it as missing beside the text.
+TEST_F(EsquemaDesc, PictureNamesThatLeaveTheirFolderAreMarkedMissingBesideTheText)
 {
     const struct {
         const char *imagem;
         bool area;
         const char *movie;
     } casos[] = {
-        {"", false, ""},         {"../../00006/00027/x.swf", true, ""},
-        {"sub/x.swf", true, ""}, {"sub\\x.swf", true, ""},
-        {"..", true, ""},        {"Falha.SWF", true, "/inst/swf/00004/00024/Falha.SWF"},
+        {"", false, ""},
+        {"../../00006/00027/x.swf", true, "../../00006/00027/x.swf"},
+        {"sub/x.swf", true, "sub/x.swf"},
+        {"sub\\x.swf", true, "sub\\x.swf"},
+        {"..", true, ".."},
+        {"Falha.SWF", true, "/inst/swf/00004/00024/Falha.SWF"},
     };
     for (const auto &c : casos) {
         detalhar(falha(1, "Texto", c.imagem), {800, 500});
@@ -139,7 +144,7 @@ TEST_F(EsquemaDesc, CheckShowsItsAreaAndEnablesSignalsAndVideoByContent)
         bool sinais, video;
     } casos[] = {
         {verificacao("v.swf", "vid.swf", 2), "/inst/swf/00006/00027/v.swf", true, true},
-        {verificacao("", "", 0), "/inst/swf/00006/00027/", false, false},
+        {verificacao("", "", 0), "", false, false},
         {verificacao("v.swf", "", 1), "/inst/swf/00006/00027/v.swf", true, false},
     };
     for (const auto &c : casos) {

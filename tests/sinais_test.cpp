@@ -102,10 +102,11 @@ TEST_F(Sinais, SingleSignalIsNarrowerAndComesFromItsOwnFolder)
         const char *movie;
     } casos[] = {
         {{"Sinal 24", "t24.swf", "swf/00007/00026/"}, "/inst/swf/00007/00026/t24.swf"},
-        {{"Sem traço", "", "swf/00007/00026/"}, "/inst/swf/00007/00026/"},
-        {{"Fora", "../00005/00026/s0.swf", "swf/00007/00026/"}, ""},
-        // A record without its folder names no file, not one beside the program.
-        {{"Sem pasta", "t24.swf", ""}, ""},
+        {{"Sem traço", "", "swf/00007/00026/"}, ""},
+        // A name that cannot lie in the folder, or a record without one, reaches no file (not
+        // one beside the program) but is given as it is, for the player to mark it as missing.
+        {{"Fora", "../00005/00026/s0.swf", "swf/00007/00026/"}, "../00005/00026/s0.swf"},
+        {{"Sem pasta", "t24.swf", ""}, "t24.swf"},
     };
     for (const auto &c : casos) {
         Estado e{};

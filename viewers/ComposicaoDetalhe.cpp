@@ -9,7 +9,7 @@ ComposicaoDetalhe ComporFalha(const TFalha &falha, const QString &pastaAplicacao
     ComposicaoDetalhe c;
     c.esquemaVisivel = !falha.Imagem.isEmpty();
     if (c.esquemaVisivel)
-        c.movie = CaminhoMidia(pastaAplicacao, falha.Pasta, falha.Imagem);
+        c.movie = MidiaNoPlayer(pastaAplicacao, falha.Pasta, falha.Imagem);
     c.texto = falha.Texto;
     return c;
 }
@@ -18,7 +18,7 @@ ComposicaoDetalhe ComporVerificacao(const TVerificacao &verificacao, const QStri
 {
     ComposicaoDetalhe c;
     c.esquemaVisivel = true; // also without a picture: the area then stays empty
-    c.movie = CaminhoMidia(pastaAplicacao, verificacao.Pasta, verificacao.Imagem);
+    c.movie = MidiaNoPlayer(pastaAplicacao, verificacao.Pasta, verificacao.Imagem);
     c.texto = verificacao.Texto;
     c.videos = !verificacao.Video.isEmpty();
     c.sinais = !verificacao.Sinais.empty();

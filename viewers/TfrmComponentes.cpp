@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "player/TSwfPlayer.h"
+#include "support/ConteudoMidia.h"
 #include "support/Estilo.h"
+#include "support/Globais.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Toque.h"
@@ -129,8 +131,7 @@ void TfrmComponentes::ExibeComponente(int linha)
     if (!imagem.isEmpty()) {
         swfImagem->setMovie(imagem);
     } else if (!c.Imagem.trimmed().isEmpty()) {
-        const QString procurado = MidiaComponente(c, c.Imagem);
-        swfImagem->setMovie(procurado.isEmpty() ? c.Imagem : procurado);
+        swfImagem->setMovie(MidiaNoPlayer(PastaInstalacao(), c.Pasta, c.Imagem));
     }
     smbVideos->setEnabled(!c.Video.isEmpty());
     smbDetalhes->setEnabled(!c.Imagem_Verif.isEmpty());

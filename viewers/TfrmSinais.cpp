@@ -101,7 +101,7 @@ void TfrmSinais::dispor()
 void TfrmSinais::ExibeSinal(int i)
 {
     if (vTipoSinal == TTipoSinal::Sinal) {
-        swfImagem->setMovie(CaminhoMidia(PastaInstalacao(), vSinal.Pasta, vSinal.Imagem));
+        swfImagem->setMovie(MidiaNoPlayer(PastaInstalacao(), vSinal.Pasta, vSinal.Imagem));
         MostrarTextoGuardado(redDetalhes, vSinal.Texto);
         smbAnterior->hide();
         smbProximo->hide();
@@ -120,7 +120,7 @@ void TfrmSinais::ExibeSinal(int i)
         return;
     vIndiceSinalSelecionado = i;
     const TSinal &s = (*vListaSinais)[i];
-    swfImagem->setMovie(CaminhoMidia(PastaInstalacao(), s.Pasta, s.Imagem));
+    swfImagem->setMovie(MidiaNoPlayer(PastaInstalacao(), s.Pasta, s.Imagem));
     MostrarTextoGuardado(redDetalhes, s.Texto);
     const TPaginacao p = Paginacao(i, n);
     smbAnterior->setVisible(p.anterior);
