@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 #include "player/TSwfPlayer.h"
+#include "support/ConteudoMidia.h"
 #include "support/Estilo.h"
+#include "support/Globais.h"
 #include "support/Protegido.h"
 #include "support/TBotaoImagem.h"
 #include "support/Traducao.h"
@@ -14,7 +16,6 @@
 #include "viewers/GerenciadorTelas.h"
 #include "viewers/GestosDiagrama.h"
 #include "viewers/LayoutComponentes.h"
-#include "viewers/MidiaVisor.h"
 #include "viewers/PecasVisor.h"
 
 namespace
@@ -71,9 +72,9 @@ void TfrmDetalheComponente::Show(const TComponente &componente)
     raise();
     tapImagens->setCurrentIndex(0);
     MostrarTextoGuardado(redDescricao, componente.Texto_Verif);
-    swfFoto->setMovie(MidiaComponente(componente, componente.Imagem_Verif));
+    swfFoto->setMovie(MidiaNoPlayer(PastaInstalacao(), componente.Pasta, componente.Imagem_Verif));
     if (!componente.Sinal.isEmpty())
-        swfSinal->setMovie(MidiaComponente(componente, componente.Sinal));
+        swfSinal->setMovie(MidiaNoPlayer(PastaInstalacao(), componente.Pasta, componente.Sinal));
     FormResize();
 }
 

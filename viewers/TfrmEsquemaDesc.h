@@ -29,7 +29,6 @@ public:
     void Mostrar(const TVerificacao &verificacao, const TVeiculo &veiculo);
     TTipoInfo TipoInfo() const { return FTipoInfo; }
     const TFalha &Falha() const { return vFalha; }
-    const TVerificacao &Verificacao() const { return vVerificacao; }
 
     // Controls, by their names.
     QWidget *Panel2, *pnlEsquema, *pnlControles, *Panel1, *pnlDescricao, *pnlBotoes;

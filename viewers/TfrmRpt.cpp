@@ -49,7 +49,6 @@ TfrmRpt::TfrmRpt(TTrabalhosFundo &trabalhos, QWidget *owner)
       FEscolhaImpressao(escolherImpressao)
 {
     setObjectName("frmRpt");
-    Prepare();
 }
 
 TfrmRpt::~TfrmRpt()
@@ -119,7 +118,6 @@ void TfrmRpt::abrirPrevia(std::unique_ptr<QPrinter> impressora)
     previa->setWindowModality(Qt::ApplicationModal);
     MostrarMaximizada(previa);
     FPrevia = previa;
-    emit previaAberta(previa);
 }
 
 void TfrmRpt::salvarPdfDaPrevia()

@@ -44,14 +44,10 @@ public:
     void setEscolhaArquivoPdf(EscolhaArquivo escolha) { FEscolhaArquivo = std::move(escolha); }
     // The file name "Salvar PDF" offers.
     void setNomePdf(const QString &nome) { FNomePdf = nome; }
-    const QString &nomePdf() const { return FNomePdf; }
     // Asks how to print on the printer (the print dialog unless a test says otherwise); false
     // cancels, and the preview stays.
     using EscolhaImpressao = std::function<bool(QPrinter &impressora, QWidget *dono)>;
     void setEscolhaImpressao(EscolhaImpressao escolha) { FEscolhaImpressao = std::move(escolha); }
-
-signals:
-    void previaAberta(TfrmPrevia *previa);
 
 private:
     void abrirPrevia(std::unique_ptr<QPrinter> impressora);
