@@ -48,12 +48,27 @@ TResultado Escolher(TSelecao &selecao, const TListaExibida &exibida, int k, cons
     return TResultado::Ignorada;
 }
 
+bool NivelAbre(const TSelecao &s, TTipoLista nivel)
+{
+    switch (nivel) {
+    case TTipoLista::Montadora:
+        return true;
+    case TTipoLista::Modelo:
+        return s.IsMontadora();
+    case TTipoLista::Sistema:
+        return s.IsModelo();
+    case TTipoLista::None:
+        break;
+    }
+    return false;
+}
+
 std::array<TEstadoBotao, NumBotoesSelecao> BotoesSelecao(const TSelecao &s, const TLegendasVazias &vazias)
 {
     return {{
-        {s.IsMontadora() ? s.Montadora().Nome() : vazias.montadoras, true},
-        {s.IsModelo() ? s.Modelo().Nome() : vazias.modelos, s.IsMontadora()},
-        {s.IsSistema() ? s.Sistema().Nome() : vazias.sistemas, s.IsModelo()},
+        {s.IsMontadora() ? s.Montadora().Nome() : vazias.montadoras, NivelAbre(s, TTipoLista::Montadora)},
+        {s.IsModelo() ? s.Modelo().Nome() : vazias.modelos, NivelAbre(s, TTipoLista::Modelo)},
+        {s.IsSistema() ? s.Sistema().Nome() : vazias.sistemas, NivelAbre(s, TTipoLista::Sistema)},
     }};
 }
 

@@ -42,6 +42,9 @@ struct TLegendasVazias {
     QString montadoras, modelos, sistemas;
 };
 enum TBotaoSelecao { BotaoMontadora, BotaoModelo, BotaoSistema, NumBotoesSelecao };
+// Whether that level's list may be opened: the automakers always, a level below once the one
+// above it is chosen.
+bool NivelAbre(const TSelecao &selecao, TTipoLista nivel);
 std::array<TEstadoBotao, NumBotoesSelecao> BotoesSelecao(const TSelecao &selecao,
                                                          const TLegendasVazias &vazias);
 

@@ -35,8 +35,10 @@ void TSessao::deixarOpcao()
     emit opcaoDeixada();
 }
 
-void TSessao::AbrirLista(TTipoLista nivel, const QString &voltar)
+bool TSessao::AbrirLista(TTipoLista nivel, const QString &voltar)
 {
+    if (!NivelAbre(FSelecao, nivel))
+        return false;
     deixarOpcao();
     FOpcoes = OpcoesSemSistema();
     emit opcoesMudaram();
@@ -53,10 +55,11 @@ void TSessao::AbrirLista(TTipoLista nivel, const QString &voltar)
         lista = ListasSelecao::LerSistemas(FBanco, FSelecao.Modelo().Codigo(), voltar);
         break;
     case TTipoLista::None:
-        return;
+        return false;
     }
     FLista = {nivel, std::move(lista)};
     emit listaAberta();
+    return true;
 }
 
 void TSessao::TocarEntrada(int k)

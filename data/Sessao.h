@@ -56,8 +56,9 @@ public:
     void Reiniciar();
     // A selection button: the option shown goes and only the characteristics stay offered, then
     // the level's list is read (entries 0 and 1 being voltar and the empty one). A list that cannot
-    // be read raises its error and leaves the selection as it was.
-    void AbrirLista(TTipoLista nivel, const QString &voltar);
+    // be read raises its error and leaves the selection as it was. False, changing nothing, for a
+    // level whose button is disabled (one below a level not chosen).
+    bool AbrirLista(TTipoLista nivel, const QString &voltar);
     // A tap on entry k of the list shown: entries 0 and 1 go back a level, any other is chosen.
     // A system chosen offers its options and opens its connectors.
     void TocarEntrada(int k);

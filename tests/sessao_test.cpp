@@ -277,3 +277,16 @@ TEST_F(Sessao, TheAutomakerOfTheVinIsChosenOnlyWhenTheAutomakerListOffersIt)
     tocar("BRISA");
     EXPECT_EQ(sessao.Selecao().Modelo().Codigo(), 101);
 }
+
+TEST_F(Sessao, ALevelTheButtonsWouldNotOpenIsRefusedChangingNothing)
+{
+    // Below a level not chosen there is no list to open.
+    QSignalSpy deixada(&sessao, &TSessao::opcaoDeixada), aberta(&sessao, &TSessao::listaAberta);
+    for (TTipoLista nivel : {TTipoLista::Modelo, TTipoLista::Sistema, TTipoLista::None})
+        EXPECT_FALSE(sessao.AbrirLista(nivel, "Voltar")) << int(nivel);
+    EXPECT_EQ(deixada.count(), 0);
+    EXPECT_EQ(aberta.count(), 0);
+    EXPECT_TRUE(sessao.AbrirLista(TTipoLista::Montadora, "Voltar"));
+    EXPECT_FALSE(sessao.AbrirLista(TTipoLista::Sistema, "Voltar"));
+    EXPECT_EQ(sessao.ListaExibida().tipo, TTipoLista::Montadora);
+}
