@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "data/Campo.h"
 #include "data/Sqlite.h"
@@ -49,6 +50,26 @@ private:
     std::unique_ptr<ComandoSqlite> FComando;
     QHash<QString, int> FColunas; // upper-cased name -> first column of that name
     bool FNaLinha = false;
+};
+
+// A per-row statement (the same text, each row's values), prepared on its first use and run again
+// with each later one's values: a list without rows reads nothing more.
+class TConsultaPorLinha
+{
+public:
+    explicit TConsultaPorLinha(TvBdDiag &banco) : FBanco(banco) {}
+    TConsulta &Executar(const SqlLigado &sql)
+    {
+        if (!FConsulta)
+            FConsulta.emplace(FBanco, sql);
+        else
+            FConsulta->Executar(sql.valores);
+        return *FConsulta;
+    }
+
+private:
+    TvBdDiag &FBanco;
+    std::optional<TConsulta> FConsulta;
 };
 
 // One read transaction around a loader's statements: otherwise each of the thousands of per-row

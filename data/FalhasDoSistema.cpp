@@ -33,26 +33,23 @@ QHash<QString, TFalha> Ler(TvBdDiag &banco, const TSistemaRec &sistema, const QS
     if (sistema.codigo_grupo_falhas <= 0)
         return falhas; // the fault button is disabled: the system has no fault list
     const TLeituraUnica leitura(banco);
-    std::optional<TConsulta> consulta;
+    TConsultaPorLinha porCodigo(banco);
     for (const QString &codigo : codigos) {
         if (codigo.trimmed().isEmpty() || falhas.contains(codigo))
             continue;
-        const SqlLigado sql =
-            SqlFalhaDoCodigo(sistema.codigo_grupo_falhas, sistema.usa_falhas_genericas, idioma, codigo);
-        if (!consulta)
-            consulta.emplace(banco, sql);
-        else
-            consulta->Executar(sql.valores);
-        if (!consulta->Proxima())
+        TConsulta &consulta = porCodigo.Executar(
+            SqlFalhaDoCodigo(sistema.codigo_grupo_falhas, sistema.usa_falhas_genericas, idioma, codigo));
+        if (!consulta.Proxima())
             continue;
         TFalha f;
-        f.Cod = consulta->Inteiro("scanner");
-        f.CodPC = consulta->Texto("pc");
-        f.Titulo = consulta->Texto("titulo");
+        f.Cod = consulta.Inteiro("scanner");
+        f.CodPC = consulta.Texto("pc");
+        f.Titulo = consulta.Texto("titulo");
         falhas.insert(codigo, f);
     }
+    ListasInformacao::TLeitorInfoFalhas info(banco);
     for (TFalha &f : falhas)
-        ListasInformacao::LerInfoFalha(banco, sistema, f);
+        info.Completar(sistema, f);
     return falhas;
 }
 

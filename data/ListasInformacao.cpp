@@ -56,74 +56,36 @@ SqlLigado SqlTerminais(int idGrupoTerminais)
     return {"SELECT * FROM TERMINAIS_SINAIS WHERE ID_GRUPO_TERMINAIS = ?", {idGrupoTerminais}};
 }
 
-namespace
-{
-// A per-row statement, prepared on its first row and run again with each row's values: a list
-// without rows reads nothing more.
-class ConsultaPorLinha
-{
-public:
-    explicit ConsultaPorLinha(TvBdDiag &banco) : FBanco(banco) {}
-    TConsulta &executar(const SqlLigado &sql)
-    {
-        if (!FConsulta)
-            FConsulta.emplace(FBanco, sql);
-        else
-            FConsulta->Executar(sql.valores);
-        return *FConsulta;
-    }
-
-private:
-    TvBdDiag &FBanco;
-    std::optional<TConsulta> FConsulta;
-};
-
-// The explanation and picture of each fault.
-class LeitorInfoFalhas
-{
-public:
-    LeitorInfoFalhas(TvBdDiag &banco, const TSistemaRec &sistema)
-        : FGrupo(sistema.id_grupo_info_falhas), FPasta(PastaDoSistema(sistema, "INFO_FALHAS")), FInfo(banco)
-    {
-    }
-    void completar(TFalha &f)
-    {
-        f.GrupoInfo = FGrupo;
-        f.Pasta = FPasta;
-        TConsulta &info = FInfo.executar(SqlInfoFalhas(FGrupo, f.Cod));
-        if (info.Proxima()) {
-            f.Texto = info.Texto("TEXTO_FALHA");
-            f.Imagem = info.Texto("ARQUIVO_FALHA");
-        }
-    }
-
-private:
-    int FGrupo;
-    QString FPasta;
-    ConsultaPorLinha FInfo;
-};
-} // namespace
-
 TListaFalhas LerFalhas(TvBdDiag &banco, const TSistemaRec &sistema, int idioma)
 {
     const TLeituraUnica leitura(banco);
     TConsulta falhas(banco, SqlFalhas(sistema.codigo_grupo_falhas, sistema.usa_falhas_genericas, idioma));
-    LeitorInfoFalhas info(banco, sistema);
+    TLeitorInfoFalhas info(banco);
     TListaFalhas lista;
     while (falhas.Proxima()) {
         TFalha f;
         f.Cod = falhas.Inteiro("SCANNER");
         f.CodPC = falhas.Texto("PC");
         f.Titulo = falhas.Texto("TITULO");
-        info.completar(f);
+        info.Completar(sistema, f);
         lista.push_back(std::move(f));
     }
     return lista;
 }
 
-void LerInfoFalha(TvBdDiag &banco, const TSistemaRec &sistema, TFalha &falha)
+void TLeitorInfoFalhas::Completar(const TSistemaRec &sistema, TFalha &f)
 {
-    LeitorInfoFalhas(banco, sistema).completar(falha);
+    if (!FPasta || FGrupo != sistema.id_grupo_info_falhas) {
+        FGrupo = sistema.id_grupo_info_falhas;
+        FPasta = PastaDoSistema(sistema, "INFO_FALHAS");
+    }
+    f.GrupoInfo = FGrupo;
+    f.Pasta = *FPasta;
+    TConsulta &info = FInfo.Executar(SqlInfoFalhas(f.GrupoInfo, f.Cod));
+    if (info.Proxima()) {
+        f.Texto = info.Texto("TEXTO_FALHA");
+        f.Imagem = info.Texto("ARQUIVO_FALHA");
+    }
 }
 
 TListaSintomas LerSintomas(TvBdDiag &banco, const TSistemaRec &sistema)
@@ -142,7 +104,7 @@ TListaVerificacoes LerVerificacoes(TvBdDiag &banco, const TSistemaRec &sistema)
     const QString pastaSinais = PastaDoSistema(sistema, "VERIFICACOES_SINAIS");
     const TLeituraUnica leitura(banco);
     TConsulta c(banco, SqlVerificacoes(grupo));
-    ConsultaPorLinha sinaisDaVerificacao(banco);
+    TConsultaPorLinha sinaisDaVerificacao(banco);
     TListaVerificacoes lista;
     while (c.Proxima()) {
         TVerificacao v;
@@ -153,7 +115,7 @@ TListaVerificacoes LerVerificacoes(TvBdDiag &banco, const TSistemaRec &sistema)
         v.Video = c.Texto("ARQUIVO_VIDEO_VERIFICACAO");
         v.Texto_Video = c.Texto("TEXTO_VIDEO_VERIFICACAO");
         v.Pasta = pasta;
-        TConsulta &sinais = sinaisDaVerificacao.executar(SqlVerificacoesSinais(grupo, codigo));
+        TConsulta &sinais = sinaisDaVerificacao.Executar(SqlVerificacoesSinais(grupo, codigo));
         while (sinais.Proxima())
             v.Sinais.push_back({sinais.Texto("TEXTO_SINAL_VERIFICACAO"),
                                 sinais.Texto("ARQUIVO_SINAL_VERIFICACAO"), pastaSinais});

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "data/Consulta.h"
 #include "data/Registros.h"
@@ -29,8 +30,19 @@ SqlLigado SqlTerminais(int idGrupoTerminais);
 // The faults of the system's fault group and of its generic group, with their titles in the
 // language idioma (its content code), each with its explanation and picture.
 TListaFalhas LerFalhas(TvBdDiag &banco, const TSistemaRec &sistema, int idioma);
-// The explanation and picture of one fault of the system, as the fault list gives them.
-void LerInfoFalha(TvBdDiag &banco, const TSistemaRec &sistema, TFalha &falha);
+// The explanation and picture of faults, as the fault list gives them, with one statement for
+// all the faults it completes, of any system.
+class TLeitorInfoFalhas
+{
+public:
+    explicit TLeitorInfoFalhas(TvBdDiag &banco) : FInfo(banco) {}
+    void Completar(const TSistemaRec &sistema, TFalha &falha);
+
+private:
+    TConsultaPorLinha FInfo;
+    int FGrupo = 0;
+    std::optional<QString> FPasta; // the folder of FGrupo's pictures
+};
 TListaSintomas LerSintomas(TvBdDiag &banco, const TSistemaRec &sistema);
 TListaVerificacoes LerVerificacoes(TvBdDiag &banco, const TSistemaRec &sistema);
 TListaTerminais LerTerminais(TvBdDiag &banco, const TSistemaRec &sistema);

@@ -200,8 +200,9 @@ ResultadoPesquisa Pesquisar(TvBdDiag &banco, const QString &texto, int idioma,
         }
     }
     // The explanation and picture, as the fault loader reads them.
+    ListasInformacao::TLeitorInfoFalhas info(banco);
     for (Achado &a : r.achados)
-        ListasInformacao::LerInfoFalha(banco, a.sistemaRec, a.falha);
+        info.Completar(a.sistemaRec, a.falha);
     return r;
 }
 

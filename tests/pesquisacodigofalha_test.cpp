@@ -126,9 +126,12 @@ TEST_F(PesquisaCodigo, TitlesInTheLanguageAskedAndAtMostAHundredRows)
     EXPECT_EQ(muitos.achados.size(), size_t(MaximoAchados));
     EXPECT_TRUE(muitos.haMais);
     EXPECT_EQ(muitos.achados.back().falha.CodPC, "U0099");
+    const int preparadas = bd.Preparacoes();
     const ResultadoPesquisa cem = pesquisar("U00");
     EXPECT_EQ(cem.achados.size(), 100u);
     EXPECT_FALSE(cem.haMais);
+    // The hundred explanations come from one statement run again, not a statement each.
+    EXPECT_LT(bd.Preparacoes() - preparadas, 25);
 }
 
 TEST_F(PesquisaCodigo, AnEmptySearchIsRecognisedAndTheTypedTextIsBound)
