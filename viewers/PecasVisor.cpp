@@ -64,6 +64,15 @@ QTabWidget *PaginasVisor(const QString &nome, QWidget *parent)
     return p;
 }
 
+QLabel *RotuloVisor(const QString &nome, int pixels, bool negrito, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nome);
+    l->setFont(Estilo::FontePixels("Arial", pixels, negrito));
+    l->setStyleSheet("color: white; background: transparent;");
+    return l;
+}
+
 QWidget *PainelVisor(const QString &nome, QWidget *parent)
 {
     auto *p = new QWidget(parent);

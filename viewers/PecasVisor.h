@@ -29,6 +29,9 @@ void MostrarTextoGuardado(QTextEdit *caixa, const QString &texto);
 // A page control whose tabs are 50 high, filling parent.
 QTabWidget *PaginasVisor(const QString &nome, QWidget *parent);
 
+// A white caption in Arial of that pixel size, on the window's own background.
+QLabel *RotuloVisor(const QString &nome, int pixels, bool negrito, QWidget *parent);
+
 // A plain panel of the given name.
 QWidget *PainelVisor(const QString &nome, QWidget *parent);
 

@@ -16,10 +16,8 @@ TfrmEscolhaAdaptador::TfrmEscolhaAdaptador(QWidget *owner)
     setWindowModality(Qt::ApplicationModal);
     Estilo::PintarFundo(this, Estilo::CorBarras);
     const auto rotulo = [this](const char *nome, const QString &texto, int pixels) {
-        auto *l = new QLabel(texto, this);
-        l->setObjectName(nome);
-        l->setFont(Estilo::FontePixels("Arial", pixels, true));
-        l->setStyleSheet("color: white; background: transparent;");
+        QLabel *l = RotuloVisor(nome, pixels, true, this);
+        l->setText(texto);
         return l;
     };
     lblTitulo = rotulo("lblTitulo", "Adaptador do veículo", 26);

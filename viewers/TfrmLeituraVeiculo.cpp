@@ -15,15 +15,6 @@
 
 namespace
 {
-QLabel *rotulo(const char *nome, int pixels, bool negrito, QWidget *pai)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFont(Estilo::FontePixels("Arial", pixels, negrito));
-    l->setStyleSheet("color: white; background: transparent;");
-    return l;
-}
-
 // A line of the summary: cut with an ellipsis where the window is too narrow, whole for assistive
 // technology.
 void escrever(QLabel *rotulo, const QString &texto)
@@ -58,11 +49,11 @@ TfrmLeituraVeiculo::TfrmLeituraVeiculo(IPrincipal &principal, QWidget *owner)
 
     pnlResumo = Estilo::Painel("pnlResumo", this, Estilo::CorBarras);
     imgLuz = Estilo::Imagem("imgLuz", pnlResumo);
-    lblLuz = rotulo("lblLuz", 18, true, pnlResumo);
-    lblModulos = rotulo("lblModulos", 17, true, pnlResumo);
-    lblVin = rotulo("lblVin", 17, true, pnlResumo);
-    lblQuando = rotulo("lblQuando", 14, false, pnlResumo);
-    lblAdaptador = rotulo("lblAdaptador", 14, false, pnlResumo);
+    lblLuz = RotuloVisor("lblLuz", 18, true, pnlResumo);
+    lblModulos = RotuloVisor("lblModulos", 17, true, pnlResumo);
+    lblVin = RotuloVisor("lblVin", 17, true, pnlResumo);
+    lblQuando = RotuloVisor("lblQuando", 14, false, pnlResumo);
+    lblAdaptador = RotuloVisor("lblAdaptador", 14, false, pnlResumo);
     smbMontadoraVin = BotaoVisor("smbMontadoraVin", QString(), "montadora", this);
     smbMontadoraVin->setPosicaoImagem(TBotaoImagem::PosicaoImagem::Esquerda);
     smbMontadoraVin->hide();
@@ -78,7 +69,7 @@ TfrmLeituraVeiculo::TfrmLeituraVeiculo(IPrincipal &principal, QWidget *owner)
     redProntidao->setFrameShape(QFrame::NoFrame);
     redProntidao->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    lblAviso = rotulo("lblAviso", 14, true, this);
+    lblAviso = RotuloVisor("lblAviso", 14, true, this);
     lblAviso->setWordWrap(true);
 
     pnlBotoes = Estilo::Painel("pnlBotoes", this, Estilo::CorBarras);

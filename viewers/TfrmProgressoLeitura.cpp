@@ -51,11 +51,7 @@ TfrmProgressoLeitura::TfrmProgressoLeitura(QWidget *owner)
     setWindowModality(Qt::ApplicationModal);
     Estilo::PintarFundo(this, Estilo::CorBarras);
     const auto rotulo = [this](const QString &nome, int pixels, bool negrito) {
-        auto *l = new QLabel(this);
-        l->setObjectName(nome);
-        l->setFont(Estilo::FontePixels("Arial", pixels, negrito));
-        l->setStyleSheet("color: white; background: transparent;");
-        return l;
+        return RotuloVisor(nome, pixels, negrito, this);
     };
     lblTitulo = rotulo("lblTitulo", 28, true);
     lblAdaptador = rotulo("lblAdaptador", 16, false);
