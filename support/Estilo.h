@@ -23,6 +23,8 @@ inline const QColor CorListas{0, 102, 204};
 // The grids' current cell and the rest of its row.
 inline const QColor CorCelulaAtual{182, 202, 234};
 inline const QColor CorLinhaAtual{233, 233, 233};
+// The vehicle's warning lamp when it is on, on screen and on paper.
+inline const QColor CorLuzFalha{0xF0, 0xA0, 0x20};
 
 // A face at a size in pixels, as the window controls are sized. Where the family is not
 // installed (Segoe UI off Windows), Arial's metrics keep the captions inside the widths they were

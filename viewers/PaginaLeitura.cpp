@@ -51,7 +51,7 @@ QImage Desenhar(const TPagina &pagina, QSize tamanho, int *linhasDesenhadas)
     y += alturaTitulo;
     const int linhaCabecalho = m.px(19);
     const int diametro = m.px(13);
-    p.setBrush(t.luzAcesa ? QColor(0xF0, 0xA0, 0x20) : QColor(0xC8, 0xC8, 0xC8));
+    p.setBrush(t.luzAcesa ? Estilo::CorLuzFalha : QColor(0xC8, 0xC8, 0xC8));
     p.setPen(QPen(Qt::black, m.px(1)));
     p.drawEllipse(QRect(margem, y + (linhaCabecalho - diametro) / 2, diametro, diametro));
     p.setPen(Qt::black);

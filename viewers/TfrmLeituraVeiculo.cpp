@@ -32,7 +32,7 @@ QPixmap desenhoLuz(bool acesa, int lado)
     QPainter pintor(&p);
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setPen(QPen(Qt::white, 2));
-    pintor.setBrush(acesa ? QColor(0xF0, 0xA0, 0x20) : QColor(0x70, 0x78, 0x80));
+    pintor.setBrush(acesa ? Estilo::CorLuzFalha : QColor(0x70, 0x78, 0x80));
     pintor.drawEllipse(QRectF(2, 2, lado - 4, lado - 4));
     return p;
 }
