@@ -45,13 +45,14 @@ public:
         Pronta,  // the session can take a movie now
         Quadro,  // the movie's first frame was drawn
         Trace,   // dado: one trace() message
-        Falha,   // the engine refused the movie
+        Falha,   // the engine refused the movie; dado: why (FalhaPorTempo: no first frame in time)
         Perdida, // the session's renderer is gone; release the session
         // As Perdida, and the engine can start no renderer any more (its zygote is gone, and
         // with it every page it had): no movie shows until the program starts again.
         Esgotado,
     };
     virtual void eventoMotor(int token, Evento evento, const QString &dado) = 0;
+    static inline const QString FalhaPorTempo = QStringLiteral("time-out");
 
 protected:
     virtual ~IOuvinteMotor() = default;

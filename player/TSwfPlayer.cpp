@@ -452,7 +452,9 @@ void TSwfPlayer::eventoMotor(int token, Evento evento, const QString &dado)
         RegistrarFaltaConteudo(FMovie, QStringLiteral("o motor não mostrou o filme (%1)").arg(dado));
         FEstado = Estado::Vazio;
         FTeclas.clear();
-        cobrir(TextoFilmeDanificado(nomeFilme()));
+        // A movie still busy when its time ran out is not said to be damaged.
+        cobrir(dado == FalhaPorTempo ? TextoFilmeSemResposta(nomeFilme())
+                                     : TextoFilmeDanificado(nomeFilme()));
         emit falhaCarregamento(FMovie);
         return;
     default:

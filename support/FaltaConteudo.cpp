@@ -39,3 +39,8 @@ QString TextoFilmeDanificado(const QString &nome)
 {
     return QStringLiteral("Filme danificado: %1").arg(nome);
 }
+
+QString TextoFilmeSemResposta(const QString &nome)
+{
+    return QStringLiteral("O filme não abriu a tempo: %1").arg(nome);
+}

@@ -19,3 +19,5 @@ QString TextoImagemDanificada(const QString &nome);
 // What the player says in place of a movie that is missing, or that is damaged or cannot be run.
 QString TextoFilmeNaoEncontrado(const QString &nome);
 QString TextoFilmeDanificado(const QString &nome);
+// ... and in place of one that showed nothing in the time a movie is given.
+QString TextoFilmeSemResposta(const QString &nome);

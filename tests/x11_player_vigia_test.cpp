@@ -232,6 +232,7 @@ TEST_F(Vigia, ALoadThatNeverShowsAFrameFailsWithinItsTime)
     Palco palco;
     palco.carregar(gravarConteudo("ocupado_longo.swf", swfOcupado(11000)));
     EXPECT_TRUE(palco.esperarFalha());
+    EXPECT_EQ(palco.player.aviso(), "O filme não abriu a tempo: ocupado_longo.swf"); // not "damaged"
     definirPrazosPlayer({});
     palco.carregar(gravarConteudo("quadrado.swf", swfQuadrado()));
     EXPECT_TRUE(palco.esperarQuadro());

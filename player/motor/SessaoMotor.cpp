@@ -123,7 +123,7 @@ void TSessaoMotor::ligarPagina(TPaginaPlayer *p)
                 if (FLiberada || token != FToken)
                     return;
                 trocarPagina(false);
-                FOuvinte->eventoMotor(token, IOuvinteMotor::Evento::Falha, QStringLiteral("time-out"));
+                FOuvinte->eventoMotor(token, IOuvinteMotor::Evento::Falha, IOuvinteMotor::FalhaPorTempo);
             }));
     connect(p, &QWebEnginePage::fullScreenRequested, this,
             Protegido([this](QWebEngineFullScreenRequest pedido) {
