@@ -267,7 +267,8 @@ void TTecladoTela::distribuirTeclas()
         const int esquerda = LayoutTeclado::EsquerdaDaColuna(arranjo, width(), t.coluna);
         const int direita = LayoutTeclado::EsquerdaDaColuna(arranjo, width(), t.coluna + t.colunas);
         const int topo = Espaco + int(t.linha * alturaLinha);
-        b->setGeometry(esquerda, topo, direita - esquerda - Espaco, int(alturaLinha) - Espaco);
+        b->setGeometry(esquerda, topo, direita - esquerda - Espaco,
+                       LayoutTeclado::AlturaTecla(arranjo, height()));
         b->setFont(t.legenda.size() > 1 ? palavra : letra);
     }
 }
