@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "app/LinhaComando.h"
@@ -14,13 +15,53 @@ namespace
 {
 const QString OpcaoEscala = QStringLiteral("--escala");
 
-// The largest factor that keeps the reference, turned the way the screen stands, on it.
-double fatorMaximo(QSize tela)
+// The largest factor that keeps the reference, turned the way the screen stands, on it; never one
+// that, with the platform's ratio, gives less than a point to a pixel.
+double fatorMaximo(QSize tela, double razao)
 {
+    if (!qIsFinite(razao) || razao <= 0)
+        razao = 1.0;
     const QSize ref = tela.width() < tela.height() ? Referencia.transposed() : Referencia;
     if (tela.isEmpty())
-        return 1.0;
-    return qMax(1.0, qMin(double(tela.width()) / ref.width(), double(tela.height()) / ref.height()));
+        return 1.0 / razao;
+    return qMax(1.0, qMin(double(tela.width()) / ref.width(), double(tela.height()) / ref.height())) / razao;
+}
+
+struct Tela {
+    QSize pixels;
+    double razao = 1.0;
+};
+
+// The primary screen through a short-lived application object of the platform's, given a copy of
+// the command line since it takes its options off it. The platform takes the desktop's start-up
+// id and activation token out of the environment as it starts; they are put back for the real
+// application, which ends the launcher's busy feedback with them.
+Tela medirTela(int argc, char **argv)
+{
+    const char *const daAreaDeTrabalho[] = {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"};
+    std::vector<std::optional<QByteArray>> guardadas;
+    for (const char *nome : daAreaDeTrabalho)
+        guardadas.push_back(qEnvironmentVariableIsSet(nome) ? std::optional(qgetenv(nome)) : std::nullopt);
+    Tela tela;
+    {
+        std::vector<QByteArray> copias;
+        std::vector<char *> args;
+        for (int i = 0; i < argc; ++i)
+            copias.emplace_back(argv[i]);
+        for (QByteArray &c : copias)
+            args.push_back(c.data());
+        args.push_back(nullptr);
+        int n = argc;
+        const QGuiApplication sonda(n, args.data());
+        if (const QScreen *primaria = QGuiApplication::primaryScreen()) {
+            tela.razao = primaria->devicePixelRatio();
+            tela.pixels = (QSizeF(primaria->size()) * tela.razao).toSize();
+        }
+    }
+    for (std::size_t i = 0; i < guardadas.size(); ++i)
+        if (guardadas[i])
+            qputenv(daAreaDeTrabalho[i], *guardadas[i]);
+    return tela;
 }
 
 QString numero(double f)
@@ -29,9 +70,9 @@ QString numero(double f)
 }
 } // namespace
 
-Escolha Escolher(QSize tela, const QString &pedido, const QString &origem)
+Escolha Escolher(QSize tela, double razao, const QString &pedido, const QString &origem)
 {
-    const double maximo = fatorMaximo(tela);
+    const double maximo = fatorMaximo(tela, razao);
     if (pedido.trimmed().isEmpty())
         return {maximo, {}};
     bool ok = false;
@@ -72,25 +113,11 @@ void Aplicar(int argc, char **argv)
             pedido = qEnvironmentVariable(variavel);
             origem = QString::fromLatin1(variavel);
         }
-    // The screen measured without any factor; the application object takes the options off the
-    // command line it is given, so it gets a copy.
+    // The screen measured without any factor of ours.
     const QByteArray pedidoQt = qgetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCALE_FACTOR");
-    QSize tela;
-    {
-        std::vector<QByteArray> copias;
-        std::vector<char *> args;
-        for (int i = 0; i < argc; ++i)
-            copias.emplace_back(argv[i]);
-        for (QByteArray &c : copias)
-            args.push_back(c.data());
-        args.push_back(nullptr);
-        int n = argc;
-        const QGuiApplication sonda(n, args.data());
-        if (const QScreen *primaria = QGuiApplication::primaryScreen())
-            tela = primaria->size();
-    }
-    const Escolha e = Escolher(tela, pedido, origem);
+    const Tela tela = medirTela(argc, argv);
+    const Escolha e = Escolher(tela.pixels, tela.razao, pedido, origem);
     if (!e.aviso.isEmpty())
         std::fprintf(stderr, "%s\n", e.aviso.toLocal8Bit().constData());
     if (e.fator != 1.0 || !pedidoQt.isEmpty())

@@ -20,12 +20,14 @@ struct Escolha {
     QString aviso; // for the standard error stream: a request refused or reduced
 };
 
-// tela: the primary screen's size in the toolkit's points, before any factor of ours.
-// pedido: a factor asked for (--escala, KIRO_ESCALA or QT_SCALE_FACTOR, in that order), empty for
-// none; origem names where it came from. Without a request: the largest factor that keeps the
-// reference on the screen, never below 1. A request above that is reduced to it, one below
-// FatorMinimo or not a number is refused.
-Escolha Escolher(QSize tela, const QString &pedido, const QString &origem);
+// tela: the primary screen's size in its pixels; razao: the ratio the platform already scales
+// by (an X11 Xft.dpi, QT_SCREEN_SCALE_FACTORS, a Wayland scale), which Qt multiplies by the factor
+// chosen here. pedido: a factor asked for (--escala, KIRO_ESCALA or QT_SCALE_FACTOR, in that
+// order), empty for none; origem names where it came from. Without a request: the largest factor
+// that keeps the reference on the screen, never one that gives less than a point to a pixel (a
+// small screen is not shrunk; 1 / razao takes the platform's ratio back). A request above that is
+// reduced to it, one below FatorMinimo or not a number is refused.
+Escolha Escolher(QSize tela, double razao, const QString &pedido, const QString &origem);
 
 // The factor asked for on the command line ("--escala F" or "--escala=F"), empty for none.
 QString PedidoDaLinha(const QStringList &argumentos);

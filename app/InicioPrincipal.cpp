@@ -16,7 +16,29 @@ namespace
 // A window system that never shows the window does not hold the start up for longer.
 constexpr int EsperaMaximaQuadroMs = 500;
 
-// Keeps the user's input from the program's windows while the database is not open yet.
+bool eEntrada(QEvent::Type tipo)
+{
+    switch (tipo) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Drops the user's input to the program's windows until the first frame is on screen: nothing
+// may reach the database before it is open, and a tap made before the screen shows was aimed at
+// nothing the user could see.
 class EntradaEmEspera : public QObject
 {
 public:
@@ -26,22 +48,7 @@ public:
     }
     bool eventFilter(QObject *, QEvent *e) override
     {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-        }
+        return Proteger(false, [e] { return eEntrada(e->type()); });
     }
 };
 } // namespace
@@ -55,8 +62,8 @@ void IniciarPrincipal(TfrmPrincipal &janela, const std::function<void()> &mostra
     QPointer<TfrmPrincipal> alvo(&janela);
     AposExpor(janela.windowHandle(), &janela, EsperaMaximaQuadroMs,
               [alvo, espera, concluido = std::move(concluido)] {
-                  // Input waiting meanwhile comes after the start: the start itself takes none
-                  // but that of the box telling a database that cannot be opened.
+                  // Input is taken again from here on: the start itself takes none but that of
+                  // the box telling a database that cannot be opened.
                   delete espera;
                   const bool pronto = alvo->ConcluirInicio();
                   if (concluido)

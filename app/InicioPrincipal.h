@@ -13,8 +13,9 @@ enum class TStatusInicio {
 
 // The start of the run around the main window's first show: what its first frame shows is set
 // before mostrar, the log and the database once that frame is on screen, from the event loop;
-// concluido then hears how it went. User input waits until then: nothing may reach the database
-// before it is open.
+// concluido then hears how it went. User input until that frame is on screen is dropped, not
+// kept: nothing may reach the database before it is open, and a tap made before the screen shows
+// was aimed at nothing the user could see.
 void IniciarPrincipal(TfrmPrincipal &janela, const std::function<void()> &mostrar,
                       std::function<void(TStatusInicio)> concluido);
 

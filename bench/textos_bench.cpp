@@ -219,6 +219,7 @@ int main(int argc, char **argv)
         {"1 MiB of newlines", repetido("\n", 1048574), false},
         {"1 MiB of paragraph marks", repetido("¤", 1048574), false},
         {"1 MiB of short lines (\"ab¤\")", repetido("ab¤", 1048574), false},
+        {"1 MiB of combining accents", repetido(QString(QChar(0x0301)), 1048576), false},
     };
     std::printf("textos_bench: a stored text into the detail window's text box (512 x 563)\n");
     medir("warm-up", "aquecimento", false);

@@ -16,13 +16,15 @@ public:
         : QObject(contexto), FJanela(janela), FContinuar(std::move(continuar))
     {
         janela->installEventFilter(this);
-        QTimer::singleShot(esperaMaximaMs, this, [this] { seguir(); });
+        QTimer::singleShot(esperaMaximaMs, this, Protegido(this, &EsperaExposicao::seguir));
     }
     bool eventFilter(QObject *obj, QEvent *e) override
     {
         // The expose is handled, and the window drawn, before the continuation's turn comes.
-        if (obj == FJanela && e->type() == QEvent::Expose)
-            QTimer::singleShot(0, this, [this] { seguir(); });
+        Proteger([&] {
+            if (obj == FJanela && e->type() == QEvent::Expose)
+                QTimer::singleShot(0, this, Protegido(this, &EsperaExposicao::seguir));
+        });
         return false;
     }
 

@@ -93,12 +93,17 @@ int EsquerdaDaColuna(const Arranjo &a, int largura, int coluna)
     return Espaco + int(c * unidade(a, largura));
 }
 
+int AlturaTecla(const Arranjo &a, int altura)
+{
+    return int(double(altura - Espaco) / a.linhas) - Espaco;
+}
+
 QRect Lugar(const QRect &area, const QRect &caixa)
 {
     const int margem = 4;
     const int largura = area.width();
     const Arranjo a = ArranjoPara(largura);
-    const int minima = a.linhas * AlturaMinimaTecla;
+    const int minima = a.linhas * (AlturaMinimaTecla + Espaco) + Espaco; // AlturaTecla's inverse
     const int ideal = qBound(minima, qMax(int(unidade(a, largura) * a.linhas), area.height() / 3),
                              a.linhas * AlturaMaximaTecla);
     const QRect embaixo(area.left(), area.bottom() + 1 - ideal, largura, ideal);

@@ -46,6 +46,9 @@ int EsquerdaDaColuna(const Arranjo &a, int largura, int coluna);
 QRect Lugar(const QRect &area, const QRect &caixa);
 inline constexpr int AlturaMinimaTecla = 44;
 inline constexpr int AlturaMaximaTecla = 80;
+// How high a key is in a keyboard of that height: each row gives Espaco of it to the gap above
+// its keys, and the last row's keys keep Espaco below them.
+int AlturaTecla(const Arranjo &a, int altura);
 
 // Touch screens without a keyboard show the keyboard when a box is tapped. "sempre" and "nunca"
 // (KIRO_TECLADO_TELA) settle it for a machine; otherwise a key pressed on a physical keyboard

@@ -15,14 +15,6 @@
 
 namespace
 {
-// Lets the windows repaint while the log works. User input waits: the log starts while the
-// first frame is already up and the database not yet open.
-void processarMensagens()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 const QString kSecao = QStringLiteral("InfGerais");
 } // namespace
 
@@ -43,7 +35,6 @@ void TLog::setArquivoLog(const QString &caminho)
     fIniFile = std::make_unique<TNewIniFile>(caminho);
     VerificaTamanho();
     GravaCabecalho();
-    processarMensagens();
 }
 
 void TLog::VerificaTamanho()
@@ -54,7 +45,6 @@ void TLog::VerificaTamanho()
     // No free name, or the file will not move: keep writing where it is.
     if (destino.isEmpty() || !QFile::rename(fArqLog, destino))
         return;
-    processarMensagens();
     setArquivoLog(fArqLog);
 }
 
@@ -74,7 +64,6 @@ QString NomeArquivamentoLog(const QString &caminho)
         const QString nome = raiz + QString::number(n) + QStringLiteral(".ini");
         if (!QFileInfo::exists(nome))
             return nome;
-        processarMensagens();
     }
     return {};
 }

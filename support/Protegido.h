@@ -4,6 +4,7 @@
 #include <concepts>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "support/Erros.h"
@@ -19,20 +20,29 @@
 //       return Proteger(false, [&] { return filtrar(o, e); });
 //   }
 
-// Runs f; an error that leaves it is shown and false is returned.
-template <class F> bool Proteger(F &&f) noexcept
+// Runs f; the message of an error that leaves it, none when it ran through. For work off the
+// interface thread, whose errors are shown on that thread.
+template <class F> std::optional<QString> ErroAoRodar(F &&f) noexcept
 {
     try {
         std::forward<F>(f)();
-        return true;
+        return std::nullopt;
     } catch (const ErroKiro &e) {
-        TratadorErros::Mostrar(e.mensagem());
+        return e.mensagem();
     } catch (const std::exception &e) {
-        TratadorErros::Mostrar(QString::fromLocal8Bit(e.what()));
+        return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        TratadorErros::Mostrar(QStringLiteral("Erro desconhecido"));
+        return QStringLiteral("Erro desconhecido");
     }
-    return false;
+}
+
+// Runs f; an error that leaves it is shown and false is returned.
+template <class F> bool Proteger(F &&f) noexcept
+{
+    const std::optional<QString> erro = ErroAoRodar(std::forward<F>(f));
+    if (erro)
+        TratadorErros::Mostrar(*erro);
+    return !erro;
 }
 
 // Returns what f returns, or seFalhar once an error was shown.

@@ -30,7 +30,9 @@ protected:
     }
 };
 
-// Sees every press of the application while a keyboard is open, for the keyboard to tell.
+// Sees every tap of the application while a keyboard is open, for the keyboard to tell. A tap is
+// told as it ends: the widget pressed has then taken its release, placed where it was pressed,
+// even if putting the keys away moves it.
 class VigiaToques : public QObject
 {
 public:
@@ -43,7 +45,7 @@ public:
 protected:
     bool eventFilter(QObject *alvo, QEvent *e) override
     {
-        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TouchBegin) &&
+        if ((e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::TouchEnd) &&
             alvo->isWidgetType())
             Proteger([&] { FAoTocar(alvo); });
         return false;
@@ -156,7 +158,12 @@ void TTecladoTela::hideEvent(QHideEvent *e)
 {
     QWidget::hideEvent(e);
     Proteger([this] {
-        delete FVigiaToques.data();
+        // Put away from within the watcher's own filter, often: it goes once that has returned.
+        if (FVigiaToques) {
+            qApp->removeEventFilter(FVigiaToques);
+            FVigiaToques->deleteLater();
+            FVigiaToques.clear();
+        }
         emit lugarMudou(QRect());
     });
 }
@@ -260,7 +267,8 @@ void TTecladoTela::distribuirTeclas()
         const int esquerda = LayoutTeclado::EsquerdaDaColuna(arranjo, width(), t.coluna);
         const int direita = LayoutTeclado::EsquerdaDaColuna(arranjo, width(), t.coluna + t.colunas);
         const int topo = Espaco + int(t.linha * alturaLinha);
-        b->setGeometry(esquerda, topo, direita - esquerda - Espaco, int(alturaLinha) - Espaco);
+        b->setGeometry(esquerda, topo, direita - esquerda - Espaco,
+                       LayoutTeclado::AlturaTecla(arranjo, height()));
         b->setFont(t.legenda.size() > 1 ? palavra : letra);
     }
 }

@@ -50,7 +50,7 @@ private:
     void pressionar(const LayoutTeclado::Tecla &t);
     void posicionar();
     void distribuirTeclas();
-    // A press that lands outside the keyboard, its box and its button.
+    // A tap that lands outside the keyboard, its box and its button.
     bool foraDoTeclado(QObject *alvo) const;
 
     QPointer<QLineEdit> FCaixa;

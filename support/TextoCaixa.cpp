@@ -9,12 +9,22 @@
 
 namespace
 {
-// Back from a cut that would split a surrogate pair or part a letter from its accent.
+bool cortavel(QStringView texto, qsizetype i)
+{
+    return i >= texto.size() || !(texto[i].isLowSurrogate() || texto[i].isMark());
+}
+
+// Back from a cut that would split a surrogate pair or part a letter from its accent. A run of
+// marks that reaches back to the minimum has no letter to keep whole: it is cut where asked
+// (a surrogate pair still whole), or every piece of it would hold one character.
 qsizetype inteiro(QStringView texto, qsizetype corte, qsizetype minimo)
 {
-    while (corte > minimo && corte < texto.size() && (texto[corte].isLowSurrogate() || texto[corte].isMark()))
-        --corte;
-    return corte;
+    qsizetype antes = corte;
+    while (antes > minimo && !cortavel(texto, antes))
+        --antes;
+    if (cortavel(texto, antes))
+        return antes;
+    return corte > minimo && texto[corte].isLowSurrogate() ? corte - 1 : corte;
 }
 
 void cortesDoParagrafo(QStringView paragrafo, qsizetype inicio, int maiorTrecho, QList<qsizetype> &cortes)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -28,17 +29,27 @@ public:
 
     // Runs trabalho on a thread and then entregar with its result on the thread of receptor
     // (the interface thread), unless receptor has gone meanwhile. The job must hold no object of
-    // the interface thread's.
+    // the interface thread's. A job that fails has its error shown on the interface thread and
+    // seFalhar (T{} unless given) delivered in place of its result, so that no receiver waits for
+    // ever.
     template <class T>
-    void Entregar(QObject *receptor, std::function<T()> trabalho, std::function<void(T)> entregar)
+    void Entregar(QObject *receptor, std::function<T()> trabalho, std::function<void(T)> entregar,
+                  T seFalhar = T{})
     {
         QPointer<QObject> destino(receptor);
-        Iniciar([destino, trabalho = std::move(trabalho), entregar = std::move(entregar)]() mutable {
-            auto resultado = std::make_shared<T>(trabalho());
+        Iniciar([destino, trabalho = std::move(trabalho), entregar = std::move(entregar),
+                 seFalhar = std::move(seFalhar)]() mutable {
+            std::shared_ptr<T> resultado;
+            const std::optional<QString> erro =
+                ErroAoRodar([&] { resultado = std::make_shared<T>(trabalho()); });
+            if (!resultado)
+                resultado = std::make_shared<T>(std::move(seFalhar));
             // Queued on the receiver's thread, where it is checked before it is used.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [destino, entregar = std::move(entregar), resultado] {
+                [destino, entregar = std::move(entregar), resultado, erro] {
+                    if (erro)
+                        TratadorErros::Mostrar(*erro);
                     if (destino)
                         Proteger([&] { entregar(std::move(*resultado)); });
                 },

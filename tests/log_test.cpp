@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "support/Erros.h"
 #include "support/IniArquivo.h"
@@ -54,6 +55,25 @@ TEST(Log, AssigningTwiceLeavesOneHeader)
     TLog::GetInstance().setArquivoLog(caminho);
     EXPECT_EQ(ler(caminho), primeiro);
     EXPECT_EQ(ler(caminho).count(QStringLiteral("[InfGerais]")), 1);
+}
+
+// The log starts before the database is open: a queued event (a close that asks the exit
+// question) runs after it, never inside it, whether the log is written afresh or archived.
+TEST(Log, RunsNoWaitingEventInsideIt)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("dados.log"));
+    for (const qint64 tamanho : {qint64(0), TLog::TamanhoMaximo + 1}) {
+        if (tamanho)
+            gravarTamanho(caminho, tamanho);
+        const auto rodou = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [rodou] { *rodou = true; }, Qt::QueuedConnection);
+        TLog::GetInstance().setArquivoLog(caminho);
+        EXPECT_FALSE(*rodou) << tamanho;
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(*rodou);
+    }
 }
 
 TEST(Log, RotatesOnlyAboveOneMebibyte)

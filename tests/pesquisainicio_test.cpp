@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/EntradaCodigo.h"
 #include "app/TfrmPrincipal.h"
 #include "player/TSwfPlayer.h"
 #include "support/TBotaoImagem.h"
@@ -340,4 +342,34 @@ TEST_F(PesquisaInicio, TheOnScreenKeysTypeTheCodeAndTheirSearchKeySearches)
     ASSERT_NE(TelaAberta<TfrmPesquisaCodigo>(), nullptr);
     EXPECT_EQ(TelaAberta<TfrmPesquisaCodigo>()->edtCodigo->text(), "P04");
     EXPECT_EQ(TelaAberta<TfrmPesquisaCodigo>()->stgAchados->rowCount(), 1);
+}
+
+// A tap on the start screen's own buttons while the keys are open puts the keys away and still
+// reaches the button, although the entry then moves back down under the logo.
+TEST_F(PesquisaInicio, ATapBesideTheOpenKeysStillReachesTheButtonTapped)
+{
+    auto *entrada = controle<TEntradaCodigo>("pnlCodigo");
+    auto *teclado = janela->findChild<TTecladoTela *>();
+    ASSERT_NE(teclado, nullptr);
+    const struct {
+        TBotaoImagem *botao;
+        int pesquisas, leituras;
+    } casos[] = {{entrada->btnPesquisarCodigo, 1, 0}, {entrada->smbLerVeiculo, 0, 1}};
+    for (const auto &c : casos) {
+        const std::string nome = c.botao->objectName().toStdString();
+        entrada->edtCodigoFalha->setText("P04");
+        entrada->smbTecladoCodigo->click();
+        ASSERT_TRUE(teclado->isVisible()) << nome;
+        const QPoint ponto = c.botao->mapTo(janela, c.botao->rect().center());
+        ASSERT_EQ(janela->childAt(ponto), c.botao) << nome;
+        QSignalSpy pesquisas(entrada, &TEntradaCodigo::pesquisaPedida);
+        QSignalSpy leituras(entrada, &TEntradaCodigo::leituraPedida);
+        QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, ponto);
+        EXPECT_FALSE(teclado->isVisible()) << nome;
+        EXPECT_EQ(pesquisas.count(), c.pesquisas) << nome;
+        EXPECT_EQ(leituras.count(), c.leituras) << nome;
+        janela->Telas().FecharTelas();
+        QApplication::processEvents();
+        ASSERT_TRUE(entradaVisivel()) << nome;
+    }
 }

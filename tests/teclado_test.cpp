@@ -154,7 +154,8 @@ TEST_P(LugarTeclado, LiesAlongTheBottomAndNeverCoversTheBoxItTypesInto)
 {
     const QSize tela = GetParam();
     const QRect area(QPoint(0, 0), tela);
-    const int linhas = LayoutTeclado::ArranjoPara(tela.width()).linhas;
+    const LayoutTeclado::Arranjo arranjo = LayoutTeclado::ArranjoPara(tela.width());
+    const int linhas = arranjo.linhas;
     const int topoLista = LayoutPrincipal::AlturaTopo + LayoutPrincipal::AlturaMenuTop;
     const QRect caixaLista =
         LayoutListas::calcular(TTipoInfo::Falhas, tela, QSize(tela.width(), tela.height() - topoLista - 100),
@@ -165,18 +166,20 @@ TEST_P(LugarTeclado, LiesAlongTheBottomAndNeverCoversTheBoxItTypesInto)
         EXPECT_EQ(r.left(), 0) << tela.width();
         EXPECT_EQ(r.width(), tela.width());
         EXPECT_EQ(r.bottom(), area.bottom());
-        EXPECT_GE(r.height(), linhas * LayoutTeclado::AlturaMinimaTecla);
+        EXPECT_GE(LayoutTeclado::AlturaTecla(arranjo, r.height()), LayoutTeclado::AlturaMinimaTecla);
         EXPECT_LE(r.height(), linhas * LayoutTeclado::AlturaMaximaTecla);
         EXPECT_FALSE(r.intersects(caixaLista));
     }
-    const QRect caixas[] = {QRect(100, tela.height() - 150, 300, 40),
-                            QRect(tela.width() / 3, tela.height() / 2 - 20, 300, 40)};
+    // The last leaves under it rows of a finger's height without the gaps between them.
+    const QRect caixas[] = {
+        QRect(100, tela.height() - 150, 300, 40), QRect(tela.width() / 3, tela.height() / 2 - 20, 300, 40),
+        QRect(100, tela.height() - 4 - linhas * LayoutTeclado::AlturaMinimaTecla - 40, 300, 40)};
     for (const QRect &caixa : caixas) {
         const QRect r = LayoutTeclado::Lugar(area, caixa);
         EXPECT_FALSE(r.intersects(caixa)) << tela.width() << "x" << tela.height() << " box at " << caixa.y();
         EXPECT_TRUE(area.contains(r)) << tela.width() << "x" << tela.height();
         EXPECT_EQ(r.width(), tela.width());
-        EXPECT_GE(r.height(), linhas * LayoutTeclado::AlturaMinimaTecla)
+        EXPECT_GE(LayoutTeclado::AlturaTecla(arranjo, r.height()), LayoutTeclado::AlturaMinimaTecla)
             << tela.width() << "x" << tela.height() << " box at " << caixa.y();
     }
 }

@@ -45,19 +45,20 @@ TEST(CortesParaLayout, CutsOnlyRunsWhereNoLineMayBreak)
         QList<qsizetype> cortes;
     } casos[] = {
         {"", {}},
-        {"abcdefgh", {}},                           // exactly the limit
-        {"abcdefghi", {8}},                         // one more: at the limit
-        {"abcdefghijklmnopqrs", {8, 16}},           // every limit
-        {"abcd\nabcdefgh\nabcdefgh", {}},           // a line break ends a paragraph
-        {"abc\nabcdefghij", {12}},                  // counted from the paragraph's start
-        {"abcde fghij", {}},                        // words: no cut, however long the paragraph
-        {"a b c d e f g h i j k l", {}},            //
-        {"abcd-efgh-ijkl", {}},                     // a line may break after a hyphen
-        {"abc" + nbsp + "def" + nbsp + "ghi", {8}}, // nor at a no-break space
-        {"a ! ! ! ! ! ! b", {8}},                   // no break before "!", spaces or not
-        {"abc abcdefghijklm", {12}},                // the run is counted from its own start
-        {"abcdefg" + par + "xy", {7}},              // a surrogate pair stays whole
-        {"abcdefg" + acento + "xy", {7}},           // a letter keeps its accent
+        {"abcdefgh", {}},                            // exactly the limit
+        {"abcdefghi", {8}},                          // one more: at the limit
+        {"abcdefghijklmnopqrs", {8, 16}},            // every limit
+        {"abcd\nabcdefgh\nabcdefgh", {}},            // a line break ends a paragraph
+        {"abc\nabcdefghij", {12}},                   // counted from the paragraph's start
+        {"abcde fghij", {}},                         // words: no cut, however long the paragraph
+        {"a b c d e f g h i j k l", {}},             //
+        {"abcd-efgh-ijkl", {}},                      // a line may break after a hyphen
+        {"abc" + nbsp + "def" + nbsp + "ghi", {8}},  // nor at a no-break space
+        {"a ! ! ! ! ! ! b", {8}},                    // no break before "!", spaces or not
+        {"abc abcdefghijklm", {12}},                 // the run is counted from its own start
+        {"abcdefg" + par + "xy", {7}},               // a surrogate pair stays whole
+        {"abcdefg" + acento + "xy", {7}},            // a letter keeps its accent
+        {"e" + QString(20, QChar(0x0301)), {8, 16}}, // marks alone: at the limit all the same
     };
     for (const Caso &c : casos)
         EXPECT_EQ(CortesParaLayout(c.texto, 8), c.cortes) << c.texto.toStdString();
@@ -70,6 +71,14 @@ TEST(CortesParaLayout, CutsOnlyRunsWhereNoLineMayBreak)
     ASSERT_EQ(cortes.size(), 1000000 / MaiorParagrafoLayout - 1);
     for (qsizetype k = 0; k < cortes.size(); ++k)
         ASSERT_EQ(cortes[k], (k + 1) * MaiorParagrafoLayout);
+
+    // A letter under 100,000 accents: pieces of the limit too, not of one character each, and
+    // the box still gives back the stored text.
+    const QString acentos = "e" + QString(100000, QChar(0x0301));
+    const TextoCaixa t = PrepararTextoCaixa(acentos);
+    EXPECT_LE(t.cortes.size(), acentos.size() / MaiorParagrafoLayout);
+    EXPECT_EQ(TextoEntre(acentos, t, 0, t.caixa.size()), acentos);
+    EXPECT_EQ(TextoEntre(acentos, t, t.inicio, t.caixa.size()), acentos);
 }
 
 // Ordinary texts go into the box as they are, one block per paragraph; only the runs without a

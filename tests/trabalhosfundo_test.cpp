@@ -6,6 +6,8 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include "support/Erros.h"
 #include "support/TrabalhosFundo.h"
@@ -27,7 +29,8 @@ TEST(TrabalhosFundo, AResultReachesTheReceiverOnTheInterfaceThread)
         [&](int v) {
             threadDaEntrega = QThread::currentThread();
             entregue = v;
-        });
+        },
+        -1);
     ASSERT_TRUE(esperar([&] { return entregue != 0; }, 10000));
     EXPECT_EQ(entregue, 42);
     EXPECT_NE(threadDoTrabalho, QCoreApplication::instance()->thread());
@@ -47,7 +50,7 @@ TEST(TrabalhosFundo, AReceiverGoneMeanwhileGetsNothingAndEveryThreadIsJoined)
                 QThread::msleep(1);
             return 1;
         },
-        [&](int) { entregue = true; });
+        [&](int) { entregue = true; }, -1);
     EXPECT_EQ(trabalhos.EmAndamento(), 1);
     receptor.reset(); // the window went while the work ran
     solta = true;
@@ -64,9 +67,54 @@ TEST(TrabalhosFundo, AnErrorInTheDeliveryStopsThereAndIsShown)
     TratadorErros::MensagensGuardadas erros;
     bool depois = false;
     trabalhos.Entregar<int>(
-        &receptor, [] { return 1; }, [](int) { throw ErroKiro("falhou na entrega"); });
+        &receptor, [] { return 1; }, [](int) { throw ErroKiro("falhou na entrega"); }, -1);
     trabalhos.Entregar<int>(
-        &receptor, [] { return 2; }, [&](int) { depois = true; });
+        &receptor, [] { return 2; }, [&](int) { depois = true; }, -1);
     ASSERT_TRUE(esperar([&] { return depois; }, 10000));
     EXPECT_EQ(erros.mensagens(), QStringList{"falhou na entrega"});
+}
+
+// A job that fails (the printer's look-up, say) is told on the interface thread, and its receiver
+// gets the value for a failure rather than waiting for ever; a gone receiver gets nothing still.
+TEST(TrabalhosFundo, AJobThatFailsIsShownAndItsReceiverGetsTheValueForAFailure)
+{
+    const struct {
+        std::function<int()> trabalho;
+        const char *mensagem;
+    } casos[] = {
+        {[]() -> int { throw ErroKiro("serviço de impressão sem resposta"); },
+         "serviço de impressão sem resposta"},
+        {[]() -> int { throw std::runtime_error("falta de memória"); }, "falta de memória"},
+        {[]() -> int { throw 7; }, "Erro desconhecido"},
+    };
+    for (const auto &c : casos) {
+        TTrabalhosFundo trabalhos;
+        QObject receptor;
+        QStringList erros;
+        bool naInterface = true;
+        const TratadorErros::TrocaExibidor troca([&](const QString &m) {
+            erros << m;
+            naInterface = naInterface && QThread::currentThread() == QCoreApplication::instance()->thread();
+        });
+        std::optional<int> entregue;
+        trabalhos.Entregar<int>(
+            &receptor, c.trabalho, [&](int v) { entregue = v; }, -1);
+        ASSERT_TRUE(esperar([&] { return entregue.has_value(); }, 10000)) << c.mensagem;
+        EXPECT_EQ(*entregue, -1);
+        EXPECT_EQ(erros, QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(naInterface) << c.mensagem;
+    }
+
+    TTrabalhosFundo trabalhos;
+    TratadorErros::MensagensGuardadas erros;
+    auto receptor = std::make_unique<QObject>();
+    bool entregue = false;
+    trabalhos.Entregar<int>(
+        receptor.get(), []() -> int { throw ErroKiro("depois da janela"); }, [&](int) { entregue = true; },
+        -1);
+    receptor.reset();
+    trabalhos.Juntar();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(entregue);
+    EXPECT_EQ(erros.mensagens(), QStringList{"depois da janela"}) << "the error is not lost with the window";
 }
