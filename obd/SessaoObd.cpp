@@ -98,11 +98,11 @@ void TSessaoObd::etapa(TEtapaObd e)
 }
 
 void TSessaoObd::pedir(const QByteArray &texto, TTipoComando tipo, Seguir seguir, SeFalhar seFalhar,
-                       bool repetivel)
+                       bool repetivel, int prazo)
 {
     FSeguir = std::move(seguir);
     FSeFalhar = std::move(seFalhar);
-    FCanal.enviar({texto, tipo, repetivel});
+    FCanal.enviar({texto, tipo, repetivel, prazo});
 }
 
 void TSessaoObd::executar(const std::function<void()> &passo)
@@ -238,13 +238,16 @@ void TSessaoObd::aoAbrirTransporte()
     if (FOperacao != Operacao::Abrindo)
         return;
     executar([this] {
-        if (FTransporte->serial()) {
+        if (FTransporte->procuraVelocidade()) {
             etapa(TEtapaObd::ProcurandoVelocidade);
             sondarVelocidade(0);
             return;
         }
-        // TCP: no speed; the probe still finds the adapter's prompt before anything else is sent.
-        pedir(SondaElm, TTipoComando::Sonda, [this](const TRespostaElm &) { configurar(0); });
+        // Bluetooth and TCP: no speed, and a slower round trip. One probe, given as long as a
+        // setting, still finds the adapter's prompt before anything else is sent.
+        pedir(
+            SondaElm, TTipoComando::Sonda, [this](const TRespostaElm &) { configurar(0); }, {}, true,
+            FTempos.configuracao);
     });
 }
 

@@ -52,7 +52,7 @@ public:
     void definirTempos(const TTemposObd &tempos);
     void definirVelocidades(const QList<int> &velocidades) { FVelocidades = velocidades; }
 
-    // Opens a serial device or "host:port", finds the serial speed and sets the adapter up. The
+    // Opens a serial device or "host:port", finds the speed of a UART and sets the adapter up. The
     // protocol given ("6") is tried first; without it the adapter searches.
     void abrir(const QString &endereco, const QString &protocoloPreferido = {});
     // Status, stored, pending and permanent codes and the freeze frame of every module that
@@ -86,7 +86,7 @@ private:
 
     bool comecar(Operacao operacao);
     void pedir(const QByteArray &texto, TTipoComando tipo, Seguir seguir, SeFalhar seFalhar = {},
-               bool repetivel = true);
+               bool repetivel = true, int prazo = 0);
     void executar(const std::function<void()> &passo);
     void aoResponder(const TRespostaElm &resposta);
     void aoFalharCanal(const TFalhaObd &falha);
