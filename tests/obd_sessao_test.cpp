@@ -380,6 +380,37 @@ TEST(ObdSessao, AFloodAtSerialSpeedIsCutOffAndNotSentAgain)
     conferirLinhas(sim);
 }
 
+TEST(ObdSessao, ALaterReadingThatNoModuleAnswersIsTheVehicleNotAnswering)
+{
+    QStringList linhas = CenarioBase;
+    for (const char *pedido : {"0101", "03", "07", "0A", "020200", "0902"})
+        linhas.append(QStringLiteral("resposta %1 sempre NO DATA").arg(QLatin1String(pedido)));
+    Simulador sim(Via::Pty, linhas);
+    Sessao s;
+    ASSERT_TRUE(s.abrir(sim.endereco()));
+    // The first reading found the modules by the protocol's request.
+    ASSERT_TRUE(s.ler()) << s.mensagem().toStdString();
+    EXPECT_EQ(s.leitura->modulos.size(), 2);
+    ASSERT_FALSE(s.ler());
+    ASSERT_TRUE(s.falha.has_value());
+    EXPECT_EQ(s.mensagem(), MensagemObd::VeiculoNaoRespondeu);
+    EXPECT_EQ(int(s.falha->acao), int(TAcaoObd::LigarIgnicao));
+    EXPECT_TRUE(s.s.aberta());
+}
+
+TEST(ObdSessao, AVinWhoseFirstFrameWasLostIsAskedAgainAndNoted)
+{
+    Simulador sim(Via::Pty, CenarioBase + QStringList{"resposta 0902 sempre 7E8 21 5A 5A 5A 33 37 37 56|"
+                                                      "7E8 22 54 30 30 34 32 35 31"});
+    Sessao s;
+    ASSERT_TRUE(s.abrir(sim.endereco()));
+    ASSERT_TRUE(s.ler()) << s.mensagem().toStdString();
+    EXPECT_EQ(sim.vezes("0902"), 2);
+    EXPECT_FALSE(s.leitura->vin.valido);
+    EXPECT_TRUE(s.leitura->avisos.contains("Resposta incompleta de Motor (7E8) para o VIN"))
+        << s.leitura->avisos.join('\n').toStdString();
+}
+
 TEST(ObdSessao, AnIncompleteAnswerKeepsTheWholeCodesAndNamesTheModule)
 {
     Simulador sim(Via::Pty, CenarioBase + QStringList{"resposta 07 sempre INCOMPLETA"});
@@ -686,6 +717,40 @@ TEST(ObdEnlace, AResynchronisationWaitsOutTheProbesStillOnTheirWay)
     EXPECT_EQ(motor->armazenados, QStringList{"P0342"});
     EXPECT_EQ(motor->pendentes.size(), 3);
     conferirLinhas(sim);
+}
+
+TEST(ObdEnlace, ABlankAddressIsRefusedOnceTheCallHasReturned)
+{
+    Simulador sim(Via::Pty, CenarioBase);
+    Sessao s;
+    ASSERT_TRUE(s.abrir(sim.endereco()));
+    for (const char *endereco : {"", "  "}) {
+        s.zerar();
+        s.s.abrir(QLatin1String(endereco));
+        EXPECT_FALSE(s.fim) << "nothing is reported inside the call";
+        ASSERT_TRUE(s.esperarFim());
+        EXPECT_EQ(s.mensagem(), "Informe o dispositivo ou o endereço do adaptador");
+        EXPECT_TRUE(s.s.aberta()) << "the adapter in use is left as it was";
+    }
+    ASSERT_TRUE(s.ler()) << s.mensagem().toStdString();
+}
+
+// A call while another operation runs is refused with no signal: the running one has one outcome.
+TEST(ObdEnlace, ACallWhileBusyIsRefusedWithoutAnOutcome)
+{
+    Simulador sim(Via::Pty, CenarioBase);
+    Sessao s;
+    int falhas = 0;
+    QObject::connect(&s.s, &TSessaoObd::falhou, [&] { ++falhas; });
+    s.zerar();
+    s.s.abrir(sim.endereco());
+    EXPECT_FALSE(s.s.ler());
+    EXPECT_FALSE(s.s.limpar());
+    EXPECT_FALSE(s.s.abrir(sim.endereco()));
+    ASSERT_TRUE(s.esperarFim());
+    EXPECT_TRUE(s.s.aberta()) << s.mensagem().toStdString();
+    EXPECT_FALSE(esperar([&] { return falhas > 0; }, 200));
+    EXPECT_EQ(sim.vezes("ATZ"), 1);
 }
 
 TEST(ObdEnlace, DevicesAbsentBusyOrRefusedAreNamed)
