@@ -39,11 +39,14 @@ void TCanalElm::reiniciar()
     FEstado = Estado::Livre;
     FComando.reset();
     FRepetido = FAbandonado = false;
+    FSondaEsgotada = 0;
 }
 
-int TCanalElm::prazo(TTipoComando tipo) const
+int TCanalElm::prazo(const TComandoElm &comando) const
 {
-    switch (tipo) {
+    if (comando.prazo > 0)
+        return comando.prazo;
+    switch (comando.tipo) {
     case TTipoComando::Sonda:
         return FTempos.sonda;
     case TTipoComando::Configuracao:
@@ -71,7 +74,7 @@ void TCanalElm::escreverLinha(const QByteArray &texto)
 
 void TCanalElm::enviar(const TComandoElm &comando)
 {
-    if (FEstado == Estado::Esperando && !FAbandonado)
+    if (FEstado == Estado::Esperando)
         throw std::logic_error("one command at a time to the adapter");
     FComando = comando;
     FRepetido = false;
@@ -87,7 +90,7 @@ void TCanalElm::enviar(const TComandoElm &comando)
         transmitir();
     else if (FEstado == Estado::Surdo)
         ressincronizar(Motivo::Espera);
-    else // resynchronising: the command goes once the adapter is back at its prompt
+    else // resynchronising or waiting for quiet: the command goes once that is over
         FMotivo = Motivo::Espera;
 }
 
@@ -97,7 +100,7 @@ void TCanalElm::transmitir()
     // Whatever came before the command is not its answer.
     FAcumulador.limpar();
     escreverLinha(FComando->texto);
-    FRelogio.start(prazo(FComando->tipo));
+    FRelogio.start(prazo(*FComando));
 }
 
 void TCanalElm::abandonar()
@@ -135,9 +138,38 @@ void TCanalElm::enviarSonda()
     FRelogio.start(FTempos.configuracao);
 }
 
+bool TCanalElm::aquietar()
+{
+    if (FSondaEsgotada == 0)
+        return false;
+    // The later probe went a probe's time-out after the one unanswered, and its answer comes as
+    // long after the late one; half as much again covers the event loop's delays.
+    FQuietude = FSondaEsgotada * 3 / 2;
+    FSondaEsgotada = 0;
+    FRuido = 0;
+    FEstado = Estado::Aquietando;
+    FAcumulador.limpar();
+    FRegistro.nota(QStringLiteral("esperando a linha ficar quieta"));
+    FRelogio.start(FQuietude);
+    return true;
+}
+
 void TCanalElm::aoChegar(const QByteArray &dados)
 {
     FRegistro.recebido(dados);
+    if (FEstado == Estado::Aquietando) {
+        // Answers to probes sent before: dropped, and the wait begins again. A flood is no quiet
+        // to wait for.
+        FAcumulador.limpar();
+        FRuido += dados.size();
+        if (FRuido > TAcumuladorResposta::LimiteSemPrompt) {
+            FRegistro.nota(QStringLiteral("dados sem fim enquanto esperava a linha ficar quieta"));
+            ressincronizar(Motivo::Inundacao);
+            return;
+        }
+        FRelogio.start(FQuietude);
+        return;
+    }
     FAcumulador.acrescentar(dados);
     if (FAcumulador.excedido()) {
         FAcumulador.limpar();
@@ -154,24 +186,28 @@ void TCanalElm::aoChegar(const QByteArray &dados)
 
 void TCanalElm::tratarResposta(const QByteArray &bruto)
 {
-    if (FEstado == Estado::Livre || FEstado == Estado::Surdo || !FComando) {
-        if (FEstado == Estado::Surdo)
-            FEstado = Estado::Livre; // the adapter came back to its prompt by itself
+    if (FEstado == Estado::Surdo) {
+        // The adapter came back to its prompt by itself.
+        if (!aquietar())
+            FEstado = Estado::Livre;
         return;
     }
     if (FEstado == Estado::Ressincronizando) {
-        if (linhasResposta(bruto, SondaElm).contains(QStringLiteral("?")))
+        if (linhasResposta(bruto, SondaElm).contains(QStringLiteral("?")) && !aquietar())
             sincronizado();
         return;
     }
+    if (FEstado != Estado::Esperando || !FComando)
+        return;
     TRespostaElm r{FComando->texto, linhasResposta(bruto, FComando->texto), {}};
     if (FComando->tipo == TTipoComando::Sonda) {
         // Only the adapter's "?" tells that it reads us at this speed.
         if (!r.linhas.contains(QStringLiteral("?")))
             return;
         FRelogio.stop();
-        FEstado = Estado::Livre;
         FComando.reset();
+        if (!aquietar())
+            FEstado = Estado::Livre;
         emit respondeu(r);
         return;
     }
@@ -223,15 +259,27 @@ void TCanalElm::aoEsgotar()
 {
     if (FEstado == Estado::Esperando) {
         if (FComando && FComando->tipo == TTipoComando::Sonda) {
+            FSondaEsgotada = prazo(*FComando);
             FEstado = Estado::Surdo;
             falhar({MensagemObd::SemResposta, TAcaoObd::ConferirDispositivo});
+            return;
+        }
+        // No answer is that long: data kept coming without a prompt.
+        if (FAcumulador.tamanho() > TAcumuladorResposta::LimiteSemPrompt) {
+            FRegistro.nota(QStringLiteral("resposta longa demais, cortada"));
+            ressincronizar(Motivo::Inundacao);
             return;
         }
         FRegistro.nota(QStringLiteral("sem prompt no prazo"));
         ressincronizar(Motivo::SemPrompt);
         return;
     }
+    if (FEstado == Estado::Aquietando) {
+        sincronizado();
+        return;
+    }
     if (FEstado == Estado::Ressincronizando) {
+        FSondaEsgotada = FTempos.configuracao;
         if (FSondas < 3) {
             enviarSonda();
             return;

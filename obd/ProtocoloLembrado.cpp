@@ -11,7 +11,26 @@
 namespace
 {
 const QString Secao = QStringLiteral("protocolos");
+
+// The address as a key of the file: what the file's form cannot hold in a key ("[" opening a
+// section, "=" ending the key, line ends, spaces at the ends) percent-encoded, "%" too. The usual
+// addresses hold none of it and are written as they are.
+QString chave(const QString &endereco)
+{
+    QString r;
+    for (qsizetype i = 0; i < endereco.size(); ++i) {
+        const QChar c = endereco[i];
+        const bool ponta = (i == 0 || i == endereco.size() - 1) && c.isSpace();
+        if (ponta || c == '%' || c == '[' || c == ']' || c == '=' || c.unicode() < 0x20) {
+            for (const char b : QString(c).toUtf8())
+                r += QStringLiteral("%%1").arg(uchar(b), 2, 16, QLatin1Char('0')).toUpper();
+        } else {
+            r += c;
+        }
+    }
+    return r;
 }
+} // namespace
 
 QString arquivoProtocolos()
 {
@@ -23,7 +42,12 @@ QString protocoloLembrado(const QString &arquivo, const QString &endereco)
 {
     if (!QFileInfo::exists(arquivo))
         return {};
-    const QString numero = TNewIniFile(arquivo).ReadString(Secao, endereco).trimmed().toUpper();
+    const TNewIniFile ini(arquivo);
+    QString numero = ini.ReadString(Secao, chave(endereco));
+    // Written before the keys were encoded.
+    if (numero.isEmpty() && chave(endereco) != endereco)
+        numero = ini.ReadString(Secao, endereco);
+    numero = numero.trimmed().toUpper();
     return nomeProtocolo(numero).isEmpty() ? QString() : numero;
 }
 
@@ -34,7 +58,7 @@ void lembrarProtocolo(const QString &arquivo, const QString &endereco, const QSt
         return;
     try {
         QDir().mkpath(QFileInfo(arquivo).path());
-        TNewIniFile(arquivo).WriteString(Secao, endereco, numero);
+        TNewIniFile(arquivo).WriteString(Secao, chave(endereco), numero);
     } catch (const ErroKiro &) {
     }
 }

@@ -14,6 +14,9 @@ class TAcumuladorResposta
 public:
     // An answer to any request the link makes fits well within this; more without a prompt is a flood.
     static constexpr qsizetype LimitePadrao = 256 * 1024;
+    // More than this without a prompt when the time-out comes is a flood, not a slow answer: the
+    // longest answer (a message of 4095 bytes, in frames) is about 13 KiB as text.
+    static constexpr qsizetype LimiteSemPrompt = 16 * 1024;
 
     explicit TAcumuladorResposta(qsizetype limite = LimitePadrao) : FLimite(limite) {}
     void acrescentar(QByteArrayView dados);

@@ -63,17 +63,24 @@ void TSessaoObd::definirTempos(const TTemposObd &tempos)
     FCanal.definirTempos(tempos);
 }
 
+void TSessaoObd::recusar(const TFalhaObd &falha)
+{
+    // After the call has returned, as every outcome comes.
+    QTimer::singleShot(0, this, Protegido([this, falha] { emit falhou(falha); }));
+}
+
+bool TSessaoObd::emUso()
+{
+    if (FOperacao == Operacao::Nenhuma)
+        return false;
+    FRegistro.nota(QStringLiteral("recusado: o adaptador ainda está em uso"));
+    return true;
+}
+
 bool TSessaoObd::comecar(Operacao operacao)
 {
-    if (FOperacao != Operacao::Nenhuma) {
-        const TFalhaObd f{QStringLiteral("Aguarde: o adaptador ainda está em uso"),
-                          TAcaoObd::TentarNovamente};
-        QTimer::singleShot(0, this, Protegido([this, f] { emit falhou(f); }));
-        return false;
-    }
     if (operacao != Operacao::Abrindo && !FAberta) {
-        const TFalhaObd f{QStringLiteral("O adaptador não está conectado"), TAcaoObd::Reconectar};
-        QTimer::singleShot(0, this, Protegido([this, f] { emit falhou(f); }));
+        recusar({QStringLiteral("O adaptador não está conectado"), TAcaoObd::Reconectar});
         return false;
     }
     FOperacao = operacao;
@@ -98,11 +105,11 @@ void TSessaoObd::etapa(TEtapaObd e)
 }
 
 void TSessaoObd::pedir(const QByteArray &texto, TTipoComando tipo, Seguir seguir, SeFalhar seFalhar,
-                       bool repetivel)
+                       bool repetivel, int prazo)
 {
     FSeguir = std::move(seguir);
     FSeFalhar = std::move(seFalhar);
-    FCanal.enviar({texto, tipo, repetivel});
+    FCanal.enviar({texto, tipo, repetivel, prazo});
 }
 
 void TSessaoObd::executar(const std::function<void()> &passo)
@@ -206,12 +213,18 @@ void TSessaoObd::aoPerder()
 
 // ---- opening -------------------------------------------------------------------------------
 
-void TSessaoObd::abrir(const QString &endereco, const QString &protocoloPreferido)
+bool TSessaoObd::abrir(const QString &endereco, const QString &protocoloPreferido)
 {
-    if (FOperacao == Operacao::Nenhuma)
-        fecharTransporte();
-    if (!comecar(Operacao::Abrindo))
-        return;
+    if (emUso())
+        return false;
+    // Refused as it is: the adapter in use, if any, is left open.
+    if (endereco.trimmed().isEmpty()) {
+        recusar({QStringLiteral("Informe o dispositivo ou o endereço do adaptador"),
+                 TAcaoObd::ConferirDispositivo});
+        return true;
+    }
+    fecharTransporte();
+    comecar(Operacao::Abrindo);
     FEndereco = endereco.trimmed();
     FProtocoloPreferido = protocoloPreferido.trimmed().toUpper();
     FAdaptador = TAdaptadorObd{};
@@ -219,9 +232,6 @@ void TSessaoObd::abrir(const QString &endereco, const QString &protocoloPreferid
     FVin.reset();
     FRegistro.comecar(FEndereco);
     executar([this] {
-        if (FEndereco.isEmpty())
-            throw ErroObd({QStringLiteral("Informe o dispositivo ou o endereço do adaptador"),
-                           TAcaoObd::ConferirDispositivo});
         etapa(TEtapaObd::AbrindoDispositivo);
         FTransporte = criarTransporte(FEndereco, FTempos.conexao);
         TTransporteObd *t = FTransporte.get();
@@ -231,6 +241,7 @@ void TSessaoObd::abrir(const QString &endereco, const QString &protocoloPreferid
         FCanal.usar(t);
         t->abrir();
     });
+    return true;
 }
 
 void TSessaoObd::aoAbrirTransporte()
@@ -238,13 +249,16 @@ void TSessaoObd::aoAbrirTransporte()
     if (FOperacao != Operacao::Abrindo)
         return;
     executar([this] {
-        if (FTransporte->serial()) {
+        if (FTransporte->procuraVelocidade()) {
             etapa(TEtapaObd::ProcurandoVelocidade);
             sondarVelocidade(0);
             return;
         }
-        // TCP: no speed; the probe still finds the adapter's prompt before anything else is sent.
-        pedir(SondaElm, TTipoComando::Sonda, [this](const TRespostaElm &) { configurar(0); });
+        // Bluetooth and TCP: no speed, and a slower round trip. One probe, given as long as a
+        // setting, still finds the adapter's prompt before anything else is sent.
+        pedir(
+            SondaElm, TTipoComando::Sonda, [this](const TRespostaElm &) { configurar(0); }, {}, true,
+            FTempos.configuracao);
     });
 }
 
@@ -342,32 +356,39 @@ void TSessaoObd::configurar(int passo)
 
 // ---- reading -------------------------------------------------------------------------------
 
-void TSessaoObd::ler(bool percorrerProtocolos)
+bool TSessaoObd::ler(bool percorrerProtocolos)
 {
+    if (emUso())
+        return false;
     if (!comecar(Operacao::Lendo))
-        return;
+        return true;
     FModulos.clear();
     FAvisos.clear();
+    FVeiculoRespondeu = false;
     executar([&] {
         if (FAdaptador.protocoloNumero.isEmpty())
             procurarProtocolo(percorrerProtocolos);
         else
             lerServicos();
     });
+    return true;
 }
 
-void TSessaoObd::limpar()
+bool TSessaoObd::limpar()
 {
-    if (FOperacao == Operacao::Nenhuma && FAberta && FAdaptador.protocoloNumero.isEmpty()) {
-        const TFalhaObd f{QStringLiteral("Leia os códigos antes de apagá-los"), TAcaoObd::TentarNovamente};
-        QTimer::singleShot(0, this, Protegido([this, f] { emit falhou(f); }));
-        return;
+    if (emUso())
+        return false;
+    if (FAberta && FAdaptador.protocoloNumero.isEmpty()) {
+        recusar({QStringLiteral("Leia os códigos antes de apagá-los"), TAcaoObd::TentarNovamente});
+        return true;
     }
     if (!comecar(Operacao::Limpando))
-        return;
+        return true;
     FModulos.clear();
     FAvisos.clear();
+    FVeiculoRespondeu = false;
     executar([this] { limparAgora(); });
+    return true;
 }
 
 void TSessaoObd::limparAgora()
@@ -389,6 +410,7 @@ void TSessaoObd::limparAgora()
                                    TAcaoObd::DesligarMotor});
                 aceito = aceito || !m.partes.isEmpty();
             }
+            FVeiculoRespondeu = FVeiculoRespondeu || !respostas.isEmpty();
             if (!aceito)
                 throw ErroObd({QStringLiteral("Nenhum módulo confirmou a limpeza dos códigos"),
                                TAcaoObd::TentarNovamente});
@@ -451,7 +473,7 @@ void TSessaoObd::protocoloAchado(const TQuadrosLidos &quadros)
     for (const TRespostaModulo &m : respostas)
         if (!m.partes.isEmpty()) {
             modulo(m.endereco);
-            alguma = true;
+            alguma = FVeiculoRespondeu = true;
         }
     if (!alguma) {
         const QString linha = quadros.ilegiveis.isEmpty() ? QString() : quadros.ilegiveis.first().left(40);
@@ -569,9 +591,11 @@ void TSessaoObd::pedirServico(const QByteArray &pedido, uchar servico, TratarSer
 {
     pedir(pedido, TTipoComando::Veiculo, [this, pedido, servico, tratar, repetido](const TRespostaElm &r) {
         const TQuadrosLidos q = analisar(r, false);
-        for (const TRespostaModulo &m : respostasPorModulo(q, servico))
+        for (const TRespostaModulo &m : respostasPorModulo(q, servico)) {
+            FVeiculoRespondeu = true; // a refusal too
             if (m.recusa)
                 avisoRecusa(m.endereco, servico, *m.recusa);
+        }
         const bool podeRepetir = !repetido && !ehLimpeza(pedido);
         if (tratar(q, podeRepetir) && podeRepetir) {
             FRegistro.nota(QStringLiteral("resposta incompleta, pedindo de novo"));
@@ -696,18 +720,25 @@ bool TSessaoObd::tratarMapaDoQuadro(const TQuadrosLidos &q)
 bool TSessaoObd::tratarVin(const TQuadrosLidos &q, bool podeRepetir)
 {
     std::optional<TVinObd> escolhido;
-    bool incompleto = false;
+    QStringList incompletos; // the modules whose answer came incomplete
     for (const TRespostaModulo &m : respostasPorModulo(q, 0x09)) {
-        if (m.partes.isEmpty())
-            continue;
-        bool esta = false;
-        const TVinObd v = vinDaResposta(m, esta);
-        incompleto = incompleto || esta;
-        if (!escolhido || (v.valido && !escolhido->valido))
-            escolhido = v;
+        // A module whose first frame was lost has no part, yet answered.
+        bool esta = !m.completa;
+        if (!m.partes.isEmpty()) {
+            const TVinObd v = vinDaResposta(m, esta);
+            if (!escolhido || (v.valido && !escolhido->valido))
+                escolhido = v;
+        }
+        if (esta)
+            incompletos.append(m.endereco);
     }
-    if (incompleto && podeRepetir && !(escolhido && escolhido->valido))
-        return true;
+    if (!incompletos.isEmpty() && !(escolhido && escolhido->valido)) {
+        if (podeRepetir)
+            return true;
+        for (const QString &endereco : incompletos)
+            FAvisos.append(QStringLiteral("Resposta incompleta de %1 (%2) para o VIN")
+                               .arg(nomeModulo(endereco), endereco));
+    }
     if (!escolhido) {
         escolhido = TVinObd{};
         escolhido->mensagem = MensagemObd::VinIndisponivel;
@@ -718,6 +749,9 @@ bool TSessaoObd::tratarVin(const TQuadrosLidos &q, bool podeRepetir)
 
 void TSessaoObd::terminarLeitura()
 {
+    // As the first request of a session would be: a vehicle that answers nothing is no reading.
+    if (!FVeiculoRespondeu)
+        throw ErroObd({MensagemObd::VeiculoNaoRespondeu, TAcaoObd::LigarIgnicao});
     TLeituraObd leitura;
     leitura.adaptador = FAdaptador;
     leitura.modulos = FModulos.values();

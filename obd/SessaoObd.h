@@ -33,8 +33,10 @@ enum class TEtapaObd {
 QString textoEtapa(TEtapaObd etapa);
 
 // A session with an ELM327-compatible adapter. Every call returns at once; the outcome comes as a
-// signal, with progress per step before it. One operation at a time; cancelar() stops any of them
-// at any step. The codes are cleared only by limpar(), and a clear is never sent again by a retry.
+// signal, with progress per step before it. One operation at a time: a call while another runs
+// returns false and nothing comes of it; otherwise it returns true and its outcome follows.
+// cancelar() stops any of them at any step. The codes are cleared only by limpar(), and a clear is
+// never sent again by a retry.
 //
 //   sessao.abrir("/dev/ttyUSB0");        -> abriu(adaptador) | falhou(falha) | cancelou()
 //   sessao.ler();                        -> leu(leitura)     | falhou(falha) | cancelou()
@@ -52,15 +54,15 @@ public:
     void definirTempos(const TTemposObd &tempos);
     void definirVelocidades(const QList<int> &velocidades) { FVelocidades = velocidades; }
 
-    // Opens a serial device or "host:port", finds the serial speed and sets the adapter up. The
+    // Opens a serial device or "host:port", finds the speed of a UART and sets the adapter up. The
     // protocol given ("6") is tried first; without it the adapter searches.
-    void abrir(const QString &endereco, const QString &protocoloPreferido = {});
+    bool abrir(const QString &endereco, const QString &protocoloPreferido = {});
     // Status, stored, pending and permanent codes and the freeze frame of every module that
     // answers, and the VIN once a session. percorrerProtocolos: when the vehicle does not answer
     // the search, each protocol is tried in turn.
-    void ler(bool percorrerProtocolos = false);
+    bool ler(bool percorrerProtocolos = false);
     // Service 04 to every module, then the status and codes read again. Needs a reading before.
-    void limpar();
+    bool limpar();
     void cancelar();
     void fechar();
 
@@ -84,9 +86,14 @@ private:
     // Reads one service's answer; true asks for it once more (an incomplete answer).
     using TratarServico = std::function<bool(const TQuadrosLidos &, bool podeRepetir)>;
 
+    // A call while another operation runs: refused, and nothing comes of it.
+    bool emUso();
+    // False when the operation is refused at once (not connected); its failure follows.
     bool comecar(Operacao operacao);
+    // The failure of a call refused at once, reported once the call has returned.
+    void recusar(const TFalhaObd &falha);
     void pedir(const QByteArray &texto, TTipoComando tipo, Seguir seguir, SeFalhar seFalhar = {},
-               bool repetivel = true);
+               bool repetivel = true, int prazo = 0);
     void executar(const std::function<void()> &passo);
     void aoResponder(const TRespostaElm &resposta);
     void aoFalharCanal(const TFalhaObd &falha);
@@ -134,5 +141,6 @@ private:
     std::optional<TVinObd> FVin; // read once a session
     QMap<QString, TModuloObd> FModulos;
     QStringList FAvisos;
+    bool FVeiculoRespondeu = false; // some module answered some request of this reading
     std::deque<std::function<void()>> FRoteiro;
 };

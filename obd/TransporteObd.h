@@ -19,7 +19,9 @@ public:
     virtual void abrir() = 0;
     virtual void fechar() = 0;
     virtual void escrever(const QByteArray &dados) = 0;
-    virtual bool serial() const { return false; }
+    // Whether the serial speed has to be found: a UART's; not Bluetooth's (the radio link has none
+    // to set) nor TCP's.
+    virtual bool procuraVelocidade() const { return false; }
     virtual void definirVelocidade(int bps) { Q_UNUSED(bps); }
     virtual QString descricao() const = 0;
 

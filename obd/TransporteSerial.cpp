@@ -39,6 +39,18 @@ TFalhaObd falhaAberturaSerial(const QString &caminho, QSerialPort::SerialPortErr
             TAcaoObd::ConferirDispositivo};
 }
 
+bool ehRfcomm(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    return info.fileName().startsWith(QLatin1String("rfcomm")) ||
+           QFileInfo(info.canonicalFilePath()).fileName().startsWith(QLatin1String("rfcomm"));
+}
+
+bool TTransporteSerial::procuraVelocidade() const
+{
+    return !ehRfcomm(FCaminho);
+}
+
 void TTransporteSerial::abrir()
 {
     FPorta.setBaudRate(38400);

@@ -12,7 +12,7 @@ public:
     void abrir() override;
     void fechar() override;
     void escrever(const QByteArray &dados) override;
-    bool serial() const override { return true; }
+    bool procuraVelocidade() const override;
     void definirVelocidade(int bps) override;
     QString descricao() const override { return FCaminho; }
 
@@ -22,6 +22,9 @@ private:
     QString FCaminho;
     QSerialPort FPorta;
 };
+
+// A Bluetooth serial device (/dev/rfcomm0), by its name or that of the device it links to.
+bool ehRfcomm(const QString &caminho);
 
 // The message for a device that would not open, by the port's error and whether the user may read
 // and write the file (otherwise a permission error means another program holds it).

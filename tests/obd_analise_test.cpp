@@ -1,13 +1,17 @@
 // The adapter link's plain functions: answers cleaned and sorted, frames put together, services
 // decoded; hostile answers among them.
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "obd/DecodificacaoObd.h"
 #include "obd/FalhasObd.h"
+#include "obd/ProtocoloLembrado.h"
 #include "obd/QuadrosObd.h"
 #include "obd/RespostaElm.h"
 #include "obd/ServicosObd.h"
+#include "support/IniArquivo.h"
 
 namespace
 {
@@ -388,5 +392,31 @@ TEST(ObdAdaptador, BatteryVoltageAndProtocolNames)
     EXPECT_TRUE(protocoloCan("6") && protocoloCan("9") && !protocoloCan("3") && !protocoloCan(""));
     EXPECT_EQ(nomeProtocolo("2"), "SAE J1850 VPW (10,4 kbaud)");
     EXPECT_TRUE(nomeProtocolo("0").isEmpty());
+}
+
+// Every address an adapter may have is kept as itself, the file one line an adapter however often
+// it is written: an IPv6 address, or one holding what the file's form uses, among them.
+TEST(ObdAdaptador, TheProtocolOfEachAdapterIsRememberedWhateverItsAddress)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("obd.ini");
+    const QStringList enderecos = {
+        "/dev/ttyUSB0", "192.168.0.10:35000", "[::1]:35000", "[fe80::1%wlan0]:35000",
+        "/tmp/a=b",     "/tmp/[x]",           "/tmp/50%"};
+    for (int volta = 0; volta < 2; ++volta)
+        for (qsizetype i = 0; i < enderecos.size(); ++i)
+            lembrarProtocolo(arquivo, enderecos[i], QString::number(1 + i));
+    for (qsizetype i = 0; i < enderecos.size(); ++i)
+        EXPECT_EQ(protocoloLembrado(arquivo, enderecos[i]), QString::number(1 + i))
+            << enderecos[i].toStdString();
+    EXPECT_EQ(lerArquivoTexto(arquivo).count('\n'), 1 + enderecos.size())
+        << lerArquivoTexto(arquivo).toStdString();
+    EXPECT_TRUE(lerArquivoTexto(arquivo).contains("/dev/ttyUSB0=1")) << "a plain address is written plainly";
+    EXPECT_TRUE(protocoloLembrado(arquivo, "[::2]:35000").isEmpty());
+
+    // A file written before addresses were encoded is still read.
+    const QString antigo = dir.filePath("antigo.ini");
+    TNewIniFile(antigo).WriteString("protocolos", "/dev/serial/by-id/usb-x%20y", "6");
+    EXPECT_EQ(protocoloLembrado(antigo, "/dev/serial/by-id/usb-x%20y"), "6");
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -142,6 +143,39 @@ TEST_F(KiroObd, ClearAsksOnTheTerminalUnlessYes)
     EXPECT_EQ(vezes(pty->simulador(), "04"), 2);
 }
 
+// Ctrl+C or a stop while the question waits for its answer: nothing is cleared, and it ends.
+TEST_F(KiroObd, ASignalAtTheClearsQuestionEndsWithoutClearing)
+{
+    for (const int sinal : {SIGINT, SIGTERM}) {
+        QProcess p;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("XDG_STATE_HOME", pastaEstado());
+        p.setProcessEnvironment(ambiente);
+        p.start(QStringLiteral(KIRO_OBD), {pty->dispositivo(), "--clear"});
+        ASSERT_TRUE(p.waitForStarted());
+        QByteArray erros;
+        ASSERT_TRUE(esperar(
+            [&] {
+                erros += p.readAllStandardError();
+                return erros.contains("para apagar");
+            },
+            30000))
+            << erros.toStdString();
+        ::kill(pid_t(p.processId()), sinal);
+        const bool terminou = esperar([&] { return p.state() == QProcess::NotRunning; }, 10000);
+        if (!terminou) {
+            p.kill();
+            p.waitForFinished();
+        }
+        ASSERT_TRUE(terminou) << "signal " << sinal;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << sinal;
+        EXPECT_EQ(p.exitCode(), 1) << sinal;
+        erros += p.readAllStandardError();
+        EXPECT_TRUE(erros.contains("não foram apagados")) << erros.toStdString();
+        EXPECT_EQ(vezes(pty->simulador(), "04"), 0) << sinal;
+    }
+}
+
 TEST_F(KiroObd, TheProtocolThatWorkedIsTriedFirstNextTime)
 {
     QFile::remove(pastaEstado() + "/kiro/obd.ini");
@@ -174,7 +208,8 @@ TEST_F(KiroObd, FaultsExitOneAndBadUseTwo)
     for (const QStringList &args :
          {QStringList{}, QStringList{pty->dispositivo(), "--yes"},
           QStringList{pty->dispositivo(), "--format", "xml"}, QStringList{pty->dispositivo(), "/dev/ttyUSB1"},
-          QStringList{"--bogus"}, QStringList{pty->dispositivo(), "--protocol", "Z"}})
+          QStringList{"--bogus"}, QStringList{pty->dispositivo(), "--protocol", "Z"}, QStringList{""},
+          QStringList{" "}})
         EXPECT_EQ(obd(args).codigo, 2) << args.join(' ').toStdString();
     e = obd({"--list"});
     EXPECT_EQ(e.codigo, 0);

@@ -364,6 +364,53 @@ TEST(ObdSessao, PassingFaultsAndMissingPromptsAreRetriedOnce)
     conferirLinhas(sim);
 }
 
+// A throttled flood, as a serial line at 38400 bps brings it: far more than any answer comes
+// before the time-out, and that is a flood, not a missing prompt to send the request again for.
+TEST(ObdSessao, AFloodAtSerialSpeedIsCutOffAndNotSentAgain)
+{
+    Simulador sim(Via::Pty, CenarioBase + QStringList{"resposta 0902 sempre INUNDACAO", "inundacao 4000"});
+    Sessao s;
+    TTemposObd tempos = TemposObdCurtos(3000);
+    tempos.veiculo = 5000;
+    s.s.definirTempos(tempos);
+    ASSERT_TRUE(s.abrir(sim.endereco()));
+    EXPECT_FALSE(s.ler());
+    EXPECT_EQ(s.mensagem(), MensagemObd::RespostaLonga);
+    EXPECT_EQ(sim.vezes("0902"), 1);
+    conferirLinhas(sim);
+}
+
+TEST(ObdSessao, ALaterReadingThatNoModuleAnswersIsTheVehicleNotAnswering)
+{
+    QStringList linhas = CenarioBase;
+    for (const char *pedido : {"0101", "03", "07", "0A", "020200", "0902"})
+        linhas.append(QStringLiteral("resposta %1 sempre NO DATA").arg(QLatin1String(pedido)));
+    Simulador sim(Via::Pty, linhas);
+    Sessao s;
+    ASSERT_TRUE(s.abrir(sim.endereco()));
+    // The first reading found the modules by the protocol's request.
+    ASSERT_TRUE(s.ler()) << s.mensagem().toStdString();
+    EXPECT_EQ(s.leitura->modulos.size(), 2);
+    ASSERT_FALSE(s.ler());
+    ASSERT_TRUE(s.falha.has_value());
+    EXPECT_EQ(s.mensagem(), MensagemObd::VeiculoNaoRespondeu);
+    EXPECT_EQ(int(s.falha->acao), int(TAcaoObd::LigarIgnicao));
+    EXPECT_TRUE(s.s.aberta());
+}
+
+TEST(ObdSessao, AVinWhoseFirstFrameWasLostIsAskedAgainAndNoted)
+{
+    Simulador sim(Via::Pty, CenarioBase + QStringList{"resposta 0902 sempre 7E8 21 5A 5A 5A 33 37 37 56|"
+                                                      "7E8 22 54 30 30 34 32 35 31"});
+    Sessao s;
+    ASSERT_TRUE(s.abrir(sim.endereco()));
+    ASSERT_TRUE(s.ler()) << s.mensagem().toStdString();
+    EXPECT_EQ(sim.vezes("0902"), 2);
+    EXPECT_FALSE(s.leitura->vin.valido);
+    EXPECT_TRUE(s.leitura->avisos.contains("Resposta incompleta de Motor (7E8) para o VIN"))
+        << s.leitura->avisos.join('\n').toStdString();
+}
+
 TEST(ObdSessao, AnIncompleteAnswerKeepsTheWholeCodesAndNamesTheModule)
 {
     Simulador sim(Via::Pty, CenarioBase + QStringList{"resposta 07 sempre INCOMPLETA"});
@@ -608,6 +655,102 @@ TEST(ObdEnlace, TheSpeedIsProbedInOrderWithAHarmlessProbe)
     ASSERT_TRUE(s.abrir(sim.endereco())) << s.mensagem().toStdString();
     EXPECT_EQ(s.adaptador.velocidade, 9600);
     EXPECT_EQ(sim.sim().recebidos().first(), "KIRO");
+}
+
+// The lines the link sent before the first of the given one.
+QList<QByteArray> antesDe(Simulador &sim, const QByteArray &linha)
+{
+    const QList<QByteArray> &r = sim.sim().recebidos();
+    return r.mid(0, r.indexOf(linha));
+}
+
+// A slow wire: a probe's answer still on its way when the next probe goes. The late answer is
+// taken for the later probe; the later one's own answer, behind it, is no answer to anything else.
+struct CasoFioLento {
+    const char *nome;
+    Via via;
+    const char *atalho; // a name the device is given
+    int sondas;         // probes before the reset: the speed is searched on a UART only
+};
+
+void PrintTo(const CasoFioLento &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+class FioLento : public ::testing::TestWithParam<CasoFioLento>
+{
+};
+
+TEST_P(FioLento, AProbesLateAnswerIsNotTakenForTheNextCommand)
+{
+    const CasoFioLento &c = GetParam();
+    QTemporaryDir dir;
+    const QString atalho = *c.atalho ? dir.filePath(QLatin1String(c.atalho)) : QString();
+    Simulador sim(c.via, CenarioBase + QStringList{"atraso 400"}, atalho);
+    Sessao s;
+    ASSERT_TRUE(s.abrir(sim.endereco())) << s.mensagem().toStdString();
+    EXPECT_EQ(s.adaptador.versao, "ELM327 v1.5");
+    EXPECT_EQ(antesDe(sim, "ATZ"), QList<QByteArray>(c.sondas, "KIRO"));
+    EXPECT_EQ(sim.vezes("ATZ"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Obd, FioLento,
+                         ::testing::Values(CasoFioLento{"Serial", Via::Pty, "", 2},
+                                           CasoFioLento{"Bluetooth", Via::Pty, "rfcomm0", 1},
+                                           CasoFioLento{"Tcp", Via::Tcp, "", 1}),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// The same on a resynchronisation: the first probe's answer is late, the second's comes behind it.
+TEST(ObdEnlace, AResynchronisationWaitsOutTheProbesStillOnTheirWay)
+{
+    Simulador sim(Via::Pty,
+                  CenarioBase + QStringList{"resposta 03 1 SILENCIO", "resposta KIRO 1 ?",
+                                            "resposta KIRO 1 ATRASO 1000", "resposta KIRO 1 ATRASO 600"});
+    Sessao s;
+    ASSERT_TRUE(s.abrir(sim.endereco()));
+    ASSERT_TRUE(s.ler()) << s.mensagem().toStdString();
+    EXPECT_EQ(sim.vezes("03"), 2);
+    EXPECT_EQ(sim.vezes("KIRO"), 3);
+    const TModuloObd *motor = s.modulo("7E8");
+    ASSERT_TRUE(motor);
+    EXPECT_EQ(motor->armazenados, QStringList{"P0342"});
+    EXPECT_EQ(motor->pendentes.size(), 3);
+    conferirLinhas(sim);
+}
+
+TEST(ObdEnlace, ABlankAddressIsRefusedOnceTheCallHasReturned)
+{
+    Simulador sim(Via::Pty, CenarioBase);
+    Sessao s;
+    ASSERT_TRUE(s.abrir(sim.endereco()));
+    for (const char *endereco : {"", "  "}) {
+        s.zerar();
+        s.s.abrir(QLatin1String(endereco));
+        EXPECT_FALSE(s.fim) << "nothing is reported inside the call";
+        ASSERT_TRUE(s.esperarFim());
+        EXPECT_EQ(s.mensagem(), "Informe o dispositivo ou o endereço do adaptador");
+        EXPECT_TRUE(s.s.aberta()) << "the adapter in use is left as it was";
+    }
+    ASSERT_TRUE(s.ler()) << s.mensagem().toStdString();
+}
+
+// A call while another operation runs is refused with no signal: the running one has one outcome.
+TEST(ObdEnlace, ACallWhileBusyIsRefusedWithoutAnOutcome)
+{
+    Simulador sim(Via::Pty, CenarioBase);
+    Sessao s;
+    int falhas = 0;
+    QObject::connect(&s.s, &TSessaoObd::falhou, [&] { ++falhas; });
+    s.zerar();
+    s.s.abrir(sim.endereco());
+    EXPECT_FALSE(s.s.ler());
+    EXPECT_FALSE(s.s.limpar());
+    EXPECT_FALSE(s.s.abrir(sim.endereco()));
+    ASSERT_TRUE(s.esperarFim());
+    EXPECT_TRUE(s.s.aberta()) << s.mensagem().toStdString();
+    EXPECT_FALSE(esperar([&] { return falhas > 0; }, 200));
+    EXPECT_EQ(sim.vezes("ATZ"), 1);
 }
 
 TEST(ObdEnlace, DevicesAbsentBusyOrRefusedAreNamed)

@@ -74,6 +74,12 @@ TCenarioSim lerCenario(const QStringList &linhas, const TCenarioSim &inicial)
             exigir(2);
             c.pedaco = inteiro(resto[0], numero, linha);
             c.intervaloPedaco = inteiro(resto[1], numero, linha);
+        } else if (chave == QLatin1String("atraso")) {
+            exigir(1);
+            c.atraso = inteiro(resto[0], numero, linha);
+        } else if (chave == QLatin1String("inundacao")) {
+            exigir(1);
+            c.vazaoInundacao = inteiro(resto[0], numero, linha);
         } else if (chave == QLatin1String("ignicao")) {
             exigir(1);
             c.ignicaoDesligada = resto[0].toLower() == QLatin1String("desligada");
@@ -140,6 +146,10 @@ TCenarioSim lerCenario(const QStringList &linhas, const TCenarioSim &inicial)
             r.pedido = resto[0].toUpper().toLatin1();
             r.vezes = resto[1].toLower() == QLatin1String("sempre") ? -1 : inteiro(resto[1], numero, linha);
             r.texto = resto.mid(2).join(' ').toLatin1();
+            if (resto[2] == QLatin1String("ATRASO")) {
+                exigir(4);
+                inteiro(resto[3], numero, linha);
+            }
             c.respostas.append(r);
         } else {
             erro(numero, linha, QStringLiteral("\"%1\" não é uma linha de cenário").arg(p[0]));

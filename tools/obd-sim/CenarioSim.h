@@ -29,7 +29,8 @@ struct TRespostaSim {
     // Lines of text ('|' between lines), or one of the special kinds:
     // SEM-PROMPT the usual answer without its prompt; SILENCIO nothing at all; ESPERA nothing
     // until interrupted; INUNDACAO data without end until interrupted; INCOMPLETA the usual answer
-    // without its last line; REPETIDA with its last line twice.
+    // without its last line; REPETIDA with its last line twice; ATRASO MS the usual answer, MS
+    // longer on the wire.
     QByteArray texto;
 };
 
@@ -40,6 +41,8 @@ struct TCenarioSim {
     int latencia = 0;        // ms before each answer
     int pedaco = 0;          // bytes a piece; 0 sends each answer whole
     int intervaloPedaco = 0; // ms between pieces
+    int atraso = 0;          // ms every byte sent spends on the wire; the adapter is free meanwhile
+    int vazaoInundacao = 0;  // bytes a second of a flood, as a serial line carries them; 0: no limit
     bool ignicaoDesligada = false;
     bool buscaFalha = false; // the automatic search fails; the protocol set by hand answers
     bool limpezaRecusada = false;

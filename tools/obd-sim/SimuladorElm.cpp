@@ -1,5 +1,7 @@
 #include "tools/obd-sim/SimuladorElm.h"
 
+#include <algorithm>
+
 #include "support/Protegido.h"
 
 namespace
@@ -47,7 +49,8 @@ TSimuladorElm::TSimuladorElm(const TCenarioSim &cenario, QObject *pai)
     : QObject(pai), FCenario(cenario), FOriginal(cenario)
 {
     FUsos.fill(0, cenario.respostas.size());
-    for (QTimer *t : {&FLatencia, &FPedacos, &FInundacao}) {
+    FRelogio.start();
+    for (QTimer *t : {&FLatencia, &FPedacos, &FInundacao, &FFio}) {
         t->setSingleShot(true);
         // A coarse timer may fire early: the benchmark would then measure less than the latency.
         t->setTimerType(Qt::PreciseTimer);
@@ -55,6 +58,7 @@ TSimuladorElm::TSimuladorElm(const TCenarioSim &cenario, QObject *pai)
     connect(&FLatencia, &QTimer::timeout, this, Protegido(this, &TSimuladorElm::enviarPedaco));
     connect(&FPedacos, &QTimer::timeout, this, Protegido(this, &TSimuladorElm::enviarPedaco));
     connect(&FInundacao, &QTimer::timeout, this, Protegido(this, &TSimuladorElm::inundar));
+    connect(&FFio, &QTimer::timeout, this, Protegido(this, &TSimuladorElm::entregar));
 }
 
 void TSimuladorElm::reiniciar()
@@ -62,6 +66,9 @@ void TSimuladorElm::reiniciar()
     FLatencia.stop();
     FPedacos.stop();
     FInundacao.stop();
+    FFio.stop();
+    FNoFio.clear();
+    FBytesNoFio = 0;
     FCenario = FOriginal;
     FUsos.fill(0, FCenario.respostas.size());
     FLinha.clear();
@@ -99,7 +106,35 @@ void TSimuladorElm::interromper()
     FOcupado = FInundando = false;
     FSaidaPendente.clear();
     const QByteArray fim = FAvancos ? "\r\n" : "\r";
-    emit saida("STOPPED" + fim + fim + ">");
+    sair("STOPPED" + fim + fim + ">", FCenario.atraso);
+}
+
+void TSimuladorElm::sair(const QByteArray &dados, int atraso)
+{
+    if (atraso <= 0 && FNoFio.isEmpty()) {
+        emit saida(dados);
+        return;
+    }
+    // Nothing overtakes what is already on the wire.
+    qint64 chegada = FRelogio.elapsed() + atraso;
+    if (!FNoFio.isEmpty())
+        chegada = std::max(chegada, FNoFio.last().first);
+    FNoFio.append({chegada, dados});
+    FBytesNoFio += dados.size();
+    if (!FFio.isActive())
+        FFio.start(int(std::max<qint64>(0, FNoFio.first().first - FRelogio.elapsed())));
+}
+
+void TSimuladorElm::entregar()
+{
+    QByteArray chegaram;
+    while (!FNoFio.isEmpty() && FNoFio.first().first <= FRelogio.elapsed())
+        chegaram += FNoFio.takeFirst().second;
+    FBytesNoFio -= chegaram.size();
+    if (!FNoFio.isEmpty())
+        FFio.start(int(std::max<qint64>(0, FNoFio.first().first - FRelogio.elapsed())));
+    if (!chegaram.isEmpty())
+        emit saida(chegaram);
 }
 
 const TRespostaSim *TSimuladorElm::especial(const QByteArray &pedido)
@@ -119,13 +154,13 @@ void TSimuladorElm::linhaCompleta(const QByteArray &linha)
     FRecebidos.append(linha);
     const QByteArray fim = FAvancos ? "\r\n" : "\r";
     if (FEco)
-        emit saida(linha + fim);
+        sair(linha + fim, FCenario.atraso);
     // A carriage return alone repeats the last command, as the adapter does.
     const QByteArray pedido =
         compacto(linha.isEmpty() && FRecebidos.size() > 1 ? FRecebidos[FRecebidos.size() - 2] : linha);
     const TRespostaSim *e = especial(pedido);
     if (!e) {
-        responder(respostaA(pedido), true);
+        responder(respostaA(pedido), true, FCenario.atraso);
         return;
     }
     const QByteArray tipo = e->texto;
@@ -141,7 +176,11 @@ void TSimuladorElm::linhaCompleta(const QByteArray &linha)
         return;
     }
     if (tipo == "SEM-PROMPT") {
-        responder(respostaA(pedido), false);
+        responder(respostaA(pedido), false, FCenario.atraso);
+        return;
+    }
+    if (tipo.startsWith("ATRASO ")) {
+        responder(respostaA(pedido), true, FCenario.atraso + tipo.mid(7).trimmed().toInt());
         return;
     }
     if (tipo == "INCOMPLETA" || tipo == "REPETIDA") {
@@ -155,16 +194,16 @@ void TSimuladorElm::linhaCompleta(const QByteArray &linha)
             else
                 linhas.append(linhas.last());
         }
-        responder(linhas.join('\r') + '\r', true);
+        responder(linhas.join('\r') + '\r', true, FCenario.atraso);
         return;
     }
     QByteArray texto;
     for (const QByteArray &l : tipo.split('|'))
         texto += l.trimmed() + '\r';
-    responder(texto, true);
+    responder(texto, true, FCenario.atraso);
 }
 
-void TSimuladorElm::responder(const QByteArray &texto, bool comPrompt)
+void TSimuladorElm::responder(const QByteArray &texto, bool comPrompt, int atraso)
 {
     // The answer's lines end in CR (CR LF with linefeeds on); a blank line and the prompt follow.
     const QByteArray fim = FAvancos ? "\r\n" : "\r";
@@ -174,9 +213,10 @@ void TSimuladorElm::responder(const QByteArray &texto, bool comPrompt)
     if (comPrompt)
         saida += fim + ">";
     FSaidaPendente = saida;
+    FAtrasoPendente = atraso;
     FOcupado = true;
     ++FRespostas;
-    FSomaLatencias += FCenario.latencia;
+    FSomaLatencias += FCenario.latencia + atraso;
     if (FCenario.pedaco > 0)
         FSomaLatencias += qint64((saida.size() - 1) / FCenario.pedaco) * FCenario.intervaloPedaco;
     FLatencia.start(FCenario.latencia);
@@ -191,20 +231,34 @@ void TSimuladorElm::enviarPedaco()
         FOcupado = false;
     else
         FPedacos.start(FCenario.intervaloPedaco);
-    emit saida(pedaco);
+    sair(pedaco, FAtrasoPendente);
 }
 
 void TSimuladorElm::inundar()
 {
     if (!FInundando)
         return;
-    if (!FPendente || FPendente() < 64 * 1024) {
-        QByteArray bloco;
-        while (bloco.size() < 16 * 1024)
-            bloco += "7E8 10 14 49 02 01 31 44 34\r";
-        emit saida(bloco);
+    if (FCenario.vazaoInundacao > 0) {
+        // As a serial line carries it: a little every 10 ms.
+        sair(dadosInundacao(std::max(1, FCenario.vazaoInundacao / 100)), FCenario.atraso);
+        FInundacao.start(10);
+        return;
     }
+    if (FBytesNoFio + (FPendente ? FPendente() : 0) < 64 * 1024)
+        sair(dadosInundacao(16 * 1024), FCenario.atraso);
     FInundacao.start(1);
+}
+
+QByteArray TSimuladorElm::dadosInundacao(qsizetype tamanho)
+{
+    static const QByteArray linha = "7E8 10 14 49 02 01 31 44 34\r";
+    QByteArray r;
+    r.reserve(tamanho);
+    while (r.size() < tamanho) {
+        r.append(linha[FPosicaoInundacao]);
+        FPosicaoInundacao = (FPosicaoInundacao + 1) % linha.size();
+    }
+    return r;
 }
 
 QByteArray TSimuladorElm::respostaA(const QByteArray &pedido)
@@ -428,8 +482,6 @@ QList<QByteArray> TSimuladorElm::mensagensServico(int indice, const QByteArray &
 QByteArray TSimuladorElm::linhaDeBytes(const QByteArray &dados, const QByteArray &cabecalho11) const
 {
     QByteArray r = dados.toHex(FEspacos ? ' ' : '\0').toUpper();
-    if (!FEspacos)
-        r = dados.toHex().toUpper();
     if (!cabecalho11.isEmpty())
         r = cabecalho11 + (FEspacos ? " " : "") + r;
     return r;

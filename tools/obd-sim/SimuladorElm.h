@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "tools/obd-sim/CenarioSim.h"
 
@@ -27,17 +29,20 @@ public:
     // How many requests were answered and the time the answers were held back by the scenario.
     int respostas() const { return FRespostas; }
     qint64 somaLatenciasMs() const { return FSomaLatencias; }
-    const TCenarioSim &cenario() const { return FCenario; }
 
 signals:
     void saida(const QByteArray &dados);
 
 private:
     void linhaCompleta(const QByteArray &linha);
-    void responder(const QByteArray &texto, bool comPrompt);
+    void responder(const QByteArray &texto, bool comPrompt, int atraso);
     void enviarPedaco();
     void interromper();
     void inundar();
+    QByteArray dadosInundacao(qsizetype tamanho);
+    // Onto the wire, which takes atraso ms to bring the bytes to the link and keeps their order.
+    void sair(const QByteArray &dados, int atraso);
+    void entregar();
     QByteArray respostaA(const QByteArray &pedido);
     QByteArray comando(const QByteArray &at);
     QByteArray pedidoVeiculo(const QByteArray &hex);
@@ -57,7 +62,12 @@ private:
     bool FOcupado = false; // an answer is on its way: a byte received interrupts it
     bool FInundando = false;
     QByteArray FSaidaPendente;
-    QTimer FLatencia, FPedacos, FInundacao;
+    int FAtrasoPendente = 0; // the wire's delay for the answer on its way
+    QTimer FLatencia, FPedacos, FInundacao, FFio;
+    QElapsedTimer FRelogio;
+    QList<std::pair<qint64, QByteArray>> FNoFio; // bytes on the wire and when they reach the link
+    qsizetype FBytesNoFio = 0;
+    qsizetype FPosicaoInundacao = 0;
     std::function<qsizetype()> FPendente;
     QList<int> FUsos; // how often each of the scenario's answers was given
     int FRespostas = 0;

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "obd/ProtocoloLembrado.h"
 #include "obd/SessaoObd.h"
@@ -124,7 +125,14 @@ private:
                                     "A luz de falha se apaga e os monitores voltam a incompletos.\n"
                                     "Digite \"sim\" para apagar: "));
             std::string resposta;
-            std::getline(std::cin, resposta);
+            if (!ParadaPorSinal::chegou())
+                std::getline(std::cin, resposta);
+            // Ctrl+C at the question: the read stops, nothing is cleared, and the run ends.
+            if (ParadaPorSinal::chegou()) {
+                escrever(stderr, QStringLiteral("\nkiro-obd: interrompido; os códigos não foram apagados\n"));
+                terminar(1);
+                return;
+            }
             const QString r = QString::fromStdString(resposta).trimmed().toLower();
             if (r != QLatin1String("sim") && r != QLatin1String("s")) {
                 escrever(stderr, QStringLiteral("kiro-obd: os códigos não foram apagados\n"));
@@ -137,6 +145,9 @@ private:
 
     void terminar(int codigo)
     {
+        // A signal may still come once the run is over.
+        if (std::exchange(FTerminado, true))
+            return;
         if (!FLog.isEmpty()) {
             QString erro;
             if (!FSessao.registro().gravar(FLog, &erro)) {
@@ -156,6 +167,7 @@ private:
     bool FLimpar, FConfirmado;
     QString FProtocolo;
     bool FPercorrer;
+    bool FTerminado = false;
 };
 } // namespace
 
@@ -221,10 +233,10 @@ int main(int argc, char **argv)
         escrever(stdout, textoDispositivos(dispositivosSeriais()));
         return 0;
     }
-    if (posicionais.size() != 1 || (sim && !limpar))
+    if (posicionais.size() != 1 || posicionais[0].trimmed().isEmpty() || (sim && !limpar))
         return uso(2);
 
-    Execucao execucao(posicionais[0], formato, log, limpar, sim, protocolo, percorrer);
+    Execucao execucao(posicionais[0].trimmed(), formato, log, limpar, sim, protocolo, percorrer);
     // Ctrl+C cancels at whatever step the reading is, and the log is still written.
     const auto parada = ParadaPorSinal::Instalar(&execucao, [&execucao] { execucao.cancelar(); });
     if (!parada)
