@@ -28,8 +28,8 @@ bool teclaDoCodigoVirtual(int codigoVirtual, TeclaPlayer &tecla);
 // refused or damaged, or that the engine cannot run, is marked on that face ("Arquivo não
 // encontrado: ...", "Filme danificado: ...", "O filme não abriu a tempo: ...") without an error
 // box, and written once to the content log. An engine process lost under a movie is said on the
-// face and the movie is opened again on a fresh one. The engine behind it is a plugin; without it the user is told once and
-// every movie fails.
+// face and the movie is opened again on a fresh one. The engine behind it is a plugin; without it
+// the user is told once and every movie fails.
 class TSwfPlayer : public QWidget, private IOuvinteMotor
 {
     Q_OBJECT
