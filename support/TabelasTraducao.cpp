@@ -293,6 +293,8 @@ const Linha kTextos[] = {
      "Sin respuesta del adaptador", ""},
     {"TfrmLeituraVeiculo", "Adaptador incompatível", "Adaptador incompatível", "Incompatible adapter",
      "Adaptador incompatible", ""},
+    {"TfrmLeituraVeiculo", "O adaptador ainda está em uso", "O adaptador ainda está em uso",
+     "The adapter is still in use", "El adaptador todavía está en uso", ""},
     {"TfrmLeituraVeiculo", "O veículo não respondeu: ligue a ignição e confira o conector",
      "O veículo não respondeu: ligue a ignição e confira o conector",
      "The vehicle did not answer: turn the ignition on and check the connector",

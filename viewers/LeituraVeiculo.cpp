@@ -89,7 +89,7 @@ void TLeituraVeiculo::abrir()
 {
     const QString endereco = Adaptador();
     FLidaNaSessao = false;
-    FObd.abrir(endereco, protocoloLembrado(arquivoProtocolos(), endereco));
+    seguir(FObd.abrir(endereco, protocoloLembrado(arquivoProtocolos(), endereco)));
 }
 
 void TLeituraVeiculo::Ler(bool percorrerProtocolos)
@@ -108,11 +108,23 @@ void TLeituraVeiculo::Limpar()
     FPercorrer = false;
     if (LimpariaJa()) {
         FOperacao = TOperacaoLeitura::Limpar;
-        FObd.limpar();
+        seguir(FObd.limpar());
         return;
     }
     FOperacao = TOperacaoLeitura::Ler;
     abrir();
+}
+
+// The link refuses a call only while it is still at work, which the operations here never ask of
+// it; were it to happen, the operation ends as a failure instead of waiting for an outcome that
+// never comes.
+void TLeituraVeiculo::seguir(bool aceita)
+{
+    if (aceita || !FOperacao)
+        return;
+    const TOperacaoLeitura operacao = *FOperacao;
+    FOperacao.reset();
+    emit falhou({QStringLiteral("O adaptador ainda está em uso"), TAcaoObd::TentarNovamente}, operacao);
 }
 
 bool TLeituraVeiculo::LimpariaJa() const
@@ -128,7 +140,7 @@ void TLeituraVeiculo::Cancelar()
 
 void TLeituraVeiculo::aoAbrir()
 {
-    FObd.ler(FPercorrer);
+    seguir(FObd.ler(FPercorrer));
 }
 
 void TLeituraVeiculo::aoLer(const TLeituraObd &leitura)

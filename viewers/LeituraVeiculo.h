@@ -68,6 +68,7 @@ private:
     void aoAbrir();
     void aoLer(const TLeituraObd &leitura);
     void aoLimpar(const TLeituraObd &leitura);
+    void seguir(bool aceita);
 
     TSessaoObd FObd;
     QString FEscolhido, FDaExecucao;
