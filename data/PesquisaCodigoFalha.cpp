@@ -40,25 +40,23 @@ QList<Valor> marcasIn(const QVector<int> &codigos, QStringList &marcas)
     }
     return valores;
 }
+
+// The fault groups holding a code with a title in the language, up to the code's own condition.
+const QString GruposComTitulo = QStringLiteral(
+    "select distinct falhas.codigo_grupo_falhas as grupo\nfrom falhas\n"
+    "   inner join traducao_falhas on (traducao_falhas.codigo_falha_scanner = falhas.codigo_falha_scanner) "
+    "and (traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)\n"
+    "where traducao_falhas.codigo_idioma = ? and ");
 } // namespace
 
 SqlLigado SqlGruposDoCodigo(const QString &texto, int idioma)
 {
-    return {"select distinct falhas.codigo_grupo_falhas as grupo\nfrom falhas\n"
-            "   inner join traducao_falhas on (traducao_falhas.codigo_falha_scanner = "
-            "falhas.codigo_falha_scanner) "
-            "and (traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)\n"
-            "where traducao_falhas.codigo_idioma = ? and falhas.codigo_falha_pc like ? escape '\\'",
-            {idioma, padraoDeInicio(texto)}};
+    return {GruposComTitulo + "falhas.codigo_falha_pc like ? escape '\\'", {idioma, padraoDeInicio(texto)}};
 }
 
 SqlLigado SqlGruposDoCodigoExato(const QString &codigo, int idioma)
 {
-    return {"select distinct falhas.codigo_grupo_falhas as grupo\nfrom falhas\n"
-            "   inner join traducao_falhas on (traducao_falhas.codigo_falha_scanner = "
-            "falhas.codigo_falha_scanner) "
-            "and (traducao_falhas.codigo_grupo_falhas = falhas.codigo_grupo_falhas)\n"
-            "where traducao_falhas.codigo_idioma = ? and trim(falhas.codigo_falha_pc) like ? escape '\\'",
+    return {GruposComTitulo + "trim(falhas.codigo_falha_pc) like ? escape '\\'",
             {idioma, padraoExato(codigo.trimmed())}};
 }
 
