@@ -145,15 +145,21 @@ void TSessaoObd::aoFalharCanal(const TFalhaObd &falha)
     falhar(falha);
 }
 
-void TSessaoObd::falhar(const TFalhaObd &falha)
+// No operation from now on: whatever answer or step of the one there was still comes is dropped.
+void TSessaoObd::abandonarOperacao()
 {
-    FRegistro.nota(QStringLiteral("falha: %1").arg(falha.mensagem));
-    const bool abrindo = FOperacao == Operacao::Abrindo;
     FOperacao = Operacao::Nenhuma;
     ++FGeracao;
     FSeguir = {};
     FSeFalhar = {};
     FRoteiro.clear();
+}
+
+void TSessaoObd::falhar(const TFalhaObd &falha)
+{
+    FRegistro.nota(QStringLiteral("falha: %1").arg(falha.mensagem));
+    const bool abrindo = FOperacao == Operacao::Abrindo;
+    abandonarOperacao();
     if (abrindo || falha.acao == TAcaoObd::Reconectar || falha.acao == TAcaoObd::ConferirBateria)
         fecharTransporte();
     emit falhou(falha);
@@ -184,11 +190,7 @@ void TSessaoObd::cancelar()
         return;
     FRegistro.nota(QStringLiteral("cancelado"));
     const bool abrindo = FOperacao == Operacao::Abrindo;
-    FOperacao = Operacao::Nenhuma;
-    ++FGeracao;
-    FSeguir = {};
-    FSeFalhar = {};
-    FRoteiro.clear();
+    abandonarOperacao();
     // A half set-up adapter is let go; an open one is brought back to its prompt.
     if (abrindo)
         fecharTransporte();
@@ -201,11 +203,7 @@ void TSessaoObd::aoPerder()
 {
     FRegistro.nota(QStringLiteral("conexão perdida"));
     const bool emUso = FOperacao != Operacao::Nenhuma || FAberta;
-    FOperacao = Operacao::Nenhuma;
-    ++FGeracao;
-    FSeguir = {};
-    FSeFalhar = {};
-    FRoteiro.clear();
+    abandonarOperacao();
     fecharTransporte();
     if (emUso)
         emit falhou({MensagemObd::Desconectado, TAcaoObd::Reconectar});

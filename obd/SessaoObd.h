@@ -107,6 +107,7 @@ private:
     void configurar(int passo);
 
     void limparAgora();
+    void abandonarOperacao();
     void procurarProtocolo(bool percorrer);
     void tentarProtocolo(int indice);
     void protocoloAchado(const TQuadrosLidos &quadros);
