@@ -115,15 +115,24 @@ struct ContaPassos : QObject {
     }
 };
 
+// A detail window's text box, on screen, as the fault's detail has it.
+struct DetalheNaTela {
+    DetalheNaTela()
+    {
+        janela.resize(1024, 563);
+        caixa->setGeometry(512, 0, 512, 563);
+        janela.show();
+        QApplication::processEvents();
+    }
+    QWidget janela;
+    QTextEdit *caixa = TextoVisor("redDetalhes", Estilo::FontePixels("Tahoma", 16, false), &janela);
+};
+
 void medir(const char *nome, const QString &texto, bool antes)
 {
     gCaso = nome;
-    QWidget janela;
-    janela.resize(1024, 563);
-    QTextEdit *caixa = TextoVisor("redDetalhes", Estilo::FontePixels("Tahoma", 16, false), &janela);
-    caixa->setGeometry(512, 0, 512, 563);
-    janela.show();
-    QApplication::processEvents();
+    DetalheNaTela detalhe;
+    QTextEdit *caixa = detalhe.caixa;
     QElapsedTimer t;
     t.start();
     vigiado([&] {
@@ -163,19 +172,15 @@ void medir(const char *nome, const QString &texto, bool antes)
 void depoisDeEsconder(const char *nome, const QString &texto)
 {
     gCaso = nome;
-    QWidget janela;
-    janela.resize(1024, 563);
-    QTextEdit *caixa = TextoVisor("redDetalhes", Estilo::FontePixels("Tahoma", 16, false), &janela);
-    caixa->setGeometry(512, 0, 512, 563);
-    janela.show();
-    QApplication::processEvents();
+    DetalheNaTela detalhe;
+    QTextEdit *caixa = detalhe.caixa;
     vigiado([&] {
         MostrarTextoGuardado(caixa, texto);
         caixa->viewport()->repaint();
     });
     ContaPassos passos;
     caixa->document()->documentLayout()->installEventFilter(&passos);
-    janela.hide();
+    detalhe.janela.hide();
     QElapsedTimer t;
     t.start();
     double ocupado = 0;
